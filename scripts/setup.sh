@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs every Debian package the game, its tests and its tools need (Debian 12).
+set -euo pipefail
+packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev
+          fonts-urw-base35 fonts-dejavu-core xvfb xdotool imagemagick)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,19 @@
+// Paths of the game's files.
+//
+// The game's data names files with backslashes, in any letter case
+// ("Data\SPELL.myp" and "data\mon.myp" lie in one folder). GamePath maps such a path
+// onto this file system: backslashes become slashes, repeated separators fold into one,
+// and each part is matched exactly first and otherwise without regard to letter case.
+// Every file the game opens goes through it.
+#pragma once
+
+#include <string>
+
+std::string GamePath(const std::string& path);
+
+// The directory of a program file, ending in "/": "/opt/game/Velm" -> "/opt/game/".
+std::string DirectoryOfProgram(const std::string& programPath);
+
+// The directory of the running program as the operating system reports it, ending in a
+// separator, whatever the program file is called.
+std::string BaseDirectory();

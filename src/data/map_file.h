@@ -1,0 +1,25 @@
+// Map files "map\<name>.map": 16 rows of 18 cell codes, one character a cell, top row
+// first. "0" void, "1" open ground, "2" player 0's land, "3" player 1's land, "4".."8"
+// kept as open ground; any other character leaves the cell as it was. White space is
+// skipped between rows only.
+//
+//     222111111111111111
+//     ...               (16 rows)
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "rules/world.h"
+
+void LoadMap(WorldType& world, std::istream& in);
+// Reads path + ".map". A file that cannot be opened, or holds nothing, raises DataError
+// naming it.
+void LoadMap(WorldType& world, const std::string& pathWithoutExtension);
+
+// Sets up a new game: both players (life 20, no resources, no monsters), the map, a
+// cleared selection and the book's tables from baseDirectory + "Data\SPELL" and
+// "Data\CREATE".
+void NewWorld(WorldType& world, int firstPlayer, const std::string& name0, const std::string& name1,
+              const std::string& castle0, const std::string& castle1, const std::string& mapPath,
+              const std::string& baseDirectory);

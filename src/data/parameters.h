@@ -1,0 +1,38 @@
+// The game's parameters file, "parameters.par" beside the program.
+//
+// A line matches a key when the key's text stands anywhere in it; the value is what
+// follows the line's first "=". Every matching key takes the value; the last line wins.
+//
+//     Name1=Ivan
+//     Name2=Olga
+//     Map=field
+//     Style=S1
+//     Life=30
+//     Resorses=<"Много", "Средне" or "Мало" in Windows-1251>
+//     Castle1=red
+//     Castle2=blue
+#pragma once
+
+#include <istream>
+#include <string>
+
+struct Parameters {
+    std::string Mode;
+    std::string Name1;
+    std::string Name2;
+    std::string Style;
+    std::string Map;
+    std::string Resorses;
+    std::string Life;
+    std::string Castle1;
+    std::string Castle2;
+};
+
+void LoadParameters(Parameters& parameters, std::istream& in);
+// Raises DataError naming the file when it cannot be opened.
+void LoadParameters(Parameters& parameters, const std::string& path);
+
+// The castles' starting life: the "Life" value, or 20 when it is not a number.
+int CastleLife(const Parameters& parameters);
+// Starting resource units per player for the "Resorses" word: 36, 18, 6, or 0.
+int StartingResourceUnits(const Parameters& parameters);

@@ -1,0 +1,31 @@
+// Line reading and the number rule shared by every line-oriented data file.
+//
+// Files are read as bytes (Windows-1251 texts stay as they are). Carriage returns are
+// dropped wherever they stand, a Ctrl-Z ends the file, and empty lines are skipped:
+//
+//     Name1=Ivan\r\n
+//     \r\n                 <- skipped
+//     Life=30              <- last line, no line feed: still read
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <string>
+#include <string_view>
+
+using LineAction = std::function<void(const std::string& line)>;
+
+// Calls action for every non-empty line of the stream, in order.
+void ReadTextLines(std::istream& in, const LineAction& action);
+// The same for a file. The path goes through GamePath; a file that cannot be opened
+// raises DataError naming it.
+void ReadTextLines(const std::string& path, const LineAction& action);
+
+// The integer that text spells, or fallback. Leading blanks (code 32) are skipped; then
+// an optional sign and decimal digits, or "$", "x", "X", "0x", "0X" and hexadecimal
+// digits (32 bits, no sign); nothing may follow. "0777" is decimal 777.
+int IntOrDefault(std::string_view text, int fallback);
+
+// The value of a "key=value" line: everything after its first "=", or the whole line
+// when it holds none.
+std::string ValueAfterEquals(const std::string& line);

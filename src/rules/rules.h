@@ -1,0 +1,75 @@
+// Every rule of play: free functions over one world, named as the game names them.
+// A rule returns its result and never shows, draws, throws or touches a file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/world.h"
+
+// --- Set-up and selection ---------------------------------------------------
+void InitPlayer(PlayerType& player, const std::string& name, int index, const int (&resources)[ResourceCount],
+                int life, const std::string& castle);
+void InitMonster(MonType& monster, int power, int range, int lineRange, int life, int speed, int x, int y,
+                 const unsigned char (&abilities)[AbilityBytes], const std::string& name, int lastInteger);
+void ClearSelection(WorldType& world);
+// Selects (x, y) and records what stands there. A cell holding more than ten corpses
+// lists the ten most recent of them, in the order of the corpse list.
+void SelectCell(WorldType& world, int x, int y);
+
+// --- Movement ----------------------------------------------------------------
+bool CanPass(const WorldType& world, int x, int y, const MonType& monster);
+bool CanEnter(const WorldType& world, int x, int y);
+void BuildMoveZone(WorldType& world);
+void ClearMoveZone(WorldType& world);
+void MoveMonster(WorldType& world, int x, int y, bool freeMove);
+
+// --- Combat ------------------------------------------------------------------
+void BuildAttackZone(WorldType& world);
+void ClearAttackZone(WorldType& world);
+void AttackCell(WorldType& world, int x, int y);
+void LineAttack(WorldType& world, int x, int y);
+void StrikeMonster(WorldType& world, int attackerPlayer, int attacker, int defenderPlayer, int defender);
+void StrikeCastle(WorldType& world, int attackerPlayer, int attacker, int castleOwner);
+bool ChangeLife(MonType& monster, int amount);
+bool ChangeCastleLife(WorldType& world, int player, int amount);
+void KillMonster(WorldType& world, int player, int monster);
+// Appends a corpse. When the corpse list is full the oldest corpse makes room.
+void AddCorpse(WorldType& world, int x, int y, const std::string& name);
+// Removes a monster; later monsters move down one slot. A selection that designates a
+// later monster of the same player follows it to its new slot.
+void RemoveMonster(WorldType& world, int player, int monster);
+
+// --- End of turn, resources and chance ----------------------------------------
+void EndTurn(WorldType& world);
+void Income(WorldType& world, int player);
+int StealResource(WorldType& world, int victim);
+void RefreshMonsters(WorldType& world, int player);
+void RemoveDead(WorldType& world);
+int AddRandomResource(WorldType& world, int player);
+bool HasResource(const WorldType& world, int player, int amount, int index);
+void PayResource(WorldType& world, int player, int amount, int index);
+
+// The game's one source of chance: uniform over 0..n-1 (0 when n is 0 or less). Seeded
+// with a fixed value; the same seed deals the same draws on every platform.
+int RandomBelow(int n);
+void SeedRandom(std::uint32_t seed);
+constexpr std::uint32_t DefaultRandomSeed = 20261215u;
+
+// --- Summoning ----------------------------------------------------------------
+// Marks every row of both book tables the player can pay for. While the player's
+// monster list is full no creature row is affordable.
+void UpdateAffordable(WorldType& world, int player);
+void BuildCastZone(WorldType& world);
+void ClearCastZone(WorldType& world);
+// Places a copy of catalogue entry k for the current player. Returns false, changing
+// nothing, when the player's monster list is full or k is not a catalogue index.
+bool Summon(WorldType& world, int x, int y, int k);
+
+// --- Victory -------------------------------------------------------------------
+enum class Outcome { None, Player0Wins, Player1Wins, Draw };
+struct Victory {
+    Outcome Result = Outcome::None;
+    std::string Message;  // Windows-1251, as shown to the players
+};
+Victory CheckVictory(const WorldType& world);

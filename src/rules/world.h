@@ -1,0 +1,161 @@
+// The world record: every piece of state of one game, as plain fixed-size records.
+//
+// Board coordinates: column x 0..17 from the left, row y 0..15 from the top; every
+// board grid is indexed [y][x]. Texts hold Windows-1251 bytes and are compared byte
+// for byte. Nothing here allocates per record or grows: lists have fixed capacity and
+// keep their order, and the rules never write past a capacity.
+#pragma once
+
+#include <string>
+
+constexpr int BoardWidth = 18;
+constexpr int BoardHeight = 16;
+constexpr int PlayerCount = 2;
+constexpr int MaxMonsters = 100;
+constexpr int MaxCorpses = 50;
+constexpr int MaxCorpsesHere = 10;
+constexpr int MaxCatalogue = 100;
+constexpr int MaxBookEntries = 100;
+constexpr int BookLinesPerPage = 10;
+constexpr int ResourceCount = 6;
+constexpr int AbilityBytes = 5;
+constexpr int MaxMagic = 100;
+constexpr int MagicRecords = 50;
+constexpr int NoPlayer = 255;
+
+using Grid = int[BoardHeight][BoardWidth];
+
+// An ability is a bit in one of the five ability bytes: (byte index << 8) | bit.
+enum class Ability : int {
+    Fly = 0x0001,
+    ItIsWall = 0x0002,
+    WallWalk = 0x0004,
+    InOut = 0x0008,
+    BeDead = 0x0010,
+    SunAttack = 0x0101,
+    Poisoner = 0x0102,
+    AttackOnBuild = 0x0104,
+    Attack = 0x0108,
+    Steal = 0x0201,
+    DrinkBlood = 0x0202,
+    TakeForse = 0x0204,
+    Extract = 0x0208,
+    Shield = 0x0301,
+    PhysicalProtection = 0x0302,
+    MagicalProtection = 0x0304,
+    Resurection = 0x0308,
+    Stone = 0x0401,
+    Attacking = 0x0404,
+    Poison = 0x0408,
+};
+
+struct MonType {
+    int Power = 0;
+    int Range = 0;
+    int LineRange = 0;
+    int MaxLife = 0;
+    int Life = 0;
+    int Speed = 0;
+    int MovesLeft = 0;
+    int Variant = 0;
+    int X = 0;
+    int Y = 0;
+    int PlacedX = 0;
+    int PlacedY = 0;
+    unsigned char Abilities[AbilityBytes] = {};
+    std::string Name;
+    int MonMagic[MaxMagic] = {};
+    int MonMagicCount = 0;
+    int Reserved = 0;
+};
+
+bool HasAbility(const MonType& monster, Ability ability);
+void SetAbility(MonType& monster, Ability ability, bool on = true);
+
+struct PlayerType {
+    int MaxLife = 0;
+    int Life = 0;
+    int Reserved[3] = {};
+    int Index = 0;
+    std::string Name;
+    std::string Castle;
+    MonType Monsters[MaxMonsters];
+    int MonsterCount = 0;
+    int Resources[ResourceCount] = {};
+};
+
+struct CorpseType {
+    int X = 0;
+    int Y = 0;
+    int Reserved1 = 0;
+    std::string Name;
+    int Reserved2 = 0;
+    int Reserved3 = 0;
+};
+
+struct TMagic {
+    int Id = 0;
+    std::string Name;
+    int Value = 0;
+};
+
+struct Selection {
+    int Kind = 0;  // 0 place, 1 monster, 2 corpse
+    int CorpseCursor = 0;
+    int X = 0;
+    int Y = 0;
+    int Player = NoPlayer;
+    int Monster = 0;
+    int CorpsesHere = 0;
+    int CorpseIds[MaxCorpsesHere] = {};
+};
+
+// One table of the spell book: at most 100 entries, 10 to a page.
+struct Book1Type {
+    int Pages = 0;
+    int LastPageCount = 0;
+    int Id[MaxBookEntries] = {};
+    std::string Name[MaxBookEntries];
+    int Cost[ResourceCount][MaxBookEntries] = {};
+    int Affordable[MaxBookEntries] = {};
+    std::string Description[MaxBookEntries];
+};
+
+struct BookType {
+    int Table = 0;  // 0 spells, 1 creatures
+    int Page = 0;
+    int Line = 0;
+    Book1Type Spells;
+    Book1Type Creatures;
+};
+
+// The monster catalogue: one entry per row of the catalogue file, in file order.
+struct DataType {
+    MonType Monsters[MaxCatalogue];
+    std::string Notes[MaxCatalogue];
+};
+
+struct WorldType {
+    PlayerType Players[PlayerCount];
+    CorpseType Corpses[MaxCorpses];
+    int CorpseCount = 0;
+    TMagic Magics[MagicRecords];
+    int MagicCount = 0;
+    int CurrentPlayer = 0;
+    int BookOpen = 0;
+    int CastZoneValid = 0;
+    int MoveZoneValid = 0;
+    int AttackZoneValid = 0;
+    Grid Map = {};
+    Grid CastZone = {};
+    Grid MoveZone = {};
+    Grid AttackZone = {};
+    ::Selection Selection;
+    BookType Book;
+    DataType Catalogue;
+};
+
+// True when a live monster of either player stands on (x, y).
+bool MonsterAt(const WorldType& world, int x, int y);
+// 1 on a cell of player 0's castle, 2 on a cell of player 1's castle, else 0.
+int CastleAt(const WorldType& world, int x, int y);
