@@ -1,0 +1,36 @@
+// The game's one source of chance.
+#include "rules/rules.h"
+
+#include <random>
+
+namespace
+{
+
+std::mt19937& Generator()
+{
+    static std::mt19937 generator(DefaultRandomSeed);
+    return generator;
+}
+
+} // namespace
+
+void SeedRandom(std::uint32_t seed)
+{
+    Generator().seed(seed);
+}
+
+int RandomBelow(int n)
+{
+    if (n <= 0)
+        return 0;
+    // Draws at or above the largest multiple of n are thrown back, so every value
+    // of 0..n-1 is equally likely and the reduction is the same everywhere.
+    constexpr std::uint64_t span = std::uint64_t{1} << 32;
+    const std::uint64_t bound = static_cast<std::uint64_t>(n);
+    const std::uint64_t limit = span - span % bound;
+    std::uint64_t draw = 0;
+    do {
+        draw = static_cast<std::uint32_t>(Generator()());
+    } while (draw >= limit);
+    return static_cast<int>(draw % bound);
+}
