@@ -1,0 +1,12 @@
+// The game's texts: every file of the game stores its words as Windows-1251 bytes.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// Decodes Windows-1251 bytes into a text for the screen.
+QString GameText(const std::string& cp1251);
+
+// Encodes a text back into Windows-1251 bytes; characters the code page lacks become '?'.
+std::string GameBytes(const QString& text);

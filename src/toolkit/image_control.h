@@ -1,0 +1,64 @@
+// The game's picture control: the background, the board layers, the book and the info pictures.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+class ImageControl : public QWidget
+{
+    Q_OBJECT
+  public:
+    ImageControl(QWidget* parent, const QString& name);
+
+    // Draw the picture scaled to the control, else at its natural size from (0,0).
+    void setStretch(bool on);
+    bool stretch() const { return stretch_; }
+    // See-through: leave out the colour of the picture's own bottom-left pixel.
+    void setTransparent(bool on);
+    bool transparent() const { return transparent_; }
+
+    // The control's picture from a BMP (throws DataError).
+    void loadPicture(const std::string& gamePath);
+    void setPicture(const QImage& image);
+    void clearPicture();
+    bool hasPicture() const;
+    // What is shown, before keying.
+    QImage picture() const;
+
+    // Drawing surface: the picture itself; created at the control's size (filled transparent)
+    // when there is none.
+    // Tiles the pattern over rect, the pattern's origin at the surface's (0,0).
+    void fillRect(const QRect& rect, const QImage& pattern);
+    // Scales the picture into rect; its transparent pixels (keyed by LoadPicture) leave the surface as it
+    // was.
+    void stretchDraw(const QRect& rect, const QImage& picture);
+    // (Re)creates an empty surface.
+    void setSurfaceSize(const QSize& size);
+
+  signals:
+    void mouseDown(Qt::MouseButton button, int x, int y); // press, in control pixels
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void ensureSurface();
+    void pictureChanged(const QRect& rect);
+    const QImage& shown() const;
+
+    QImage picture_; // Format_ARGB32_Premultiplied
+    // The picture keyed by its bottom-left pixel, brought up to date when painted: wholly when
+    // the key colour changed, else only the parts drawn on since.
+    mutable QImage keyed_;
+    mutable bool keyedValid_ = false;
+    mutable QRgb keyedKey_ = 0;
+    mutable QRect keyedDirty_;
+    bool stretch_ = false;
+    bool transparent_ = false;
+    bool pressed_ = false;
+};

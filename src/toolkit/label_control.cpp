@@ -1,0 +1,147 @@
+#include "toolkit/label_control.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+LabelControl::LabelControl(QWidget* parent, const QString& name) : QWidget(parent), font_(font())
+{
+    setObjectName(name);
+    fit();
+}
+
+void LabelControl::setCaption(const QString& text)
+{
+    if (caption_ == text)
+        return;
+    caption_ = text;
+    fit();
+    update();
+}
+
+void LabelControl::setFontColour(const QColor& c)
+{
+    fontColour_ = c;
+    update();
+}
+
+void LabelControl::setFontPixelHeight(int px)
+{
+    font_.setPixelSize(qMax(1, px));
+    fit();
+    update();
+}
+
+void LabelControl::setFontPointSize(int pt)
+{
+    font_.setPointSize(qMax(1, pt));
+    fit();
+    update();
+}
+
+void LabelControl::setFontName(const QString& face)
+{
+    font_.setFamily(face);
+    fit();
+    update();
+}
+
+void LabelControl::setFontStyle(bool bold, bool italic)
+{
+    font_.setBold(bold);
+    font_.setItalic(italic);
+    fit();
+    update();
+}
+
+void LabelControl::setTransparent(bool on)
+{
+    transparent_ = on;
+    update();
+}
+
+void LabelControl::setBackgroundColour(const QColor& c)
+{
+    background_ = c;
+    update();
+}
+
+void LabelControl::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    fit();
+    update();
+}
+
+void LabelControl::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    fit();
+}
+
+void LabelControl::setAlignment(Qt::Alignment a)
+{
+    alignment_ = a;
+    update();
+}
+
+int LabelControl::textFlags() const
+{
+    return int(alignment_) | (wordWrap_ ? int(Qt::TextWordWrap) : 0);
+}
+
+// The size of the text: a wrapping label keeps its width and grows or shrinks in height.
+QSize LabelControl::sizeHint() const
+{
+    const QFontMetrics metrics(font_);
+    if (caption_.isEmpty())
+        return QSize(wordWrap_ ? width() : 0, metrics.height());
+    if (wordWrap_) {
+        const QRect bounds =
+            metrics.boundingRect(QRect(0, 0, qMax(1, width()), 100000), textFlags(), caption_);
+        return QSize(width(), bounds.height());
+    }
+    return metrics.size(0, caption_);
+}
+
+void LabelControl::fit()
+{
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void LabelControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!transparent_ && background_.isValid())
+        painter.fillRect(rect(), background_);
+    painter.setFont(font_);
+    painter.setPen(fontColour_);
+    painter.drawText(rect(), textFlags(), caption_);
+}
+
+void LabelControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+void LabelControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool click = pressed_ && !swallowRelease_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    swallowRelease_ = false;
+    if (click)
+        emit clicked();
+}
+
+// The press that makes a double click already arrived as a press; its release is no click.
+void LabelControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    swallowRelease_ = true;
+    emit doubleClicked();
+}

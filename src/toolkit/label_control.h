@@ -1,0 +1,66 @@
+// The game's text label.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+class LabelControl : public QWidget
+{
+    Q_OBJECT
+  public:
+    LabelControl(QWidget* parent, const QString& name);
+
+    void setCaption(const QString& text);
+    QString caption() const { return caption_; }
+    void setFontColour(const QColor& c);
+    QColor fontColour() const { return fontColour_; }
+    // Design fonts are given as character height in pixels.
+    void setFontPixelHeight(int px);
+    // Style "Size" keys give points.
+    void setFontPointSize(int pt);
+    void setFontName(const QString& face);
+    void setFontStyle(bool bold, bool italic);
+    QFont gameFont() const { return font_; }
+    // See-through: no background drawn.
+    void setTransparent(bool on);
+    bool transparent() const { return transparent_; }
+    void setBackgroundColour(const QColor& c);
+    QColor backgroundColour() const { return background_; }
+    void setWordWrap(bool on);
+    bool wordWrap() const { return wordWrap_; }
+    // Default true: resizes to its text; false keeps the set size.
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+    void setAlignment(Qt::Alignment a);
+    Qt::Alignment alignment() const { return alignment_; }
+
+    QSize sizeHint() const override;
+
+  signals:
+    // The first click of a double click arrives as a click, then the double click;
+    // the second press gives no further click.
+    void clicked();
+    void doubleClicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void fit();
+    int textFlags() const;
+
+    QString caption_;
+    QColor fontColour_ = Qt::black;
+    QColor background_;
+    QFont font_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+    bool transparent_ = false;
+    bool wordWrap_ = false;
+    bool autoSize_ = true;
+    bool pressed_ = false;
+    bool swallowRelease_ = false;
+};

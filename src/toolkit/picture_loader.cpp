@@ -1,0 +1,135 @@
+#include "toolkit/picture_loader.h"
+
+#include "data/data_error.h"
+#include "data/game_path.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+
+struct CachedPicture {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    QImage keyed;
+    QImage opaque;
+};
+
+std::uint32_t U16(const std::vector<char>& b, size_t at)
+{
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8;
+}
+
+std::uint32_t U32(const std::vector<char>& b, size_t at)
+{
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+
+[[noreturn]] void Fail(const std::string& path, const std::string& why)
+{
+    throw DataError("Cannot read the picture \"" + path + "\": " + why + ".");
+}
+
+// Checks the headers against the length of the file before the picture is decoded, so that a
+// cut-off file is reported rather than shown with a missing part.
+void CheckHeader(const std::string& path, const std::vector<char>& bytes)
+{
+    if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M')
+        Fail(path, "it is not a BMP picture");
+    const std::uint64_t dataOffset = U32(bytes, 10);
+    const std::uint32_t infoSize = U32(bytes, 14);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint32_t bitCount = 0;
+    std::uint32_t compression = 0;
+    if (infoSize == 12) {
+        width = U16(bytes, 18);
+        height = U16(bytes, 20);
+        bitCount = U16(bytes, 24);
+    } else if (infoSize >= 40 && bytes.size() >= 34) {
+        width = std::int32_t(U32(bytes, 18));
+        height = std::int32_t(U32(bytes, 22));
+        bitCount = U16(bytes, 28);
+        compression = U32(bytes, 30);
+    } else {
+        Fail(path, "its header is damaged");
+    }
+    if (width <= 0 || height == 0 || bitCount == 0)
+        Fail(path, "its header is damaged");
+    const std::uint64_t stride = ((std::uint64_t(width) * bitCount + 31) / 32) * 4;
+    const std::uint64_t rows = std::uint64_t(height < 0 ? -height : height);
+    const bool uncompressed = compression == 0 || compression == 3; // BI_RGB, BI_BITFIELDS
+    if (uncompressed && bytes.size() < dataOffset + stride * rows)
+        Fail(path, "the file is shorter than its header says");
+    if (!uncompressed && bytes.size() < dataOffset)
+        Fail(path, "the file is shorter than its header says");
+}
+
+CachedPicture Read(const std::string& path)
+{
+    std::error_code error;
+    CachedPicture entry;
+    entry.size = std::filesystem::file_size(path, error);
+    if (error)
+        Fail(path, "the file does not exist or cannot be opened");
+    entry.modified = std::filesystem::last_write_time(path, error);
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in)
+        Fail(path, "the file does not exist or cannot be opened");
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    CheckHeader(path, bytes);
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP") ||
+        image.isNull())
+        Fail(path, "the picture cannot be decoded");
+    entry.size = bytes.size();
+    entry.opaque = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    entry.keyed = KeyedPicture(image);
+    return entry;
+}
+
+} // namespace
+
+QImage KeyedPicture(const QImage& image)
+{
+    if (image.isNull())
+        return image;
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = argb.pixel(0, argb.height() - 1);
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (line[x] == key)
+                line[x] = 0;
+    }
+    return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage LoadPicture(const std::string& gamePath, Keying keying)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, CachedPicture> cache;
+
+    const std::string path = GamePath(gamePath);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::optional<std::filesystem::file_time_type> modified;
+    if (!error)
+        modified = std::filesystem::last_write_time(path, error);
+
+    std::lock_guard lock(mutex);
+    auto found = cache.find(path);
+    if (found == cache.end() || error || found->second.size != size || found->second.modified != modified) {
+        if (found != cache.end())
+            cache.erase(found);
+        found = cache.emplace(path, Read(path)).first;
+    }
+    return keying == Keying::Keyed ? found->second.keyed : found->second.opaque;
+}

@@ -1,0 +1,127 @@
+#include "toolkit/speed_button.h"
+
+#include "toolkit/picture_loader.h"
+
+#include <QPainter>
+
+namespace
+{
+
+enum Glyph { Normal = 0, Disabled = 1, Pressed = 2, HeldDown = 3 };
+
+} // namespace
+
+SpeedButton::SpeedButton(QWidget* parent, const QString& name) : QAbstractButton(parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    // Checkable so that a click passes through nextCheckState before clicked() is emitted;
+    // the checked state is the held-down state.
+    setCheckable(true);
+}
+
+void SpeedButton::setGroupIndex(int group)
+{
+    group_ = group;
+    if (heldDown_)
+        releaseOthers();
+}
+
+void SpeedButton::setAllowAllUp(bool on)
+{
+    allowAllUp_ = on;
+}
+
+void SpeedButton::setHeldDown(bool down)
+{
+    setChecked(down);
+}
+
+void SpeedButton::checkStateSet()
+{
+    heldDown_ = isChecked();
+    if (heldDown_)
+        releaseOthers();
+    update();
+}
+
+void SpeedButton::nextCheckState()
+{
+    if (group_ == 0)
+        return;
+    if (!heldDown_)
+        setHeldDown(true);
+    else if (allowAllUp_)
+        setHeldDown(false);
+}
+
+void SpeedButton::releaseOthers()
+{
+    if (group_ == 0 || !parentWidget())
+        return;
+    for (SpeedButton* other : parentWidget()->findChildren<SpeedButton*>(Qt::FindDirectChildrenOnly))
+        if (other != this && other->group_ == group_ && other->heldDown_)
+            other->setHeldDown(false);
+}
+
+void SpeedButton::setGlyph(const QImage& strip)
+{
+    glyph_ = KeyedPicture(strip);
+    updateGeometry();
+    update();
+}
+
+void SpeedButton::loadGlyph(const std::string& gamePath)
+{
+    glyph_ = LoadPicture(gamePath, Keying::Keyed);
+    updateGeometry();
+    update();
+}
+
+void SpeedButton::setNumGlyphs(int n)
+{
+    numGlyphs_ = qBound(1, n, 4);
+    updateGeometry();
+    update();
+}
+
+int SpeedButton::shownGlyphIndex() const
+{
+    int state = Normal;
+    if (!isEnabled())
+        state = Disabled;
+    else if (isDown())
+        state = Pressed;
+    else if (heldDown_)
+        state = HeldDown;
+    return state < numGlyphs_ ? state : Normal;
+}
+
+QSize SpeedButton::sizeHint() const
+{
+    if (glyph_.isNull())
+        return QSize(23, 22);
+    return QSize(glyph_.width() / numGlyphs_ + 6, glyph_.height() + 6);
+}
+
+void SpeedButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (isDown() || heldDown_) {
+        // A flat button shows it is down by a sunken edge.
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.drawLine(0, 0, 0, height() - 1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(width() - 1, 1, width() - 1, height() - 1);
+        painter.drawLine(1, height() - 1, width() - 1, height() - 1);
+    }
+    if (glyph_.isNull())
+        return;
+    const int partWidth = glyph_.width() / numGlyphs_;
+    if (partWidth <= 0)
+        return;
+    const QRect part(shownGlyphIndex() * partWidth, 0, partWidth, glyph_.height());
+    const QPoint at((width() - partWidth) / 2, (height() - glyph_.height()) / 2);
+    painter.drawImage(at, glyph_, part);
+}
