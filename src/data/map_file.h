@@ -7,11 +7,12 @@
 //     ...               (16 rows)
 #pragma once
 
+#include "rules/world.h"
+
 #include <istream>
 #include <string>
 
-#include "rules/world.h"
-
+// A stream that holds no character at all leaves the map as it was.
 void LoadMap(WorldType& world, std::istream& in);
 // Reads path + ".map". A file that cannot be opened, or holds nothing, raises DataError
 // naming it.

@@ -8,6 +8,7 @@
 //     Life=30              <- last line, no line feed: still read
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <string>
@@ -20,6 +21,16 @@ void ReadTextLines(std::istream& in, const LineAction& action);
 // The same for a file. The path goes through GamePath; a file that cannot be opened
 // raises DataError naming it.
 void ReadTextLines(const std::string& path, const LineAction& action);
+
+// As ReadTextLines, also giving each line's number in the file (1-based; skipped empty
+// lines are counted), so a reader can say where a bad line stands.
+using NumberedLineAction = std::function<void(int lineNumber, const std::string& line)>;
+void ReadNumberedTextLines(std::istream& in, const NumberedLineAction& action);
+
+// Opens a game file for reading as bytes. The path goes through GamePath; a file that
+// cannot be opened (or is a folder) raises DataError naming it as the player finds it.
+// The opened path is stored in openedPath when it is given.
+std::ifstream OpenGameFile(const std::string& path, std::string* openedPath = nullptr);
 
 // The integer that text spells, or fallback. Leading blanks (code 32) are skipped; then
 // an optional sign and decimal digits, or "$", "x", "X", "0x", "0X" and hexadecimal

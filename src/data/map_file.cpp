@@ -1,0 +1,105 @@
+// The map file, read one character at a time, and the set-up of a new world.
+#include "data/map_file.h"
+
+#include "data/book_catalogue.h"
+#include "data/data_error.h"
+#include "data/text_file.h"
+#include "rules/rules.h"
+
+#include <istream>
+
+namespace
+{
+
+constexpr int EndOfFile = std::char_traits<char>::eof();
+
+// The map's characters as a text stream hands them over: carriage returns are dropped,
+// so CR LF and LF read alike, and a Ctrl-Z ends the file.
+class MapCharacters
+{
+  public:
+    explicit MapCharacters(std::istream& in) : buffer_(in.rdbuf()) {}
+
+    int Peek()
+    {
+        if (!buffer_ || ended_)
+            return EndOfFile;
+        int c = buffer_->sgetc();
+        while (c == '\r')
+            c = buffer_->snextc();
+        if (c == '\x1a' || c == EndOfFile) {
+            ended_ = true;
+            return EndOfFile;
+        }
+        return c;
+    }
+
+    int Take()
+    {
+        const int c = Peek();
+        if (c != EndOfFile)
+            buffer_->sbumpc();
+        return c;
+    }
+
+  private:
+    std::streambuf* buffer_;
+    bool ended_ = false;
+};
+
+bool IsWhiteSpace(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads the rows into the map; false when the stream holds no character at all, in
+// which case the map is left as it was.
+bool ReadMap(WorldType& world, std::istream& in)
+{
+    MapCharacters characters(in);
+    if (characters.Peek() == EndOfFile)
+        return false;
+    int last = EndOfFile;
+    for (int y = 0; y < BoardHeight; ++y) {
+        for (int x = 0; x < BoardWidth; ++x) {
+            // Past the end of the file the character last taken counts again.
+            const int c = characters.Take();
+            if (c != EndOfFile)
+                last = c;
+            if (last >= '0' && last <= '8')
+                world.Map[y][x] = last - '0';
+        }
+        while (IsWhiteSpace(characters.Peek()))
+            characters.Take();
+    }
+    return true;
+}
+
+} // namespace
+
+void LoadMap(WorldType& world, std::istream& in)
+{
+    ReadMap(world, in);
+}
+
+void LoadMap(WorldType& world, const std::string& pathWithoutExtension)
+{
+    std::string fileName;
+    std::ifstream in = OpenGameFile(pathWithoutExtension + ".map", &fileName);
+    if (!ReadMap(world, in))
+        throw DataError("The map file \"" + fileName + "\" is empty.");
+}
+
+void NewWorld(WorldType& world, int firstPlayer, const std::string& name0, const std::string& name1,
+              const std::string& castle0, const std::string& castle1, const std::string& mapPath,
+              const std::string& baseDirectory)
+{
+    constexpr int StartingLife = 20;
+    const int noResources[ResourceCount] = {};
+    world.CurrentPlayer = firstPlayer;
+    InitPlayer(world.Players[0], name0, 0, noResources, StartingLife, castle0);
+    InitPlayer(world.Players[1], name1, 1, noResources, StartingLife, castle1);
+    LoadMap(world, mapPath);
+    ClearSelection(world);
+    LoadBook(world.Book, baseDirectory + "Data\\SPELL", baseDirectory + "Data\\CREATE");
+}

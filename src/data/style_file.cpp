@@ -1,0 +1,147 @@
+// The keys of a style's layout file and the pass that hands every match to the window.
+#include "data/style_file.h"
+
+#include "data/text_file.h"
+
+namespace
+{
+
+enum class Placement { Client, BookRelative };
+
+struct ControlFamily {
+    std::vector<std::string> Controls;
+    std::vector<StyleSuffix> Suffixes;
+    Placement Where;
+    bool SpeedButtons = false;
+};
+
+const char* SuffixText(StyleSuffix suffix)
+{
+    switch (suffix) {
+    case StyleSuffix::X:
+        return "X";
+    case StyleSuffix::Y:
+        return "Y";
+    case StyleSuffix::W:
+        return "W";
+    case StyleSuffix::H:
+        return "H";
+    case StyleSuffix::Color:
+        return "Color";
+    case StyleSuffix::Size:
+        return "Size";
+    case StyleSuffix::Name:
+        return "Name";
+    case StyleSuffix::Glyph:
+        return "Glyph";
+    case StyleSuffix::NumberGlyph:
+        return "NumberGlyph";
+    case StyleSuffix::None:
+        break;
+    }
+    return "";
+}
+
+// prefix + first .. prefix + last, e.g. Numbered("BookLN", 0, 9).
+std::vector<std::string> Numbered(const std::string& prefix, int first, int last)
+{
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i)
+        names.push_back(prefix + std::to_string(i));
+    return names;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The controls a style file places, family by family, in the order the keys are tested.
+std::vector<ControlFamily> ControlFamilies()
+{
+    using S = StyleSuffix;
+    const std::vector<StyleSuffix> label = {S::X, S::Y, S::Color, S::Size, S::Name};
+    const std::vector<StyleSuffix> box = {S::X, S::Y, S::W, S::H};
+    const std::vector<StyleSuffix> button = {S::X, S::Y, S::W, S::H, S::Glyph, S::NumberGlyph};
+    const std::vector<StyleSuffix> labelBox = {S::X, S::Y, S::W, S::H, S::Color, S::Size, S::Name};
+
+    return {
+        {Joined({"Name0", "Live0"}, Numbered("Res0", 0, 5)), label, Placement::Client},
+        {Joined({"Name1", "Live1"}, Numbered("Res1", 0, 5)), label, Placement::Client},
+        {{"ButtonInfoP", "ButtonInfoM", "ButtonInfoC", "ButtonInfoL", "ButtonInfoR"},
+         button,
+         Placement::Client,
+         true},
+        {Joined(Numbered("I", 1, 5), Numbered("Pic", 1, 15)), box, Placement::Client},
+        {Numbered("L", 1, 6), label, Placement::Client},
+        {{"ButtonEndTurn", "ButtonSpells", "ButtonOptions", "ButtonExit"}, button, Placement::Client, true},
+        {{"Book"}, box, Placement::Client},
+        {{"BookBL", "BookBR", "BookBS", "BookBC"}, box, Placement::BookRelative},
+        {Joined(Numbered("BookLN", 0, 9), {"BookLP", "BookRN"}), label, Placement::BookRelative},
+        {Joined(Numbered("BookRIR", 0, 5), Numbered("BookRI", 1, 5)), box, Placement::BookRelative},
+        {Joined(Numbered("BookRR", 0, 5), Numbered("BookR", 2, 5)), label, Placement::BookRelative},
+        {{"BookRInfo"}, labelBox, Placement::BookRelative},
+    };
+}
+
+std::vector<StyleKey> BuildStyleKeys()
+{
+    std::vector<StyleKey> keys;
+    for (const char* geometry : {"MultiplierSet", "MultiplierNormal", "WindowX", "WindowY", "StartX", "SizeX",
+                                 "HoleX", "StartY", "SizeY", "HoleY"}) {
+        StyleKey key;
+        key.Text = geometry;
+        key.Kind = StyleKeyKind::Geometry;
+        key.Control = geometry;
+        keys.push_back(key);
+    }
+    for (const ControlFamily& family : ControlFamilies()) {
+        for (const std::string& control : family.Controls) {
+            for (StyleSuffix suffix : family.Suffixes) {
+                StyleKey key;
+                key.Text = "Location" + control + SuffixText(suffix);
+                key.Kind = StyleKeyKind::Control;
+                key.Control = control;
+                key.Suffix = suffix;
+                key.BookRelative = family.Where == Placement::BookRelative;
+                key.SpeedButton = family.SpeedButtons;
+                keys.push_back(key);
+            }
+        }
+    }
+    for (const char* colour : {"LocationColorPossible", "LocationColorImpossible"}) {
+        StyleKey key;
+        key.Text = colour;
+        key.Kind = StyleKeyKind::Colour;
+        key.Control = colour;
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+void ApplyLine(const std::string& line, const StyleAction& apply)
+{
+    for (const StyleKey& key : StyleKeys()) {
+        if (line.find(key.Text) != std::string::npos)
+            apply(key, ValueAfterEquals(line));
+    }
+}
+
+} // namespace
+
+const std::vector<StyleKey>& StyleKeys()
+{
+    static const std::vector<StyleKey> keys = BuildStyleKeys();
+    return keys;
+}
+
+void ReadStyleFile(std::istream& in, const StyleAction& apply)
+{
+    ReadTextLines(in, [&apply](const std::string& line) { ApplyLine(line, apply); });
+}
+
+void ReadStyleFile(const std::string& path, const StyleAction& apply)
+{
+    ReadTextLines(path, [&apply](const std::string& line) { ApplyLine(line, apply); });
+}
