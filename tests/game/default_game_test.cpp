@@ -8,6 +8,7 @@
 #include "data/parameters.h"
 #include "data/style_file.h"
 #include "data/text_file.h"
+#include "game/default_game.h"
 #include "rules/rules.h"
 #include "rules/world.h"
 #include "toolkit/picture_loader.h"
@@ -29,8 +30,6 @@
 
 namespace
 {
-
-const std::string GameDir = std::string(QM_GAME_DIR) + "/";
 
 // The creatures of the default game, in catalogue order (also the order of the shop).
 const std::vector<std::string> Roster = {
@@ -60,13 +59,6 @@ std::unique_ptr<WorldType> NewEmptyWorld()
     return std::make_unique<WorldType>();
 }
 
-Parameters DefaultParameters()
-{
-    Parameters parameters;
-    LoadParameters(parameters, GameDir + "parameters.par");
-    return parameters;
-}
-
 std::vector<std::string> MapNames()
 {
     std::vector<std::string> names;
@@ -94,51 +86,6 @@ int CatalogueCount(const DataType& catalogue)
 int LandCode(int player)
 {
     return player + 2;
-}
-
-// Cells a walker can stand on or pass.
-bool Open(const WorldType& world, int x, int y)
-{
-    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight && world.Map[y][x] != 0 &&
-           CastleAt(world, x, y) == 0;
-}
-
-// Steps from every open cell to the nearest open cell next to the castle of owner,
-// walking over open cells only; -1 where that castle cannot be reached.
-std::array<std::array<int, BoardWidth>, BoardHeight> StepsToCastle(const WorldType& world, int owner)
-{
-    std::array<std::array<int, BoardWidth>, BoardHeight> steps;
-    for (auto& row : steps)
-        row.fill(-1);
-    std::queue<std::pair<int, int>> open;
-    const int dx[] = {-1, 1, 0, 0};
-    const int dy[] = {0, 0, -1, 1};
-    for (int y = 0; y < BoardHeight; ++y)
-        for (int x = 0; x < BoardWidth; ++x) {
-            if (!Open(world, x, y))
-                continue;
-            for (int d = 0; d < 4; ++d) {
-                const int nx = x + dx[d], ny = y + dy[d];
-                if (nx >= 0 && nx < BoardWidth && ny >= 0 && ny < BoardHeight &&
-                    CastleAt(world, nx, ny) == owner + 1) {
-                    steps[y][x] = 0;
-                    open.push({x, y});
-                    break;
-                }
-            }
-        }
-    while (!open.empty()) {
-        const auto [x, y] = open.front();
-        open.pop();
-        for (int d = 0; d < 4; ++d) {
-            const int nx = x + dx[d], ny = y + dy[d];
-            if (Open(world, nx, ny) && steps[ny][nx] < 0) {
-                steps[ny][nx] = steps[y][x] + 1;
-                open.push({nx, ny});
-            }
-        }
-    }
-    return steps;
 }
 
 // --- Parameters -----------------------------------------------------------------------
