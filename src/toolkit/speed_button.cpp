@@ -23,7 +23,7 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name) : QAbstractButton
 void SpeedButton::setGroupIndex(int group)
 {
     group_ = group;
-    if (heldDown_)
+    if (isHeldDown())
         releaseOthers();
 }
 
@@ -39,20 +39,23 @@ void SpeedButton::setHeldDown(bool down)
 
 void SpeedButton::checkStateSet()
 {
-    heldDown_ = isChecked();
-    if (heldDown_)
+    if (isHeldDown())
         releaseOthers();
     update();
 }
 
+// Called by a completed click before clicked() is emitted. (During a click QAbstractButton
+// does not call checkStateSet, so the group is seen to here.)
 void SpeedButton::nextCheckState()
 {
     if (group_ == 0)
         return;
-    if (!heldDown_)
-        setHeldDown(true);
-    else if (allowAllUp_)
-        setHeldDown(false);
+    if (!isHeldDown()) {
+        setChecked(true);
+        releaseOthers();
+    } else if (allowAllUp_) {
+        setChecked(false);
+    }
 }
 
 void SpeedButton::releaseOthers()
@@ -60,7 +63,7 @@ void SpeedButton::releaseOthers()
     if (group_ == 0 || !parentWidget())
         return;
     for (SpeedButton* other : parentWidget()->findChildren<SpeedButton*>(Qt::FindDirectChildrenOnly))
-        if (other != this && other->group_ == group_ && other->heldDown_)
+        if (other != this && other->group_ == group_ && other->isHeldDown())
             other->setHeldDown(false);
 }
 
@@ -78,9 +81,10 @@ void SpeedButton::loadGlyph(const std::string& gamePath)
     update();
 }
 
+// Only the low 8 bits of the count are used; a count of 0 shows the whole strip as one picture.
 void SpeedButton::setNumGlyphs(int n)
 {
-    numGlyphs_ = qBound(1, n, 4);
+    numGlyphs_ = qBound(1, n & 0xFF, 4);
     updateGeometry();
     update();
 }
@@ -92,7 +96,7 @@ int SpeedButton::shownGlyphIndex() const
         state = Disabled;
     else if (isDown())
         state = Pressed;
-    else if (heldDown_)
+    else if (isHeldDown())
         state = HeldDown;
     return state < numGlyphs_ ? state : Normal;
 }
@@ -107,7 +111,7 @@ QSize SpeedButton::sizeHint() const
 void SpeedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (isDown() || heldDown_) {
+    if (isDown() || isHeldDown()) {
         // A flat button shows it is down by a sunken edge.
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawLine(0, 0, width() - 1, 0);

@@ -6,8 +6,8 @@
 // The game also holds buttons down or up itself with setHeldDown.
 //
 // The glyph strip holds numGlyphs equal-width sub-pictures: 0 normal, 1 disabled, 2 pressed,
-// 3 held down. A state whose sub-picture the strip lacks shows sub-picture 0. A count below 1
-// counts as 1 (a NumberGlyph of 0), above 4 as 4.
+// 3 held down. A state whose sub-picture the strip lacks shows sub-picture 0. Only the low 8
+// bits of the count are used; 0 counts as 1 (the whole strip is one picture), above 4 as 4.
 #pragma once
 
 #include <QAbstractButton>
@@ -26,7 +26,7 @@ class SpeedButton : public QAbstractButton
     void setAllowAllUp(bool on);
     bool allowAllUp() const { return allowAllUp_; }
     void setHeldDown(bool down);
-    bool isHeldDown() const { return heldDown_; }
+    bool isHeldDown() const { return isChecked(); }
     // Keyed with its bottom-left pixel.
     void setGlyph(const QImage& strip);
     QImage glyph() const { return glyph_; }
@@ -52,5 +52,4 @@ class SpeedButton : public QAbstractButton
     int group_ = 0;
     int numGlyphs_ = 1;
     bool allowAllUp_ = false;
-    bool heldDown_ = false;
 };

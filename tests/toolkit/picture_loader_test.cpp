@@ -1,0 +1,163 @@
+#include "data/data_error.h"
+#include "toolkit/picture_loader.h"
+#include "toolkit_fixtures.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr QRgb kKey = 0xFFFF00FF;
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kBlue = 0xFF0000FF;
+
+// 5 pixels wide so that 24-bit rows are padded; the key colour in the bottom-left corner.
+QImage Sample(QRgb ink = kRed)
+{
+    return MakeImage({
+        {ink, kBlue, ink, kKey, ink},
+        {kBlue, kKey, ink, ink, kBlue},
+        {kKey, ink, kBlue, ink, kKey},
+    });
+}
+
+void WriteBytes(const std::string& path, const QByteArray& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.constData(), bytes.size());
+}
+
+QByteArray ReadBytes(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+std::string ErrorOf(const std::string& path)
+{
+    try {
+        LoadPicture(path);
+    } catch (const DataError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(PictureLoader, DecodesBmpsOfSeveralDepthsAndKeysTheBottomLeftColour)
+{
+    struct Case {
+        const char* name;
+        QImage::Format format;
+    };
+    const std::vector<Case> cases{
+        {"24-bit", QImage::Format_RGB888},
+        {"32-bit", QImage::Format_RGB32},
+        {"8-bit palette", QImage::Format_Indexed8},
+    };
+    TempFolder folder;
+    const QImage sample = Sample();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.writeBmp(QString(c.name) + ".bmp", sample, c.format);
+
+        const QImage opaque = LoadPicture(path, Keying::Opaque);
+        const QImage keyed = LoadPicture(path);
+        ASSERT_EQ(opaque.size(), sample.size());
+        EXPECT_EQ(opaque.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(keyed.format(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < sample.height(); ++y)
+            for (int x = 0; x < sample.width(); ++x) {
+                SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+                const QRgb colour = sample.pixel(x, y);
+                EXPECT_EQ(opaque.pixel(x, y), colour);
+                EXPECT_EQ(keyed.pixel(x, y), colour == kKey ? 0u : colour);
+            }
+    }
+}
+
+TEST(PictureLoader, FindsTheFileThroughGamePaths)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path("pic"));
+    folder.writeBmp("pic/Goblin.bmp", Sample());
+    const QImage picture = LoadPicture(folder.path("PIC") + "\\goblin.BMP");
+    EXPECT_EQ(picture.pixel(1, 0), kBlue);
+}
+
+TEST(PictureLoader, BrokenFilesRaiseADataErrorNamingTheFile)
+{
+    TempFolder folder;
+    const std::string good = folder.writeBmp("good.bmp", Sample());
+    const QByteArray bytes = ReadBytes(good);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes; // empty: no file at all
+        const char* reason;
+    };
+    QByteArray hugeHeight = bytes;
+    hugeHeight[22] = char(0x40); // height 64 + 3 rows, the data holds 3
+    const std::vector<Case> cases{
+        {"missing", QByteArray(), "does not exist"},
+        {"cut short", bytes.left(bytes.size() - 7), "shorter than its header says"},
+        {"height beyond the data", hugeHeight, "shorter than its header says"},
+        {"not a picture", QByteArray("Goblin|3|4|5\r\n"), "not a BMP"},
+        {"only the magic", QByteArray("BM"), "not a BMP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.path(QString(c.name) + ".bmp");
+        if (!c.bytes.isEmpty())
+            WriteBytes(path, c.bytes);
+        const std::string message = ErrorOf(path);
+        EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+}
+
+// A file replaced while the game runs is shown at the next load, whether the new file tells
+// itself apart by its modification time or by its size.
+TEST(PictureLoader, RereadsAReplacedFile)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        QImage replacement;
+        bool sameTime; // put the old modification time back on the new file
+    };
+    const std::vector<Case> cases{
+        {"same size, newer time", Sample(0xFF00FF00), false},
+        {"other size, same time", Sample(0xFF00FF00).scaled(10, 6), true},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.writeBmp(QString(c.name) + ".bmp", Sample());
+        EXPECT_EQ(LoadPicture(path).pixel(0, 0), kRed);
+        const fs::file_time_type before = fs::last_write_time(path);
+
+        folder.writeBmp(QString(c.name) + ".bmp", c.replacement);
+        fs::last_write_time(path, c.sameTime ? before : before + std::chrono::seconds(2));
+
+        const QImage again = LoadPicture(path);
+        EXPECT_EQ(again.size(), c.replacement.size());
+        EXPECT_EQ(again.pixel(0, 0), 0xFF00FF00u);
+    }
+}
+
+TEST(PictureLoader, KeyedPictureClearsOnlyTheBottomLeftColour)
+{
+    const QImage keyed = KeyedPicture(MakeImage({{kKey, kRed}, {kKey, kBlue}}));
+    EXPECT_EQ(keyed.pixel(0, 0), 0u);
+    EXPECT_EQ(keyed.pixel(0, 1), 0u);
+    EXPECT_EQ(keyed.pixel(1, 0), kRed);
+    EXPECT_EQ(keyed.pixel(1, 1), kBlue);
+    EXPECT_TRUE(KeyedPicture(QImage()).isNull());
+}
+
+} // namespace
