@@ -1,0 +1,108 @@
+// drawgame: paints every picture of the default game and writes the styles' layout files.
+//
+//   drawgame <game folder>                     write all pictures and Size.txt files, then check them
+//   drawgame <game folder> --preview <folder>  also write contactsheet.png, board_S1.png, board_S2.png
+//                                              and book_S1.png, composed from the written files
+#include "drawgame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <set>
+
+namespace
+{
+
+// Reads a written picture back and checks what the game relies on.
+QStringList CheckFile(const QString& gameDir, const Picture& pic)
+{
+    QStringList faults;
+    const QString file = gameDir + "/" + pic.path;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {pic.path + ": cannot be read"};
+    const QByteArray head = f.read(54);
+    if (head.size() < 54 || !head.startsWith("BM"))
+        return {pic.path + ": not a BMP file"};
+    const int bits = quint8(head[28]) | (quint8(head[29]) << 8);
+    if (bits != 24)
+        faults << QString("%1: %2 bits per pixel, not 24").arg(pic.path).arg(bits);
+    const QImage img(file);
+    if (img.size() != pic.image.size())
+        faults << pic.path + ": reads back at another size";
+    if (img.isNull())
+        return faults;
+    const QRgb corner = img.pixel(0, img.height() - 1) & 0xFFFFFF;
+    if (pic.path.contains("/place/")) {
+        // opaque tiles: the key pixel must be the only one of its colour
+        int same = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                same += (img.pixel(x, y) & 0xFFFFFF) == corner;
+        if (same != 1)
+            faults << QString("%1: the corner colour appears %2 times").arg(pic.path).arg(same);
+    } else if (!pic.path.endsWith("background.bmp") && corner != (Key.rgb() & 0xFFFFFF)) {
+        faults << pic.path + ": bottom-left pixel is not the key colour";
+    }
+    return faults;
+}
+
+bool Save(const QString& file, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        err << "usage: drawgame <game folder> [--preview <folder>]\n";
+        return 2;
+    }
+    const QString gameDir = args[1];
+
+    std::vector<Picture> pics;
+    AddBoardPictures(pics);
+    AddCreatures(pics);
+    AddBookPictures(pics);
+    AddStylePictures(pics);
+
+    QStringList faults;
+    for (const Picture& pic : pics) {
+        const QString file = gameDir + "/" + pic.path;
+        QDir().mkpath(QFileInfo(file).path());
+        if (!pic.image.convertToFormat(QImage::Format_RGB888).save(file, "BMP"))
+            faults << pic.path + ": cannot be written";
+    }
+    for (const QString style : {"S1", "S2"})
+        if (!Save(gameDir + "/Styles/" + style + "/Size.txt", SizeText(LayoutOf(style))))
+            faults << "Styles/" + style + "/Size.txt: cannot be written";
+    for (const Picture& pic : pics)
+        faults << CheckFile(gameDir, pic);
+
+    const int at = args.indexOf("--preview");
+    if (at > 0 && at + 1 < args.size()) {
+        const QString out = args[at + 1];
+        QDir().mkpath(out);
+        ContactSheet(pics).save(out + "/contactsheet.png");
+        BoardPreview(gameDir, "S1", false).save(out + "/board_S1.png");
+        BoardPreview(gameDir, "S2", false).save(out + "/board_S2.png");
+        BoardPreview(gameDir, "S1", true).save(out + "/book_S1.png");
+    }
+
+    for (const QString& fault : faults)
+        err << fault << "\n";
+    err << pics.size() << " pictures, " << faults.size() << " faults\n";
+    return faults.isEmpty() ? 0 : 1;
+}
