@@ -1,0 +1,56 @@
+// A small game folder in a temporary directory, laid out as it sits beside the program:
+// parameters.par, map\field.map, Data\SPELL.myp, Data\CREATE.myp, pic\nill.bmp and the
+// style "T" (an empty Size.txt and a background.bmp).
+#pragma once
+
+#include "rules/rules.h"
+
+#include <QColor>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <string>
+
+// Windows-1251 bytes of the words the tests use.
+inline const std::string Ivan1251 = "\xC8\xE2\xE0\xED";           // "Иван"
+inline const std::string Medium1251 = "\xD1\xF0\xE5\xE4\xED\xE5"; // "Средне"
+
+inline const QColor NillColour(0, 128, 0);
+inline const QColor BackgroundColour(10, 20, 200);
+
+// The game's random source, seeded with the program's seed for the test and again after it.
+struct FixedSeed {
+    FixedSeed() { SeedRandom(DefaultRandomSeed); }
+    ~FixedSeed() { SeedRandom(DefaultRandomSeed); }
+    FixedSeed(const FixedSeed&) = delete;
+    FixedSeed& operator=(const FixedSeed&) = delete;
+};
+
+class GameFolder
+{
+  public:
+    GameFolder();
+
+    // The folder, ending in "/".
+    std::string base() const { return base_; }
+
+    // Writes bytes to a file of the folder (relative path with "/"), making its folders.
+    void write(const std::string& relative, const std::string& bytes) const;
+    // A 24-bit BMP of one colour.
+    void writePicture(const std::string& relative, QSize size, QColor colour) const;
+    void remove(const std::string& relative) const;
+
+    // parameters.par from its values (Style "T", map "field", names Ivan in Windows-1251 and Olga).
+    struct Parameters {
+        std::string name1 = "Name1=" + Ivan1251;
+        std::string name2 = "Name2=Olga";
+        std::string life = "Life=30";
+        std::string resources = "Resorses=" + Medium1251;
+        std::string style = "Style=T";
+    };
+    void writeParameters(const Parameters& parameters) const;
+
+  private:
+    QTemporaryDir dir_;
+    std::string base_;
+};

@@ -1,0 +1,234 @@
+// Loading a style: scale, window size, board geometry and the controls' places and looks.
+#include "game_folder.h"
+#include "shell/game_window.h"
+#include "toolkit/image_control.h"
+#include "toolkit/label_control.h"
+#include "toolkit/message_box.h"
+#include "toolkit/speed_button.h"
+
+#include <climits>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+
+struct StyleTest : ::testing::Test {
+    FixedSeed seed;
+    MessageRecorder messages;
+    GameFolder folder;
+    TGame game{folder.base()};
+
+    // Writes Styles\<name>\Size.txt and makes that style current.
+    void load(const std::string& name, const std::string& layout)
+    {
+        folder.write("Styles/" + name + "/Size.txt", layout);
+        game.LoadStyle(name);
+    }
+};
+
+TEST_F(StyleTest, ScaledKeepsTheLow32BitsAndTruncatesTowardZero)
+{
+    struct Case {
+        const char* name;
+        int set, normal, value, expected;
+    };
+    const std::vector<Case> cases = {
+        {"default 2/1", 2, 1, 20, 40},
+        {"3/2 truncates", 3, 2, 25, 37},
+        {"3/2 truncates a negative toward zero", 3, 2, -5, -7},
+        {"product wraps to negative", 2, 1, 1500000000, -1294967296},
+        {"product wraps to zero", 65536, 1, 65536, 0},
+        {"multiplier 0", 0, 1, 123, 0},
+        {"negative denominator", 1, -1, 7, -7},
+        {"quotient of the lowest number by -1 wraps", 1, -1, INT_MIN, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.MultiplierSet = c.set;
+        game.MultiplierNormal = c.normal;
+        EXPECT_EQ(game.Scaled(c.value), c.expected);
+    }
+}
+
+// Each case loads its layout file into a window fresh from a style that sets nothing.
+TEST(StyleKeys, ActInFileOrderOnEveryFamily)
+{
+    struct Case {
+        const char* name;
+        std::string layout;
+        std::function<void(TGame&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"scale 2/1 by default", "SizeX=20\nLocationLive0X=10\nLocationLive0Y=-3\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.SizeX, 40);
+             EXPECT_EQ(g.Live0->pos(), QPoint(20, -6));
+         }},
+        {"scale 3/2 set on the first lines",
+         "MultiplierSet=3\nMultiplierNormal=2\nSizeX=25\nStartX=-5\n"
+         "LocationBookLN0Size=12\nLocationPic3W=11\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.SizeX, 37);
+             EXPECT_EQ(g.StartX, -7);
+             EXPECT_EQ(g.BookLN[0]->gameFont().pointSize(), 18);
+             EXPECT_EQ(g.Pic[3]->width(), 16);
+         }},
+        {"a line before the multipliers uses the old scale",
+         "SizeX=25\nMultiplierSet=3\nMultiplierNormal=2\nSizeY=25\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.SizeX, 50);
+             EXPECT_EQ(g.SizeY, 37);
+         }},
+        {"book-relative places follow the book's place at that line",
+         "LocationBookBLX=5\nLocationBookBLY=1\nLocationBookX=100\nLocationBookY=10\nLocationBookBRX=5\n"
+         "LocationBookLN3Y=7\nLocationBookRInfoW=100\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.BookBL->pos(), QPoint(216, 145));
+             EXPECT_EQ(g.Book->pos(), QPoint(200, 20));
+             EXPECT_EQ(g.BookBR->x(), 210);
+             EXPECT_EQ(g.BookLN[3]->pos(), QPoint(295, 34));
+             EXPECT_EQ(g.BookRInfo->width(), 200);
+         }},
+        {"speed buttons take width and height unscaled",
+         "LocationButtonEndTurnW=113\nLocationButtonEndTurnH=30\nLocationBookW=356\nLocationButtonInfoPX="
+         "400\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.ButtonEndTurn->size(), QSize(113, 30));
+             EXPECT_EQ(g.Book->width(), 712);
+             EXPECT_EQ(g.ButtonInfoP->x(), 800);
+         }},
+        {"label looks",
+         "LocationBookLN0Color=255\nLocationL1Name= Century Gothic\nLocationRes03Color=abc\n"
+         "LocationL2Size=9\nLocationName1Color=-8\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.BookLN[0]->fontColour().rgb(), qRgb(255, 0, 0));
+             EXPECT_EQ(g.InfoL[1]->gameFont().family(), QStringLiteral(" Century Gothic"));
+             EXPECT_EQ(g.Res0[3]->fontColour().rgb(), qRgb(0, 0, 0));
+             EXPECT_EQ(g.InfoL[2]->gameFont().pointSize(), 18);
+             EXPECT_EQ(g.Name1->fontColour().rgb(), g.palette().color(QPalette::Text).rgb());
+             EXPECT_EQ(g.Res0[2]->fontColour().rgb(), qRgb(128, 128, 128));
+         }},
+        {"window size", "WindowX=512\nWindowY=300\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.size(), QSize(1024, 600));
+             EXPECT_EQ(g.maximumSize(), QSize(1024, 600));
+         }},
+        {"MultiplierNormal 0 skips the scaled keys only",
+         "MultiplierNormal=0\nSizeX=20\nWindowX=100\nLocationLive0X=7\nLocationL2Size=9\n"
+         "LocationButtonExitW=50\nLocationLive0Color=255\nLocationButtonExitNumberGlyph=2\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.SizeX, 40);
+             EXPECT_EQ(g.width(), 1024);
+             EXPECT_EQ(g.Live0->x(), 34);
+             EXPECT_EQ(g.InfoL[2]->gameFont().pixelSize(), 20);
+             EXPECT_EQ(g.ButtonExit->width(), 50);
+             EXPECT_EQ(g.Live0->fontColour().rgb(), qRgb(255, 0, 0));
+             EXPECT_EQ(g.ButtonExit->numGlyphs(), 2);
+             EXPECT_EQ(g.MultiplierNormal, 0);
+         }},
+        {"MultiplierSet 0 makes scaled values 0", "MultiplierSet=0\nStartX=30\nLocationI2Y=40\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.StartX, 0);
+             EXPECT_EQ(g.I[2]->y(), 0);
+         }},
+        {"a value that is not a number counts as 0", "StartX=abc\nLocationLive1Y=x\nHoleX=\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.StartX, 0);
+             EXPECT_EQ(g.Live1->y(), 0);
+             EXPECT_EQ(g.HoleX, 0);
+         }},
+        {"book colours are not scaled", "LocationColorPossible=255\nLocationColorImpossible=-5\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.ColorPossible, 255);
+             EXPECT_EQ(g.ColorImpossible, -5);
+         }},
+        {"sub-picture counts",
+         "LocationButtonSpellsNumberGlyph=9\nLocationButtonExitNumberGlyph=0\n"
+         "LocationButtonInfoMNumberGlyph=258\nLocationButtonInfoCNumberGlyph=256\n"
+         "LocationButtonInfoLNumberGlyph=-1\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.ButtonSpells->numGlyphs(), 4);
+             EXPECT_EQ(g.ButtonExit->numGlyphs(), 1);
+             EXPECT_EQ(g.ButtonInfoM->numGlyphs(), 2);
+             EXPECT_EQ(g.ButtonInfoC->numGlyphs(), 1);
+             EXPECT_EQ(g.ButtonInfoL->numGlyphs(), 4);
+         }},
+        {"CR LF line ends", "SizeX=20\r\nHoleX=4\r\n\r\nStartY=7\r\n",
+         [](TGame& g) {
+             EXPECT_EQ(g.SizeX, 40);
+             EXPECT_EQ(g.HoleX, 8);
+             EXPECT_EQ(g.StartY, 14);
+         }},
+    };
+    FixedSeed seed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        GameFolder folder;
+        TGame game(folder.base());
+        folder.write("Styles/U/Size.txt", c.layout);
+        game.LoadStyle("U");
+        c.check(game);
+        EXPECT_EQ(messages.messages.join("|").toStdString(), "");
+    }
+}
+
+TEST_F(StyleTest, ButtonPictureThatCannotBeReadKeepsTheOldOneAndIsNamedOnce)
+{
+    folder.writePicture("Styles/U/buttons/endturn.bmp", {40, 10}, Qt::red);
+    load("U", "LocationButtonEndTurnGlyph=buttons\\endturn\n");
+    ASSERT_EQ(game.ButtonEndTurn->glyph().size(), QSize(40, 10));
+    EXPECT_EQ(messages.messages.size(), 0);
+
+    folder.write("Styles/V/broken.bmp", "BM-not-a-picture");
+    load("V", "LocationButtonEndTurnGlyph=buttons\\missing\nLocationButtonInfoPGlyph=broken\n"
+              "LocationButtonEndTurnNumberGlyph=3\nSizeX=21\n");
+    EXPECT_EQ(game.ButtonEndTurn->glyph().size(), QSize(40, 10));
+    EXPECT_TRUE(game.ButtonInfoP->glyph().isNull());
+    EXPECT_EQ(game.ButtonEndTurn->numGlyphs(), 3);
+    EXPECT_EQ(game.SizeX, 42);
+    const QString base = QString::fromStdString(folder.base());
+    EXPECT_EQ(messages.messages,
+              QStringList{QStringLiteral("Style \"V\": cannot read \"%1Styles/V/buttons/missing.bmp\", "
+                                         "\"%1Styles/V/broken.bmp\".")
+                              .arg(base)});
+}
+
+TEST_F(StyleTest, StyleFileThatCannotBeOpenedChangesNothing)
+{
+    load("U", "SizeX=10\nLocationLive0X=3\nWindowX=400\n");
+    game.LoadStyle("Nope");
+    EXPECT_EQ(game.StyleDirectory, folder.base() + "Styles\\Nope\\");
+    EXPECT_EQ(game.SizeX, 20);
+    EXPECT_EQ(game.Live0->x(), 6);
+    EXPECT_EQ(game.width(), 800);
+    EXPECT_EQ(messages.messages,
+              QStringList{QStringLiteral("Style \"Nope\": cannot read \"%1Styles/Nope/Size.txt\".")
+                              .arg(QString::fromStdString(folder.base()))});
+}
+
+TEST_F(StyleTest, EmptyStyleNameReadsTheStylesFolderItself)
+{
+    folder.write("Styles/Size.txt", "SizeX=30\n");
+    game.LoadStyle("");
+    EXPECT_EQ(game.StyleDirectory, folder.base() + "Styles\\\\");
+    EXPECT_EQ(game.SizeX, 60);
+}
+
+TEST_F(StyleTest, SecondStyleKeepsWhatTheFirstSetAndItsScale)
+{
+    load("A", "MultiplierSet=3\nHoleY=2\nLocationLive0X=5\nLocationColorPossible=255\nLocationBookX=10\n");
+    load("B", "SizeX=10\nLocationBookBLX=1\n");
+    EXPECT_EQ(game.StyleDirectory, folder.base() + "Styles\\B\\");
+    EXPECT_EQ(game.MultiplierSet, 3);
+    EXPECT_EQ(game.HoleY, 6);
+    EXPECT_EQ(game.SizeX, 30);
+    EXPECT_EQ(game.Live0->x(), 15);
+    EXPECT_EQ(game.ColorPossible, 255);
+    EXPECT_EQ(game.BookBL->x(), 33);
+    EXPECT_EQ(messages.messages.size(), 0);
+}
+
+} // namespace
