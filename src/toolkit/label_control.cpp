@@ -1,5 +1,6 @@
 #include "toolkit/label_control.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,16 +26,20 @@ void LabelControl::setFontColour(const QColor& c)
     update();
 }
 
+// A height or size of 0 or less means the platform's default, as it does for the game's fonts.
 void LabelControl::setFontPixelHeight(int px)
 {
-    font_.setPixelSize(qMax(1, px));
+    if (px > 0)
+        font_.setPixelSize(px);
+    else
+        font_.setPointSizeF(QApplication::font().pointSizeF());
     fit();
     update();
 }
 
 void LabelControl::setFontPointSize(int pt)
 {
-    font_.setPointSize(qMax(1, pt));
+    font_.setPointSizeF(pt > 0 ? qreal(pt) : QApplication::font().pointSizeF());
     fit();
     update();
 }
@@ -104,10 +109,16 @@ QSize LabelControl::sizeHint() const
     return metrics.size(0, caption_);
 }
 
+// A right-aligned label keeps its right edge when it grows or shrinks, any other its left edge.
 void LabelControl::fit()
 {
-    if (autoSize_)
-        resize(sizeHint());
+    if (!autoSize_)
+        return;
+    const QSize size = sizeHint();
+    if (alignment_ & Qt::AlignRight)
+        setGeometry(geometry().right() + 1 - size.width(), y(), size.width(), size.height());
+    else
+        resize(size);
 }
 
 void LabelControl::paintEvent(QPaintEvent*)

@@ -17,7 +17,7 @@ class LabelControl : public QWidget
     QColor fontColour() const { return fontColour_; }
     // Design fonts are given as character height in pixels.
     void setFontPixelHeight(int px);
-    // Style "Size" keys give points.
+    // Style "Size" keys give points. For either, 0 or less gives the application's default size.
     void setFontPointSize(int pt);
     void setFontName(const QString& face);
     void setFontStyle(bool bold, bool italic);
@@ -29,7 +29,8 @@ class LabelControl : public QWidget
     QColor backgroundColour() const { return background_; }
     void setWordWrap(bool on);
     bool wordWrap() const { return wordWrap_; }
-    // Default true: resizes to its text; false keeps the set size.
+    // Default true: resizes to its text (a wrapping label only in height; a right-aligned one
+    // keeps its right edge); false keeps the set size.
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
     void setAlignment(Qt::Alignment a);

@@ -87,6 +87,15 @@ TEST(LabelControl, AutoSizeFollowsTheTextAndFixedSizeKeepsItsOwn)
     label.setFontPixelHeight(15);
     EXPECT_LT(label.height(), one.height());
 
+    LabelControl right(nullptr, "Res10");
+    right.setAlignment(Qt::AlignRight | Qt::AlignTop);
+    right.setCaption("0");
+    right.move(100, 5);
+    const int rightEdge = right.geometry().right();
+    right.setCaption("1000");
+    EXPECT_EQ(right.geometry().right(), rightEdge);
+    EXPECT_LT(right.x(), 100);
+
     LabelControl info(nullptr, "BookRInfo");
     info.setAutoSize(false);
     info.resize(257, 62);
