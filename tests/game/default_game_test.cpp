@@ -14,10 +14,8 @@
 #include "toolkit/picture_loader.h"
 
 #include <QImage>
-#include <queue>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
