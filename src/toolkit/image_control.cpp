@@ -3,6 +3,7 @@
 #include "toolkit/picture_loader.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace
@@ -145,15 +146,17 @@ const QImage& ImageControl::shown() const
     return keyed_;
 }
 
-void ImageControl::paintEvent(QPaintEvent*)
+void ImageControl::paintEvent(QPaintEvent* event)
 {
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    if (stretch_)
+    if (stretch_ && picture_.size() != size()) {
         painter.drawImage(rect(), shown());
-    else
-        painter.drawImage(QPoint(0, 0), shown());
+    } else {
+        const QRect part = event->rect().intersected(picture_.rect());
+        painter.drawImage(part.topLeft(), shown(), part);
+    }
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

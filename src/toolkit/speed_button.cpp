@@ -23,7 +23,9 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name) : QAbstractButton
 void SpeedButton::setGroupIndex(int group)
 {
     group_ = group;
-    if (isHeldDown())
+    if (group_ == 0)
+        setChecked(false);
+    else if (isHeldDown())
         releaseOthers();
 }
 
@@ -32,9 +34,10 @@ void SpeedButton::setAllowAllUp(bool on)
     allowAllUp_ = on;
 }
 
+// A button of no group is never held down.
 void SpeedButton::setHeldDown(bool down)
 {
-    setChecked(down);
+    setChecked(down && group_ != 0);
 }
 
 void SpeedButton::checkStateSet()

@@ -3,7 +3,7 @@
 // Held-down behaviour: a click on a button with a group index > 0 holds it down and releases
 // the others of its group (the buttons of the same parent with the same index); a click on the
 // held-down one releases it only when allowAllUp. Group 0 buttons never stay down.
-// The game also holds buttons down or up itself with setHeldDown.
+// The game also holds buttons down or up itself with setHeldDown; a button of group 0 stays up.
 //
 // The glyph strip holds numGlyphs equal-width sub-pictures: 0 normal, 1 disabled, 2 pressed,
 // 3 held down. A state whose sub-picture the strip lacks shows sub-picture 0. Only the low 8

@@ -80,6 +80,8 @@ TEST(SpeedButton, TheGameHoldsButtonsDownItself)
     EXPECT_EQ(buttons.down(), "CD");
     buttons.named('C')->setHeldDown(false);
     EXPECT_EQ(buttons.down(), "D");
+    buttons.named('E')->setHeldDown(true); // no group
+    EXPECT_EQ(buttons.down(), "D");
 
     // When clicked() arrives, the button already shows its new state.
     bool downAtClick = false;
