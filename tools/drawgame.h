@@ -90,6 +90,12 @@ struct StyleLayout {
     QColor possible, impossible; // the book's line colours
 };
 StyleLayout LayoutOf(const QString& style);
+// The font a label of the layout shows, with the game's face substitutions.
+QFont LabelFont(const Placed& c);
+// Every control inside the window, none over the board but the book's, no two overlapping
+// (labels measured with a long enough caption), the status symbols of the background
+// included, the book's parts on the book. Returns the faults.
+QStringList CheckLayout(const QString& style);
 // The text of Styles/<style>/Size.txt for a layout.
 QByteArray SizeText(const StyleLayout& layout);
 
@@ -97,9 +103,6 @@ QByteArray SizeText(const StyleLayout& layout);
 // into r of any picture.
 void PaintResource(QPainter& p, int i, const QRectF& r);
 void PaintHeart(QPainter& p, const QRectF& r);
-
-// Checks every picture: 24-bit, key colour rule, sizes. Returns the list of faults.
-QStringList CheckPictures(const std::vector<Picture>& pics);
 
 // The contact sheet and the board preview.
 QImage ContactSheet(const std::vector<Picture>& pics);

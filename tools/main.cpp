@@ -90,6 +90,8 @@ int main(int argc, char** argv)
             faults << "Styles/" + style + "/Size.txt: cannot be written";
     for (const Picture& pic : pics)
         faults << CheckFile(gameDir, pic);
+    for (const QString style : {"S1", "S2"})
+        faults << CheckLayout(style);
 
     const int at = args.indexOf("--preview");
     if (at > 0 && at + 1 < args.size()) {

@@ -124,17 +124,3 @@ unsigned Noise::next()
     state_ ^= state_ << 5;
     return state_;
 }
-
-QStringList CheckPictures(const std::vector<Picture>& pics)
-{
-    QStringList faults;
-    for (const Picture& pic : pics) {
-        if (pic.image.isNull()) {
-            faults << pic.path + ": empty";
-            continue;
-        }
-        if (pic.image.format() != QImage::Format_RGB32)
-            faults << pic.path + ": not an opaque RGB picture";
-    }
-    return faults;
-}

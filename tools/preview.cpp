@@ -85,20 +85,6 @@ std::vector<std::vector<int>> MapOf(const QString& gameDir)
     return map;
 }
 
-QFont LabelFont(const Placed& c)
-{
-    QString face = c.face;
-    if (face == "Century Gothic")
-        face = "URW Gothic";
-    else if (face == "Calisto MT")
-        face = "C059";
-    QFont f(face);
-    f.setPixelSize(qRound(c.fontPt * 96.0 / 72.0));
-    f.setBold(c.bold);
-    f.setItalic(c.italic);
-    return f;
-}
-
 // "mon/Goblin.bmp", or "S1 skill/Fly.bmp" for a style's picture.
 QString ShortName(const QString& path)
 {
@@ -233,6 +219,10 @@ QImage BoardPreview(const QString& gameDir, const QString& style, bool bookOpen)
                 p.drawText(c.rect.topLeft() + QPoint(0, p.fontMetrics().ascent()), c.sample);
         }
     }
+    // the game's title, which no style places
+    p.setFont(GameFont(14));
+    p.setPen(Qt::black);
+    p.drawText(QPoint(560, 4 + p.fontMetrics().ascent()), "Quillmoor");
     return out;
 }
 

@@ -5,6 +5,8 @@
 // right of it. The book lies over the board when it is open.
 #include "drawgame.h"
 
+#include <QFontMetrics>
+
 namespace
 {
 
@@ -109,15 +111,17 @@ StyleLayout LayoutS1()
     const QColor ink(58, 40, 22);
     // Player 0 in the strip above the board, player 1 in the strip below it: name, castle life
     // beside a heart, then the six resources each beside its symbol (painted in the background).
+    // The game's title stands at (560, 4) and no style moves it, so the resources leave room for
+    // it: four before it, two after it.
     for (int pl = 0; pl < 2; ++pl) {
         const int y = pl == 0 ? 8 : 736;
         const QColor lifeColour = pl == 0 ? QColor(176, 16, 16) : QColor(16, 36, 150);
         c.push_back(Label(QString("Name%1").arg(pl), 58, y + 2, 13, lifeColour.darker(120), face,
-                          pl == 0 ? "Red Player" : "Blue Player", false));
-        c.push_back(Label(QString("Live%1").arg(pl), 240, y - 1, 16, lifeColour, face, "20", true));
+                          pl == 0 ? "Aldric" : "Morwen", false));
+        c.push_back(Label(QString("Live%1").arg(pl), 206, y - 1, 16, lifeColour, face, "50", true));
         for (int r = 0; r < 6; ++r)
-            c.push_back(Label(QString("Res%1%2").arg(pl).arg(r), 330 + 86 * r, y + 1, 14, ink, face,
-                              QString::number(12 + 7 * r), false));
+            c.push_back(Label(QString("Res%1%2").arg(pl).arg(r), 290 + 72 * r + (r >= 4 ? 122 : 0), y + 1, 14,
+                              ink, face, QString::number(12 + 7 * r), false));
     }
     // Info panel in the right column.
     const QStringList infoButtons = {"P", "M", "C", "L", "R"};
@@ -133,7 +137,7 @@ StyleLayout LayoutS1()
     const QStringList values = {"7/10", "2/3", "4", "1 (3)"};
     for (int i = 0; i < 4; ++i)
         c.push_back(Label(QString("L%1").arg(i + 2), 896, 187 + 26 * i, 12, ink, face, values[i]));
-    c.push_back(Label("L6", 866, 70, 11, QColor(110, 70, 40), face, "Red Player"));
+    c.push_back(Label("L6", 866, 72, 11, QColor(110, 70, 40), face, "Red Player"));
     // Command buttons at the bottom of the right column.
     const QStringList commands = {"EndTurn", "Spells", "Options", "Exit"};
     for (int i = 0; i < 4; ++i)
@@ -178,7 +182,7 @@ StyleLayout LayoutS2()
     const QStringList values = {"7/10", "2/3", "4", "1 (3)"};
     for (int i = 0; i < 4; ++i)
         c.push_back(Label(QString("L%1").arg(i + 2), 971, 187 + 21 * i, 10, ink, face, values[i]));
-    c.push_back(Label("L6", 864, 296, 11, QColor(190, 190, 200), face, "Red Player"));
+    c.push_back(Label("L6", 864, 298, 11, QColor(190, 190, 200), face, "Red Player"));
     const QStringList commands = {"EndTurn", "Spells", "Options", "Exit"};
     for (int i = 0; i < 4; ++i)
         c.push_back(
@@ -225,4 +229,76 @@ QByteArray SizeText(const StyleLayout& layout)
     lines << "LocationColorPossible=" + QString::number(ColourValue(layout.possible))
           << "LocationColorImpossible=" + QString::number(ColourValue(layout.impossible));
     return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+QFont LabelFont(const Placed& c)
+{
+    QString face = c.face;
+    if (face == "Century Gothic")
+        face = "URW Gothic";
+    else if (face == "Calisto MT")
+        face = "C059";
+    QFont f(face);
+    f.setPixelSize(qRound(c.fontPt * 96.0 / 72.0));
+    f.setBold(c.bold);
+    f.setItalic(c.italic);
+    return f;
+}
+
+QStringList CheckLayout(const QString& style)
+{
+    const StyleLayout layout = LayoutOf(style);
+    const QRect window(0, 0, 1024, 768);
+    const QRect board(40, 40, 810, 688);
+    QRect book;
+    struct Box {
+        QString name;
+        QRect rect;
+        bool onBook;
+    };
+    // the game's title, which no style moves
+    std::vector<Box> boxes = {{"title", QRect(560, 4, 90, 19), false}};
+    for (const Placed& c : layout.controls) {
+        QRect r = c.rect;
+        if (c.kind == Placed::Label || c.kind == Placed::BookLabel) {
+            // the longest caption the label is likely to show
+            QString text = c.sample;
+            if (c.name.startsWith("Res") || c.name.startsWith("Live") || c.name.startsWith("BookRR"))
+                text = "999";
+            else if (c.name == "L1" || c.name.startsWith("BookLN"))
+                text = "Priestess";
+            else if (c.name == "L2" || c.name == "BookR2")
+                text = "10/10";
+            const QFontMetrics fm(LabelFont(c));
+            r.setSize(QSize(fm.horizontalAdvance(text), fm.height()));
+        }
+        if (c.kind == Placed::BookItself) {
+            book = r;
+            continue;
+        }
+        const bool onBook =
+            c.kind == Placed::BookPart || c.kind == Placed::BookLabel || c.kind == Placed::BookInfo;
+        boxes.push_back({c.name, r, onBook});
+        if (c.name.startsWith("Res") || c.name.startsWith("Live")) {
+            // the symbol the background paints left of the label
+            const int size = style == "S2" ? 20 : 24;
+            const int gap = style == "S2" ? 2 : 4;
+            boxes.push_back(
+                {c.name + " symbol", QRect(c.rect.left() - gap - size, c.rect.top(), size, size), false});
+        }
+    }
+    QStringList faults;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        if (!window.contains(a.rect))
+            faults << style + ": " + a.name + " leaves the window";
+        if (!a.onBook && a.rect.intersects(board))
+            faults << style + ": " + a.name + " lies over the board";
+        if (a.onBook && !book.contains(a.rect))
+            faults << style + ": " + a.name + " leaves the book";
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (boxes[j].onBook == a.onBook && boxes[j].rect.intersects(a.rect))
+                faults << style + ": " + a.name + " overlaps " + boxes[j].name;
+    }
+    return faults;
 }

@@ -267,8 +267,23 @@ QImage BackgroundS1(const StyleLayout& layout)
         p.drawRoundedRect(QRectF(bar.left() + 3, bar.top() + 3, 5, bar.height() - 6), 2, 2);
         // thin separators between the name, the life and the resources
         p.setPen(QPen(QColor(150, 116, 70), 1));
-        for (qreal x : {200.0, 290.0})
+        for (qreal x : {170.0, 252.0})
             p.drawLine(QPointF(x, bar.top() + 6), QPointF(x, bar.bottom() - 6));
+        // a cartouche in the middle: the game's title stands in the top one
+        const QRectF cartouche =
+            pl == 0 ? QRectF(550, 5, 104, 21) : QRectF(550, bar.top() + 2, 104, bar.height() - 4);
+        p.setPen(QPen(QColor(150, 116, 70), 1.2));
+        p.setBrush(QColor(252, 244, 222));
+        p.drawRoundedRect(cartouche, 9, 9);
+        if (pl == 1) {
+            p.setBrush(QColor(150, 116, 70));
+            p.setPen(Qt::NoPen);
+            const QPointF m = cartouche.center();
+            p.drawPolygon(
+                QPolygonF({m + QPointF(0, -5), m + QPointF(6, 0), m + QPointF(0, 5), m + QPointF(-6, 0)}));
+            p.drawRect(QRectF(m.x() - 40, m.y() - 0.6, 30, 1.2));
+            p.drawRect(QRectF(m.x() + 10, m.y() - 0.6, 30, 1.2));
+        }
     }
     // the right column: an info panel and a stand for the command buttons
     Plate(p, QRectF(856, 4, 162, 392), parchTop, parchBottom, rim, 8);
@@ -329,13 +344,17 @@ QImage BackgroundS2(const StyleLayout& layout)
     p.drawRect(Board);
     for (QPointF c : {QPointF(37.5, 37.5), QPointF(852.5, 37.5), QPointF(37.5, 730.5), QPointF(852.5, 730.5)})
         BodyEllipse(p, QRectF(c.x() - 4, c.y() - 4, 8, 8), QColor(220, 226, 236), 0.6);
-    // a band of runes along the top strip: only shapes, no words
+    // a band of runes along the top strip (only shapes, no words), with a plate in the middle
+    // where the game's title stands
     p.setPen(QPen(QColor(90, 110, 150), 1.2));
     for (int x = 60; x < 840; x += 26) {
+        if (x > 520 && x < 670)
+            continue;
         p.drawLine(QPointF(x, 12), QPointF(x + 8, 26));
         p.drawLine(QPointF(x + 8, 12), QPointF(x, 26));
         p.drawEllipse(QPointF(x + 17, 19), 3, 3);
     }
+    Plate(p, QRectF(548, 2, 116, 26), QColor(226, 230, 238), QColor(170, 178, 194), QColor(40, 44, 60), 8);
     // the right column: player blocks and the info panel
     const QColor top(58, 66, 88), bottom(34, 38, 52), rim(150, 164, 190);
     Plate(p, QRectF(854, 4, 166, 134), top, bottom, rim, 10);
@@ -348,7 +367,7 @@ QImage BackgroundS2(const StyleLayout& layout)
     p.drawRoundedRect(QRectF(858, 756, 158, 4), 2, 2);
     p.setPen(QPen(QColor(90, 104, 130), 1));
     p.drawLine(QPointF(862, 182), QPointF(1012, 182));
-    p.drawLine(QPointF(862, 318), QPointF(1012, 318));
+    p.drawLine(QPointF(862, 321), QPointF(1012, 321));
     p.setBrush(QColor(24, 28, 38));
     p.setPen(QPen(QColor(110, 124, 150), 1.2));
     p.drawRoundedRect(QRectF(860.5, 184.5, 83, 83), 5, 5);
