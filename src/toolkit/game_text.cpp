@@ -1,5 +1,6 @@
 #include "toolkit/game_text.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -9,9 +10,20 @@ QString GameText(const std::string& cp1251)
     return decoder.decode(QByteArrayView(cp1251.data(), qsizetype(cp1251.size())));
 }
 
+// The converter writes the control character 0x1A for a character the code page lacks; the
+// game's files end at that byte, so such characters become '?' instead.
 std::string GameBytes(const QString& text)
 {
-    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Default);
-    const QByteArray bytes = encoder.encode(text);
-    return std::string(bytes.constData(), size_t(bytes.size()));
+    QStringEncoder encoder("windows-1251");
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    for (const uint code : text.toUcs4()) {
+        const char32_t character = code;
+        const QByteArray encoded = encoder.encode(QString::fromUcs4(&character, 1));
+        if (encoded.size() == 1 && (encoded[0] != '\x1A' || character == 0x1A))
+            bytes += encoded[0];
+        else
+            bytes += '?';
+    }
+    return bytes;
 }

@@ -31,6 +31,8 @@ TEST(GameText, Windows1251RoundTrip)
         EXPECT_EQ(GameText(c.bytes), QString::fromUtf8(c.text));
         EXPECT_EQ(GameBytes(QString::fromUtf8(c.text)), c.bytes);
     }
+    // Characters the code page lacks (one beyond 16 bits among them) become '?'.
+    EXPECT_EQ(GameBytes(QString::fromUtf8("a\xE4\xB8\xAD\xF0\x9F\x98\x80\xE2\x82\xAC\x1A")), "a??\x88\x1A");
 }
 
 // Sets a palette whose roles all differ, and puts the old one back.
