@@ -277,7 +277,7 @@ void AddBoardPictures(std::vector<Picture>& out)
                            p.fillRect(gap, Key);
                    })});
 
-    const QColor stop(70, 230, 80), pass(250, 220, 50), other(150, 170, 210), otherPass(120, 130, 160);
+    const QColor stop(70, 230, 80), pass(250, 220, 50), other(150, 170, 210), otherPass(176, 190, 226);
     const QColor shadow(16, 24, 16);
     out.push_back({"pic/ZoneA/S.bmp", Marker([&](QPainter& p) {
                        Corners(p, shadow, 10, 4, 3);
@@ -292,8 +292,8 @@ void AddBoardPictures(std::vector<Picture>& out)
                        Corners(p, other, 7, 2, 4);
                    })});
     out.push_back({"pic/ZoneA/G2.bmp", Marker([&](QPainter& p) {
-                       Dots(p, shadow, 8, 3, 5);
-                       Dots(p, otherPass, 8, 2, 5);
+                       Dots(p, shadow, 8, 4, 5);
+                       Dots(p, otherPass, 8, 3, 5);
                    })});
     out.push_back({"pic/ZoneC/S.bmp", Marker([&](QPainter& p) {
                        const QColor gold(255, 200, 40);

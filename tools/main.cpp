@@ -1,8 +1,8 @@
 // drawgame: paints every picture of the default game and writes the styles' layout files.
 //
 //   drawgame <game folder>                     write all pictures and Size.txt files, then check them
-//   drawgame <game folder> --preview <folder>  also write contactsheet.png, board_S1.png, board_S2.png
-//                                              and book_S1.png, composed from the written files
+//   drawgame <game folder> --preview <folder>  also write contactsheet.png, board_S1.png, board_S2.png,
+//                                              book_S1.png and book_S2.png, composed from the written files
 #include "drawgame.h"
 
 #include <QDir>
@@ -101,6 +101,7 @@ int main(int argc, char** argv)
         BoardPreview(gameDir, "S1", false).save(out + "/board_S1.png");
         BoardPreview(gameDir, "S2", false).save(out + "/board_S2.png");
         BoardPreview(gameDir, "S1", true).save(out + "/book_S1.png");
+        BoardPreview(gameDir, "S2", true).save(out + "/book_S2.png");
     }
 
     for (const QString& fault : faults)

@@ -326,9 +326,15 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
         BodyEllipse(p, QRectF(14, 3, 4, 4), QColor(150, 230, 90), 0.4);
         BodyEllipse(p, QRectF(15.5, 9, 3, 3), QColor(150, 230, 90), 0.4);
     } else if (name == "Poisoner") {
-        // a fang dripping green
-        Body(p, Path({{3, 2}, {13, 2}, {9, 13}}), QColor(246, 244, 232), 0.8);
-        Drop(p, QRectF(8, 11, 7, 8), QColor(90, 190, 40));
+        // a curved fang dripping green
+        QPainterPath fang;
+        fang.moveTo(4, 2);
+        fang.quadTo(15, 3, 14, 9);
+        fang.quadTo(13, 13, 9, 15);
+        fang.quadTo(11, 9, 4, 6.5);
+        fang.closeSubpath();
+        Body(p, fang, QColor(246, 244, 232), 0.8);
+        Drop(p, QRectF(6.5, 12.5, 6, 7), QColor(90, 190, 40));
     } else if (name == "Resurection") {
         const QColor gold(236, 190, 50);
         p.setBrush(Qt::NoBrush);
@@ -370,16 +376,22 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
         Body(p, Path({{14, 1.5}, {19, 7}, {16, 7}, {16, 11}, {12, 11}, {12, 7}, {9, 7}}), QColor(220, 50, 50),
              0.7);
     } else if (name == "WallWalk") {
+        // a wall with a trail of footprints going up it
         const QColor brick(170, 96, 66);
         QPainterPath w;
-        w.addRect(QRectF(1.5, 11, 17, 7.5));
+        w.addRect(QRectF(2, 2, 16, 16));
         Body(p, w, brick, 0.7);
-        Line(p, {1.5, 14.7}, {18.5, 14.7}, brick.darker(150), 0.6);
-        Line(p, {7, 11}, {7, 14.7}, brick.darker(150), 0.6);
-        Line(p, {13, 14.7}, {13, 18.5}, brick.darker(150), 0.6);
-        // footprints over it
-        BodyEllipse(p, QRectF(4, 2, 3.6, 5.5), QColor(60, 44, 34), 0);
-        BodyEllipse(p, QRectF(11, 4.5, 3.6, 5.5), QColor(60, 44, 34), 0);
+        p.setPen(QPen(brick.darker(150), 0.6));
+        for (qreal y : {6.0, 10.0, 14.0})
+            p.drawLine(QPointF(2, y), QPointF(18, y));
+        for (QPointF s : {QPointF(7, 2), QPointF(13, 6), QPointF(7, 10), QPointF(13, 14)})
+            p.drawLine(s, s + QPointF(0, 4));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 240, 200));
+        for (QPointF f : {QPointF(6, 14.5), QPointF(12.5, 9.5), QPointF(7.5, 4.5)}) {
+            p.drawEllipse(QRectF(f.x() - 1.4, f.y() - 2.2, 2.8, 3.4));
+            p.drawEllipse(QRectF(f.x() - 1.1, f.y() + 1.5, 2.2, 1.8));
+        }
     }
 }
 
