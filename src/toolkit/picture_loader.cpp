@@ -4,20 +4,38 @@
 #include "data/game_path.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <optional>
+#include <sys/stat.h>
 #include <unordered_map>
 #include <vector>
 
 namespace
 {
 
+// What tells a changed file: its size and modification time, from one stat.
+struct FileStamp {
+    std::int64_t size = -1;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// False when there is no regular file at the path.
+bool StampOf(const std::string& path, FileStamp& stamp)
+{
+    struct stat info {
+    };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    stamp.size = std::int64_t(info.st_size);
+    stamp.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + std::int64_t(info.st_mtim.tv_nsec);
+    return true;
+}
+
 struct CachedPicture {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type modified;
+    std::string path; // the game path mapped onto the file system
+    FileStamp stamp;
     QImage keyed;
     QImage opaque;
 };
@@ -72,16 +90,10 @@ void CheckHeader(const std::string& path, const std::vector<char>& bytes)
         Fail(path, "the file is shorter than its header says");
 }
 
-CachedPicture Read(const std::string& path)
+CachedPicture Read(const std::string& path, const FileStamp& stamp)
 {
-    std::error_code error;
-    CachedPicture entry;
-    entry.size = std::filesystem::file_size(path, error);
-    if (error)
-        Fail(path, "the file does not exist or cannot be opened");
-    entry.modified = std::filesystem::last_write_time(path, error);
     std::ifstream in(path, std::ios::binary);
-    if (error || !in)
+    if (!in)
         Fail(path, "the file does not exist or cannot be opened");
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     CheckHeader(path, bytes);
@@ -89,7 +101,9 @@ CachedPicture Read(const std::string& path)
     if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP") ||
         image.isNull())
         Fail(path, "the picture cannot be decoded");
-    entry.size = bytes.size();
+    CachedPicture entry;
+    entry.path = path;
+    entry.stamp = stamp;
     entry.opaque = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     entry.keyed = KeyedPicture(image);
     return entry;
@@ -112,24 +126,26 @@ QImage KeyedPicture(const QImage& image)
     return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The cache is keyed by the path as the game wrote it. Mapping that onto the file system costs
+// far more than the one stat that tells whether the mapped file is still there and unchanged,
+// so the mapping is made again only when the file is gone (renamed, say, to other letter case).
 QImage LoadPicture(const std::string& gamePath, Keying keying)
 {
     static std::mutex mutex;
     static std::unordered_map<std::string, CachedPicture> cache;
 
-    const std::string path = GamePath(gamePath);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::optional<std::filesystem::file_time_type> modified;
-    if (!error)
-        modified = std::filesystem::last_write_time(path, error);
-
     std::lock_guard lock(mutex);
-    auto found = cache.find(path);
-    if (found == cache.end() || error || found->second.size != size || found->second.modified != modified) {
-        if (found != cache.end())
-            cache.erase(found);
-        found = cache.emplace(path, Read(path)).first;
+    auto found = cache.find(gamePath);
+    FileStamp stamp;
+    if (found == cache.end() || !StampOf(found->second.path, stamp) || stamp != found->second.stamp) {
+        const std::string path = GamePath(gamePath);
+        if (!StampOf(path, stamp)) {
+            if (found != cache.end())
+                cache.erase(found);
+            Fail(path, "the file does not exist or cannot be opened");
+        }
+        CachedPicture entry = Read(path, stamp);
+        found = cache.insert_or_assign(gamePath, std::move(entry)).first;
     }
     return keying == Keying::Keyed ? found->second.keyed : found->second.opaque;
 }

@@ -150,6 +150,23 @@ TEST(PictureLoader, RereadsAReplacedFile)
     }
 }
 
+// The game path keeps finding its file when the file is renamed to other letter case, and a
+// removed file is an error at once, whatever was read from it before.
+TEST(PictureLoader, FollowsARenamedFileAndMissesARemovedOne)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string gamePath = folder.path("") + "\\goblin.bmp";
+    folder.writeBmp("Goblin.bmp", Sample());
+    EXPECT_EQ(LoadPicture(gamePath).pixel(0, 0), kRed);
+
+    fs::rename(folder.path("Goblin.bmp"), folder.path("GOBLIN.BMP"));
+    EXPECT_EQ(LoadPicture(gamePath).pixel(0, 0), kRed);
+
+    fs::remove(folder.path("GOBLIN.BMP"));
+    EXPECT_NE(ErrorOf(gamePath).find("does not exist"), std::string::npos);
+}
+
 TEST(PictureLoader, KeyedPictureClearsOnlyTheBottomLeftColour)
 {
     const QImage keyed = KeyedPicture(MakeImage({{kKey, kRed}, {kKey, kBlue}}));
