@@ -55,8 +55,10 @@ void Goblin(QPainter& p)
     Line(p, {28.5, 27.5}, {33, 27}, QColor(90, 60, 30), 2);
     Line(p, {15, 22}, {11, 29}, green, 3);
     // ears and head
-    BodyPolygon(p, {{13, 13}, {4, 8}, {13, 17}}, green);
-    BodyPolygon(p, {{27, 13}, {36, 8}, {27, 17}}, green);
+    BodyPolygon(p, {{14, 11}, {2.5, 7}, {7, 14}, {14, 17}}, green);
+    BodyPolygon(p, {{26, 11}, {37.5, 7}, {33, 14}, {26, 17}}, green);
+    Line(p, {12, 13}, {6, 10}, QColor(200, 120, 110), 1.0);
+    Line(p, {28, 13}, {34, 10}, QColor(200, 120, 110), 1.0);
     Head(p, 20, 14, 7.5, green);
     Eye(p, 17, 13, QColor(250, 220, 40), 1.6);
     Eye(p, 23, 13, QColor(250, 220, 40), 1.6);
