@@ -1,9 +1,5 @@
 #include "shell/game_application.h"
 
-#include "toolkit/message_box.h"
-
-#include <exception>
-
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillmoor"));
@@ -12,12 +8,5 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
 
 bool GameApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowMessage(QString::fromStdString(error.what()));
-    } catch (...) {
-        ShowMessage(QString());
-    }
-    return false;
+    return ShowingErrors([&] { return QApplication::notify(receiver, event); });
 }

@@ -2,7 +2,25 @@
 // shown in a message box, and the game goes on.
 #pragma once
 
+#include "toolkit/message_box.h"
+
 #include <QApplication>
+
+#include <exception>
+
+// Runs deliver() and returns its result; an error it raises is shown in a message box with
+// the error's own message (an empty one when the error carries none), and gives false.
+template <typename Deliver> bool ShowingErrors(Deliver&& deliver)
+{
+    try {
+        return deliver();
+    } catch (const std::exception& error) {
+        ShowMessage(QString::fromStdString(error.what()));
+    } catch (...) {
+        ShowMessage(QString());
+    }
+    return false;
+}
 
 class GameApplication : public QApplication
 {

@@ -5,9 +5,7 @@
 #include "shell/game_application.h"
 #include "shell/game_window.h"
 #include "toolkit/fonts.h"
-#include "toolkit/message_box.h"
 
-#include <exception>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -18,15 +16,11 @@ int main(int argc, char** argv)
     const std::string base = BaseDirectory();
 
     std::unique_ptr<TGame> game;
-    try {
-        game = std::make_unique<TGame>(base);
-    } catch (const std::exception& error) {
-        ShowMessage(QString::fromStdString(error.what()));
+    if (!ShowingErrors([&] {
+            game = std::make_unique<TGame>(base);
+            return true;
+        }))
         return 1;
-    } catch (...) {
-        ShowMessage(QString());
-        return 1;
-    }
     game->show();
     return application.exec();
 }
