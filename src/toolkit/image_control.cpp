@@ -9,9 +9,10 @@
 namespace
 {
 
+// The key colour of a surface, as stored (premultiplied), to compare with its other pixels.
 QRgb BottomLeft(const QImage& image)
 {
-    return image.pixel(0, image.height() - 1);
+    return reinterpret_cast<const QRgb*>(image.constScanLine(image.height() - 1))[0];
 }
 
 // Clears the pixels of `rect` in `keyed` whose colour in `source` is `key`, copying the others.
