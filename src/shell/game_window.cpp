@@ -74,6 +74,8 @@ struct Font {
     QColor colour = GameColour(SystemWindowText);
 };
 
+// A label fits its text, so only the design place counts; the design size (the size of the
+// text at design time) stands for a label that is later set to keep its size.
 LabelControl* Label(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
                     const Font& font, bool transparent = true, bool hidden = false)
 {
@@ -84,7 +86,10 @@ LabelControl* Label(QWidget* parent, const QString& name, const QRect& place, co
     label->setFontColour(font.colour);
     label->setTransparent(transparent);
     label->setCaption(caption);
-    label->setGeometry(place);
+    if (label->autoSize())
+        label->move(place.topLeft());
+    else
+        label->setGeometry(place);
     if (hidden)
         label->hide();
     return label;
