@@ -4,9 +4,12 @@
 #include "toolkit/message_box.h"
 #include "toolkit_fixtures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
 #include <QPalette>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,38 @@ TEST(MessageBox, RecorderCollectsMessagesAndRestoresTheHandlerBefore)
     SetMessageHandler(before);
     ShowMessage("back");
     EXPECT_EQ(outer.messages.last(), "back");
+}
+
+// The real box: modal, titled with the application's name, the text and one OK button.
+TEST(MessageBox, ShowsAModalBoxWithOneOkButton)
+{
+    const QString savedName = QApplication::applicationName();
+    QApplication::setApplicationName("Quillmoor");
+    QString title, text;
+    QList<QAbstractButton*> buttons;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons();
+        modal = box->isModal();
+        box->button(QMessageBox::Ok)->click();
+    });
+    // Should the box not be found, it is closed all the same, so that the run goes on.
+    QTimer::singleShot(3000, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget))
+                box->reject();
+    });
+    ShowMessage("Cannot read the picture");
+    QApplication::setApplicationName(savedName);
+
+    EXPECT_EQ(title, "Quillmoor");
+    EXPECT_EQ(text, "Cannot read the picture");
+    EXPECT_EQ(buttons.size(), 1);
+    EXPECT_TRUE(modal);
 }
 
 TEST(Fonts, DesignFacesMapToLinuxFaces)
