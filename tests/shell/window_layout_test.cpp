@@ -6,6 +6,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -229,6 +230,8 @@ TEST_F(WindowTest, ControlsCarryTheirDesignLooks)
     EXPECT_EQ(game.ListPanel->placeholderText(), QStringLiteral("Последние ходы"));
     EXPECT_EQ(game.ListPanel->font().pixelSize(), 28);
     EXPECT_TRUE(game.ListPanel->font().bold());
+    game.ListPanel->addItem(QStringLiteral("1"));
+    EXPECT_EQ(game.ListPanel->view()->sizeHintForRow(0), 32);
     EXPECT_FALSE(game.NonStop->isChecked());
     EXPECT_FALSE(game.NonStopAttack->isChecked());
 }
