@@ -25,21 +25,6 @@ void Head(QPainter& p, qreal cx, qreal cy, qreal r, const QColor& skin)
     BodyEllipse(p, QRectF(cx - r, cy - r, 2 * r, 2 * r), skin);
 }
 
-QPainterPath Poly(std::initializer_list<QPointF> pts)
-{
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& pt : pts) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    path.closeSubpath();
-    return path;
-}
-
 void Goblin(QPainter& p)
 {
     const QColor green(104, 168, 58);
@@ -47,7 +32,7 @@ void Goblin(QPainter& p)
     Line(p, {17, 30}, {16, 37}, green.darker(130), 3);
     Line(p, {23, 30}, {24, 37}, green.darker(130), 3);
     // tunic
-    Body(p, Poly({{14, 20}, {26, 20}, {28, 32}, {12, 32}}), QColor(128, 84, 44));
+    Body(p, ClosedPath({{14, 20}, {26, 20}, {28, 32}, {12, 32}}), QColor(128, 84, 44));
     Line(p, {13, 26}, {27, 26}, QColor(80, 52, 26), 1.5);
     // arm and knife
     Line(p, {25, 22}, {30, 27}, green, 3);
@@ -76,12 +61,12 @@ void Militia(QPainter& p)
     // legs and tunic
     Line(p, {18, 30}, {17, 37}, QColor(90, 70, 50), 3);
     Line(p, {23, 30}, {24, 37}, QColor(90, 70, 50), 3);
-    Body(p, Poly({{14, 16}, {26, 16}, {28, 31}, {12, 31}}), QColor(196, 168, 110));
+    Body(p, ClosedPath({{14, 16}, {26, 16}, {28, 31}, {12, 31}}), QColor(196, 168, 110));
     Line(p, {13, 24}, {27, 24}, QColor(110, 70, 40), 2);
     Line(p, {26, 19}, {30, 22}, Skin, 3);
     // head with leather cap
     Head(p, 20, 10, 6, Skin);
-    Body(p, Poly({{13.5, 9}, {15, 3.5}, {20, 2.5}, {25, 3.5}, {26.5, 9}}), QColor(120, 82, 46));
+    Body(p, ClosedPath({{13.5, 9}, {15, 3.5}, {20, 2.5}, {25, 3.5}, {26.5, 9}}), QColor(120, 82, 46));
     Eye(p, 18, 11);
     Eye(p, 22, 11);
     // round wooden shield
@@ -106,7 +91,7 @@ void Miner(QPainter& p)
     // stout body
     Line(p, {16, 31}, {15, 37}, QColor(70, 55, 45), 4);
     Line(p, {24, 31}, {25, 37}, QColor(70, 55, 45), 4);
-    Body(p, Poly({{10, 18}, {30, 18}, {31, 33}, {9, 33}}), QColor(70, 110, 150));
+    Body(p, ClosedPath({{10, 18}, {30, 18}, {31, 33}, {9, 33}}), QColor(70, 110, 150));
     Line(p, {9, 28}, {31, 28}, QColor(60, 40, 25), 2.5);
     // lantern in the left hand
     Line(p, {10, 21}, {7, 27}, Skin, 3);
@@ -115,7 +100,7 @@ void Miner(QPainter& p)
     Eye(p, 6, 33, QColor(255, 250, 200), 1.5);
     // head, helmet and beard
     Head(p, 20, 12, 6.5, Skin);
-    Body(p, Poly({{12.5, 11}, {14, 4.5}, {20, 3}, {26, 4.5}, {27.5, 11}}), QColor(150, 150, 160));
+    Body(p, ClosedPath({{12.5, 11}, {14, 4.5}, {20, 3}, {26, 4.5}, {27.5, 11}}), QColor(150, 150, 160));
     Eye(p, 17.5, 12);
     Eye(p, 22.5, 12);
     QPainterPath beard;
@@ -141,10 +126,10 @@ void Archer(QPainter& p)
     Line(p, {22, 20}, {37, 20}, QColor(150, 110, 60), 1.2);
     BodyPolygon(p, {{38.5, 20}, {35, 18}, {35, 22}}, Steel, 0.4);
     // cloak
-    Body(p, Poly({{13, 12}, {25, 12}, {29, 36}, {9, 36}}), cloak);
+    Body(p, ClosedPath({{13, 12}, {25, 12}, {29, 36}, {9, 36}}), cloak);
     Line(p, {24, 18}, {29, 20}, cloak.darker(120), 3);
     // quiver
-    Body(p, Poly({{9, 10}, {13, 9}, {15, 24}, {11, 25}}), QColor(130, 80, 40), 0.6);
+    Body(p, ClosedPath({{9, 10}, {13, 9}, {15, 24}, {11, 25}}), QColor(130, 80, 40), 0.6);
     Line(p, {10, 9}, {9, 5}, QColor(230, 230, 220), 1);
     Line(p, {12, 9}, {12, 5}, QColor(230, 230, 220), 1);
     // hood
@@ -184,7 +169,7 @@ void Thief(QPainter& p)
     p.drawRect(QRectF(13.5, 8.3, 11, 3.2));
     Eye(p, 16.8, 9.9, Qt::white, 1.1);
     Eye(p, 21.2, 9.9, Qt::white, 1.1);
-    Body(p, Poly({{14, 13}, {24, 13}, {22, 16}, {16, 16}}), QColor(40, 36, 46), 0.4);
+    Body(p, ClosedPath({{14, 13}, {24, 13}, {22, 16}, {16, 16}}), QColor(40, 36, 46), 0.4);
 }
 
 void Wolf(QPainter& p)
@@ -278,7 +263,7 @@ void Skeleton(QPainter& p)
     Line(p, {25, 17}, {28, 26}, bone, 1.8);
     // skull
     Head(p, 20, 9.5, 6.5, bone);
-    Body(p, Poly({{16.5, 13}, {23.5, 13}, {22.5, 17}, {17.5, 17}}), bone.darker(105), 0.5);
+    Body(p, ClosedPath({{16.5, 13}, {23.5, 13}, {22.5, 17}, {17.5, 17}}), bone.darker(105), 0.5);
     Eye(p, 17.5, 9.5, Ink, 1.8);
     Eye(p, 22.5, 9.5, Ink, 1.8);
     Eye(p, 17.5, 9.5, QColor(255, 90, 40), 0.6);
@@ -294,7 +279,7 @@ void Zombie(QPainter& p)
     Line(p, {16, 29}, {14, 37}, rags.darker(120), 3.2);
     Line(p, {23, 29}, {25, 37}, flesh.darker(115), 3);
     // ragged shirt
-    Body(p, Poly({{13, 15}, {26, 15}, {27, 30}, {25, 28}, {23, 31}, {20, 28}, {17, 31}, {15, 28}, {12, 30}}),
+    Body(p, ClosedPath({{13, 15}, {26, 15}, {27, 30}, {25, 28}, {23, 31}, {20, 28}, {17, 31}, {15, 28}, {12, 30}}),
          rags);
     // arms reaching forward (to the left)
     Line(p, {15, 18}, {4, 20}, flesh, 3);
@@ -379,7 +364,7 @@ void Knight(QPainter& p)
     // armoured body and legs
     Line(p, {17, 29}, {16, 37}, Steel.darker(115), 3.6);
     Line(p, {23, 29}, {24, 37}, Steel.darker(115), 3.6);
-    Body(p, Poly({{13, 14}, {27, 14}, {27, 31}, {13, 31}}), Steel);
+    Body(p, ClosedPath({{13, 14}, {27, 14}, {27, 31}, {13, 31}}), Steel);
     Line(p, {26, 17}, {30, 24}, Steel, 3.4);
     // helm with plume
     QPainterPath plume;
@@ -387,7 +372,7 @@ void Knight(QPainter& p)
     plume.quadTo(28, -1, 30, 7);
     plume.quadTo(25, 4, 21, 6);
     Body(p, plume, QColor(200, 40, 40), 0.5);
-    Body(p, Poly({{14, 13}, {14, 5}, {20, 2}, {26, 5}, {26, 13}}), Steel.lighter(108));
+    Body(p, ClosedPath({{14, 13}, {14, 5}, {20, 2}, {26, 5}, {26, 13}}), Steel.lighter(108));
     Line(p, {15.5, 8.5}, {24.5, 8.5}, Ink, 1.4);
     Line(p, {20, 9}, {20, 13}, Steel.darker(150), 1);
     // kite shield
@@ -404,15 +389,15 @@ void Knight(QPainter& p)
 void Ram(QPainter& p)
 {
     // roof
-    Body(p, Poly({{3, 17}, {14, 5}, {26, 5}, {37, 17}}), QColor(150, 100, 52));
+    Body(p, ClosedPath({{3, 17}, {14, 5}, {26, 5}, {37, 17}}), QColor(150, 100, 52));
     p.setPen(QPen(QColor(96, 62, 30), 0.8));
     for (qreal x = 9; x < 34; x += 5)
         p.drawLine(QPointF(x, 7), QPointF(x - 2, 16));
     // frame
-    Body(p, Poly({{5, 17}, {35, 17}, {35, 29}, {5, 29}}), QColor(112, 74, 40));
+    Body(p, ClosedPath({{5, 17}, {35, 17}, {35, 29}, {5, 29}}), QColor(112, 74, 40));
     Line(p, {6, 23}, {34, 23}, QColor(80, 52, 28), 1);
     // ram beam with iron head, pointing left
-    Body(p, Poly({{4, 20}, {32, 20}, {32, 25}, {4, 25}}), QColor(168, 120, 70), 0.8);
+    Body(p, ClosedPath({{4, 20}, {32, 20}, {32, 25}, {4, 25}}), QColor(168, 120, 70), 0.8);
     BodyPolygon(p, {{0.5, 19}, {7, 18.5}, {7, 26.5}, {0.5, 26}}, QColor(120, 124, 132), 0.8);
     // wheels
     for (qreal x : {11.0, 29.0}) {
@@ -438,9 +423,9 @@ void Lancer(QPainter& p)
     Eye(p, 6.3, 10.8, Ink, 0.9);
     Line(p, {9, 8}, {15, 15}, QColor(50, 34, 24), 1.6);
     // blanket
-    Body(p, Poly({{19, 17}, {30, 17}, {31, 25}, {18, 25}}), QColor(60, 110, 170), 0.6);
+    Body(p, ClosedPath({{19, 17}, {30, 17}, {31, 25}, {18, 25}}), QColor(60, 110, 170), 0.6);
     // rider: armoured, a red plume on the helm
-    Body(p, Poly({{21, 9}, {28, 9}, {29, 19}, {20, 19}}), Steel);
+    Body(p, ClosedPath({{21, 9}, {28, 9}, {29, 19}, {20, 19}}), Steel);
     Line(p, {22, 19}, {21, 24}, Steel.darker(115), 2.6);
     QPainterPath plume;
     plume.moveTo(25, 2);
@@ -459,13 +444,13 @@ void Golem(QPainter& p)
 {
     const QColor stone(128, 122, 112);
     // legs
-    Body(p, Poly({{11, 28}, {18, 28}, {18, 37}, {10, 37}}), stone.darker(110));
-    Body(p, Poly({{22, 28}, {29, 28}, {30, 37}, {22, 37}}), stone.darker(110));
+    Body(p, ClosedPath({{11, 28}, {18, 28}, {18, 37}, {10, 37}}), stone.darker(110));
+    Body(p, ClosedPath({{22, 28}, {29, 28}, {30, 37}, {22, 37}}), stone.darker(110));
     // arms, massive
-    Body(p, Poly({{3, 12}, {10, 11}, {11, 27}, {3, 30}}), stone.darker(104));
-    Body(p, Poly({{30, 11}, {37, 12}, {37, 30}, {29, 27}}), stone.darker(104));
+    Body(p, ClosedPath({{3, 12}, {10, 11}, {11, 27}, {3, 30}}), stone.darker(104));
+    Body(p, ClosedPath({{30, 11}, {37, 12}, {37, 30}, {29, 27}}), stone.darker(104));
     // torso
-    Body(p, Poly({{9, 10}, {31, 10}, {29, 29}, {11, 29}}), stone);
+    Body(p, ClosedPath({{9, 10}, {31, 10}, {29, 29}, {11, 29}}), stone);
     p.setPen(QPen(stone.darker(160), 0.9));
     p.drawLine(QPointF(12, 18), QPointF(20, 20));
     p.drawLine(QPointF(20, 20), QPointF(28, 16));
@@ -474,7 +459,7 @@ void Golem(QPainter& p)
     Line(p, {20, 21}, {20, 26}, QColor(80, 220, 230), 1.4);
     Line(p, {17.5, 23}, {22.5, 23}, QColor(80, 220, 230), 1.4);
     // head
-    Body(p, Poly({{15, 2}, {25, 2}, {26, 11}, {14, 11}}), stone.lighter(108));
+    Body(p, ClosedPath({{15, 2}, {25, 2}, {26, 11}, {14, 11}}), stone.lighter(108));
     Line(p, {16.5, 6.5}, {18.5, 6.5}, QColor(90, 240, 250), 1.8);
     Line(p, {21.5, 6.5}, {23.5, 6.5}, QColor(90, 240, 250), 1.8);
 }
@@ -493,14 +478,14 @@ void Ogre(QPainter& p)
     for (QPointF k : {QPointF(34, 5), QPointF(36, 11), QPointF(33.5, 15)})
         Eye(p, k.x(), k.y(), QColor(84, 56, 28), 0.9);
     // thick legs
-    Body(p, Poly({{10, 29}, {17, 29}, {17, 37}, {9, 37}}), hide.darker(118));
-    Body(p, Poly({{21, 29}, {28, 29}, {29, 37}, {21, 37}}), hide.darker(118));
+    Body(p, ClosedPath({{10, 29}, {17, 29}, {17, 37}, {9, 37}}), hide.darker(118));
+    Body(p, ClosedPath({{21, 29}, {28, 29}, {29, 37}, {21, 37}}), hide.darker(118));
     // broad body: shoulders over a big belly
-    Body(p, Poly({{5, 14}, {31, 14}, {29, 24}, {7, 24}}), hide);
+    Body(p, ClosedPath({{5, 14}, {31, 14}, {29, 24}, {7, 24}}), hide);
     BodyEllipse(p, QRectF(6, 16, 25, 16), hide);
     Line(p, {15, 24}, {20, 25}, hide.darker(140), 0.8);
     // fur loincloth and belt
-    Body(p, Poly({{8, 27}, {29, 27}, {28, 33}, {24, 31}, {19, 34}, {14, 31}, {9, 33}}), QColor(110, 96, 86));
+    Body(p, ClosedPath({{8, 27}, {29, 27}, {28, 33}, {24, 31}, {19, 34}, {14, 31}, {9, 33}}), QColor(110, 96, 86));
     Line(p, {7.5, 27}, {29.5, 27}, QColor(70, 44, 24), 1.6);
     // arms: the left hangs to a fist, the right holds the club
     Line(p, {7, 16}, {3, 27}, hide.darker(108), 5);
@@ -509,7 +494,7 @@ void Ogre(QPainter& p)
     BodyEllipse(p, QRectF(28, 22.5, 6.5, 6.5), hide.darker(104), 0.8);
     // head sunk between the shoulders, heavy brow, tusks, a tuft of hair
     BodyEllipse(p, QRectF(11.5, 2, 13, 13), hide.lighter(106), 1.0);
-    Body(p, Poly({{14, 3}, {18, 0.5}, {22, 3}, {18, 4.5}}), QColor(70, 44, 26), 0.5);
+    Body(p, ClosedPath({{14, 3}, {18, 0.5}, {22, 3}, {18, 4.5}}), QColor(70, 44, 26), 0.5);
     Line(p, {13.5, 7}, {22.5, 7}, hide.darker(160), 1.6);
     Eye(p, 15.8, 8.6, Ink, 1.0);
     Eye(p, 20.2, 8.6, Ink, 1.0);
@@ -569,7 +554,7 @@ void Vampire(QPainter& p)
     lining.quadTo(31, 17, 20, 14);
     Body(p, lining, QColor(170, 20, 36), 0);
     // body
-    Body(p, Poly({{16, 14}, {24, 14}, {25, 37}, {15, 37}}), QColor(40, 34, 48));
+    Body(p, ClosedPath({{16, 14}, {24, 14}, {25, 37}, {15, 37}}), QColor(40, 34, 48));
     Line(p, {20, 15}, {20, 22}, QColor(236, 236, 236), 2.2);
     Eye(p, 20, 18, QColor(200, 20, 30), 1.1);
     // high collar
@@ -577,7 +562,7 @@ void Vampire(QPainter& p)
     BodyPolygon(p, {{28, 4}, {24, 13}, {26, 14}}, QColor(170, 20, 36), 0.5);
     // pale face, black hair with widow's peak
     Head(p, 20, 8, 5.2, QColor(226, 224, 216));
-    Body(p, Poly({{14.8, 7}, {15.5, 3.5}, {20, 2.4}, {24.5, 3.5}, {25.2, 7}, {20, 5.6}}), QColor(20, 18, 26),
+    Body(p, ClosedPath({{14.8, 7}, {15.5, 3.5}, {20, 2.4}, {24.5, 3.5}, {25.2, 7}, {20, 5.6}}), QColor(20, 18, 26),
          0);
     Eye(p, 18, 8.5, QColor(220, 20, 20), 1.0);
     Eye(p, 22, 8.5, QColor(220, 20, 20), 1.0);
@@ -692,7 +677,7 @@ void Dragon(QPainter& p)
     belly.quadTo(20, 29, 12, 27);
     Body(p, belly, QColor(236, 190, 90), 0);
     // neck and head, facing left
-    Body(p, Poly({{12, 21}, {8, 10}, {13, 9}, {18, 19}}), red.lighter(104));
+    Body(p, ClosedPath({{12, 21}, {8, 10}, {13, 9}, {18, 19}}), red.lighter(104));
     BodyPolygon(p, {{5, 6}, {14, 6}, {14, 12}, {1, 12}}, red.lighter(110));
     BodyPolygon(p, {{11, 6}, {14, 1}, {15, 7}}, QColor(236, 210, 150), 0.5);
     Eye(p, 9.5, 8.2, QColor(255, 230, 40), 1.2);

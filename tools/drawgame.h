@@ -40,6 +40,8 @@ QBrush Lit(const QRectF& r, const QColor& base);
 // Fill a path with a lit brush and edge it in a darker tone.
 void Body(QPainter& p, const QPainterPath& path, const QColor& base, qreal edge = 0.8);
 void BodyEllipse(QPainter& p, const QRectF& r, const QColor& base, qreal edge = 0.8);
+// The closed polygon through pts.
+QPainterPath ClosedPath(std::initializer_list<QPointF> pts);
 void BodyPolygon(QPainter& p, std::initializer_list<QPointF> pts, const QColor& base, qreal edge = 0.8);
 void Line(QPainter& p, QPointF a, QPointF b, const QColor& c, qreal width);
 

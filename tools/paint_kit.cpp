@@ -85,7 +85,7 @@ void BodyEllipse(QPainter& p, const QRectF& r, const QColor& base, qreal edge)
     Body(p, path, base, edge);
 }
 
-void BodyPolygon(QPainter& p, std::initializer_list<QPointF> pts, const QColor& base, qreal edge)
+QPainterPath ClosedPath(std::initializer_list<QPointF> pts)
 {
     QPainterPath path;
     bool first = true;
@@ -97,7 +97,12 @@ void BodyPolygon(QPainter& p, std::initializer_list<QPointF> pts, const QColor& 
         first = false;
     }
     path.closeSubpath();
-    Body(p, path, base, edge);
+    return path;
+}
+
+void BodyPolygon(QPainter& p, std::initializer_list<QPointF> pts, const QColor& base, qreal edge)
+{
+    Body(p, ClosedPath(pts), base, edge);
 }
 
 void Line(QPainter& p, QPointF a, QPointF b, const QColor& c, qreal width)

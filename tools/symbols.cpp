@@ -21,21 +21,6 @@ struct Space {
     QPainter& p_;
 };
 
-QPainterPath Path(std::initializer_list<QPointF> pts)
-{
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& pt : pts) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    path.closeSubpath();
-    return path;
-}
-
 void Sword(QPainter& p, QPointF hilt, QPointF tip, const QColor& blade)
 {
     Line(p, hilt, tip, blade.darker(150), 3.0);
@@ -76,7 +61,7 @@ void Shield(QPainter& p, const QColor& c)
 void Skull(QPainter& p, const QColor& bone)
 {
     BodyEllipse(p, QRectF(4, 2.5, 12, 11), bone);
-    Body(p, Path({{6.5, 11}, {13.5, 11}, {13, 16.5}, {7, 16.5}}), bone.darker(106), 0.7);
+    Body(p, ClosedPath({{6.5, 11}, {13.5, 11}, {13, 16.5}, {7, 16.5}}), bone.darker(106), 0.7);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 24, 26));
     p.drawEllipse(QRectF(6, 6.5, 3.4, 3.6));
@@ -145,7 +130,7 @@ void PaintResource(QPainter& p, int i, const QRectF& r)
         Drop(p, QRectF(4, 1, 12, 18), QColor(40, 120, 220));
         break;
     case 4: { // earth: a rock with a green leaf
-        Body(p, Path({{2, 17}, {4, 9}, {9, 5}, {15, 7}, {18, 13}, {18, 17}}), QColor(140, 104, 66), 0.8);
+        Body(p, ClosedPath({{2, 17}, {4, 9}, {9, 5}, {15, 7}, {18, 13}, {18, 17}}), QColor(140, 104, 66), 0.8);
         Line(p, {7, 12}, {10, 16}, QColor(100, 72, 44), 0.8);
         QPainterPath leaf;
         leaf.moveTo(10, 9);
@@ -201,7 +186,7 @@ void PaintValueIcon(QPainter& p, const QString& name, const QRectF& r)
         Body(p, heart, QColor(220, 30, 40), 0.9);
     } else if (name == "speed") {
         // a winged boot
-        Body(p, Path({{5, 3}, {10, 3}, {10, 12}, {17, 13}, {17.5, 17}, {4, 17}}), QColor(150, 96, 50), 0.9);
+        Body(p, ClosedPath({{5, 3}, {10, 3}, {10, 12}, {17, 13}, {17.5, 17}, {4, 17}}), QColor(150, 96, 50), 0.9);
         QPainterPath wing;
         wing.moveTo(10, 7);
         wing.quadTo(14, 1, 19, 2);
@@ -222,7 +207,7 @@ void PaintValueIcon(QPainter& p, const QString& name, const QRectF& r)
         p.drawPath(bow);
         Line(p, {5, 2}, {18, 15}, QColor(230, 230, 210), 0.7);
         Line(p, {2, 18}, {15, 5}, QColor(120, 80, 40), 1.3);
-        Body(p, Path({{17, 3}, {12.5, 4.5}, {15.5, 7.5}}), QColor(200, 205, 215), 0.5);
+        Body(p, ClosedPath({{17, 3}, {12.5, 4.5}, {15.5, 7.5}}), QColor(200, 205, 215), 0.5);
         Line(p, {2, 18}, {4.5, 17.5}, QColor(220, 60, 50), 1.4);
         Line(p, {2, 18}, {2.5, 15.5}, QColor(220, 60, 50), 1.4);
     }
@@ -233,18 +218,18 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
     Space s(p, r);
     const QColor steel(210, 216, 226);
     if (name == "MonMagic") {
-        Body(p, Path({{10, 1.5}, {12, 8}, {18.5, 10}, {12, 12}, {10, 18.5}, {8, 12}, {1.5, 10}, {8, 8}}),
+        Body(p, ClosedPath({{10, 1.5}, {12, 8}, {18.5, 10}, {12, 12}, {10, 18.5}, {8, 12}, {1.5, 10}, {8, 8}}),
              QColor(190, 120, 255), 0.8);
         BodyEllipse(p, QRectF(14, 2, 4, 4), QColor(255, 220, 255), 0.4);
     } else if (name == "Attack") {
         Sword(p, {5, 15}, {17, 3}, steel);
     } else if (name == "Attacking") {
         // a charging arrow
-        Body(p, Path({{2, 7.5}, {11, 7.5}, {11, 3}, {18.5, 10}, {11, 17}, {11, 12.5}, {2, 12.5}}),
+        Body(p, ClosedPath({{2, 7.5}, {11, 7.5}, {11, 3}, {18.5, 10}, {11, 17}, {11, 12.5}, {2, 12.5}}),
              QColor(250, 140, 30), 0.9);
     } else if (name == "AttackOnBuild") {
         Body(p,
-             Path({{3, 18},
+             ClosedPath({{3, 18},
                    {3, 6},
                    {5, 6},
                    {5, 4},
@@ -261,13 +246,13 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
         Line(p, {6.5, 12}, {9, 15}, QColor(50, 40, 40), 1.0);
         // a hammer striking from the right
         Line(p, {18.5, 17}, {13.5, 7}, QColor(130, 84, 40), 1.8);
-        Body(p, Path({{11, 6.5}, {15.5, 3.5}, {17.5, 6.5}, {13, 9.5}}), QColor(120, 124, 134), 0.7);
+        Body(p, ClosedPath({{11, 6.5}, {15.5, 3.5}, {17.5, 6.5}, {13, 9.5}}), QColor(120, 124, 134), 0.7);
     } else if (name == "BeDead") {
         Skull(p, QColor(232, 226, 204));
     } else if (name == "DrinkBlood") {
         Drop(p, QRectF(5, 4, 10, 14), QColor(200, 10, 30));
-        Body(p, Path({{4, 1.5}, {8, 1.5}, {6, 6}}), QColor(250, 250, 250), 0.6);
-        Body(p, Path({{12, 1.5}, {16, 1.5}, {14, 6}}), QColor(250, 250, 250), 0.6);
+        Body(p, ClosedPath({{4, 1.5}, {8, 1.5}, {6, 6}}), QColor(250, 250, 250), 0.6);
+        Body(p, ClosedPath({{12, 1.5}, {16, 1.5}, {14, 6}}), QColor(250, 250, 250), 0.6);
     } else if (name == "Extract") {
         Line(p, {4, 17}, {14, 5}, QColor(130, 84, 40), 1.8);
         QPainterPath head;
@@ -276,7 +261,7 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
         head.quadTo(14, 4, 9, 4.5);
         head.closeSubpath();
         Body(p, head, QColor(150, 156, 166), 0.7);
-        Body(p, Path({{12, 18}, {14, 13}, {18, 13}, {19, 18}}), QColor(255, 200, 40), 0.7);
+        Body(p, ClosedPath({{12, 18}, {14, 13}, {18, 13}, {19, 18}}), QColor(255, 200, 40), 0.7);
     } else if (name == "Fly") {
         QPainterPath wing;
         wing.moveTo(2, 16);
@@ -289,9 +274,9 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
         p.setPen(QPen(QColor(150, 160, 190), 0.7));
         p.drawLine(QPointF(4, 14), QPointF(14, 5));
     } else if (name == "InOut") {
-        Body(p, Path({{1.5, 6}, {6, 2}, {6, 4.5}, {13, 4.5}, {13, 7.5}, {6, 7.5}, {6, 10}}),
+        Body(p, ClosedPath({{1.5, 6}, {6, 2}, {6, 4.5}, {13, 4.5}, {13, 7.5}, {6, 7.5}, {6, 10}}),
              QColor(90, 200, 120), 0.7);
-        Body(p, Path({{18.5, 14}, {14, 10}, {14, 12.5}, {7, 12.5}, {7, 15.5}, {14, 15.5}, {14, 18}}),
+        Body(p, ClosedPath({{18.5, 14}, {14, 10}, {14, 12.5}, {7, 12.5}, {7, 15.5}, {14, 15.5}, {14, 18}}),
              QColor(250, 170, 60), 0.7);
     } else if (name == "ItIsWall") {
         const QColor brick(184, 92, 60);
@@ -306,7 +291,7 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
     } else if (name == "MagicalProtection") {
         Shield(p, QColor(60, 110, 220));
         Body(p,
-             Path({{10, 5},
+             ClosedPath({{10, 5},
                    {11.2, 8.6},
                    {14.5, 9},
                    {12, 11.2},
@@ -364,7 +349,7 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
         Line(p, {8, 5}, {6, 2}, QColor(110, 80, 40), 1.2);
         BodyEllipse(p, QRectF(8, 10, 5, 5), QColor(255, 210, 50), 0.6);
     } else if (name == "Stone") {
-        Body(p, Path({{2, 17}, {3, 8}, {8, 3}, {14, 4}, {18, 10}, {17, 17}}), QColor(150, 146, 138), 0.9);
+        Body(p, ClosedPath({{2, 17}, {3, 8}, {8, 3}, {14, 4}, {18, 10}, {17, 17}}), QColor(150, 146, 138), 0.9);
         Line(p, {8, 8}, {11, 12}, QColor(90, 86, 80), 0.8);
         Line(p, {11, 12}, {15, 11}, QColor(90, 86, 80), 0.8);
     } else if (name == "SunAttack") {
@@ -373,7 +358,7 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
     } else if (name == "TakeForse") {
         // a fist-sized arrow up over a sword: takes strength
         Sword(p, {5, 17}, {15, 7}, QColor(215, 220, 230));
-        Body(p, Path({{14, 1.5}, {19, 7}, {16, 7}, {16, 11}, {12, 11}, {12, 7}, {9, 7}}), QColor(220, 50, 50),
+        Body(p, ClosedPath({{14, 1.5}, {19, 7}, {16, 7}, {16, 11}, {12, 11}, {12, 7}, {9, 7}}), QColor(220, 50, 50),
              0.7);
     } else if (name == "WallWalk") {
         // a wall with a trail of footprints going up it

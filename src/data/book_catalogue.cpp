@@ -9,18 +9,6 @@ namespace
 
 constexpr int NumberDefault = 0;
 
-// The text before the first "|" of s, removed from s together with that "|". When s
-// holds no "|" the column counts as empty and s stays as it is.
-std::string TakeColumn(std::string& s)
-{
-    const std::size_t bar = s.find('|');
-    if (bar == std::string::npos)
-        return std::string();
-    std::string column = s.substr(0, bar);
-    s.erase(0, bar + 1);
-    return column;
-}
-
 void ReadEntry(Book1Type& table, int i, std::string s)
 {
     table.Id[i] = IntOrDefault(TakeColumn(s), NumberDefault);

@@ -9,18 +9,6 @@ namespace
 
 constexpr int NumberDefault = 1;
 
-// The text before the first "|" of s, removed from s together with that "|". When s
-// holds no "|" the column counts as empty and s stays as it is.
-std::string TakeColumn(std::string& s)
-{
-    const std::size_t bar = s.find('|');
-    if (bar == std::string::npos)
-        return std::string();
-    std::string column = s.substr(0, bar);
-    s.erase(0, bar + 1);
-    return column;
-}
-
 void AddMagic(MonType& monster, int id)
 {
     // The list holds MaxMagic ids; further ones are dropped.

@@ -147,3 +147,13 @@ std::string ValueAfterEquals(const std::string& line)
         return line;
     return line.substr(equals + 1);
 }
+
+std::string TakeColumn(std::string& s)
+{
+    const std::size_t bar = s.find('|');
+    if (bar == std::string::npos)
+        return std::string();
+    std::string column = s.substr(0, bar);
+    s.erase(0, bar + 1);
+    return column;
+}

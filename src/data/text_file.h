@@ -37,6 +37,10 @@ std::ifstream OpenGameFile(const std::string& path, std::string* openedPath = nu
 // digits (32 bits, no sign); nothing may follow. "0777" is decimal 777.
 int IntOrDefault(std::string_view text, int fallback);
 
+// The text before the first "|" of s, removed from s together with that "|". When s holds
+// no "|" the column counts as empty and s stays as it is.
+std::string TakeColumn(std::string& s);
+
 // The value of a "key=value" line: everything after its first "=", or the whole line
 // when it holds none.
 std::string ValueAfterEquals(const std::string& line);

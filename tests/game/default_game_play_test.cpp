@@ -6,6 +6,7 @@
 #include "game/default_game.h"
 #include "rules/rules.h"
 #include "rules/world.h"
+#include "support/seed_guard.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,16 +18,6 @@
 
 namespace
 {
-
-// Seeds the game's chance for one test and puts the program's seed back afterwards.
-class SeedGuard
-{
-  public:
-    explicit SeedGuard(std::uint32_t seed) { SeedRandom(seed); }
-    ~SeedGuard() { SeedRandom(DefaultRandomSeed); }
-    SeedGuard(const SeedGuard&) = delete;
-    SeedGuard& operator=(const SeedGuard&) = delete;
-};
 
 int CatalogueCount(const DataType& catalogue)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/rules.h"
+#include "support/seed_guard.h"
 
 #include <memory>
 #include <string>
@@ -47,12 +48,3 @@ inline MonType& Monster(WorldType& world, int player, int slot)
     return world.Players[player].Monsters[slot];
 }
 
-// Seeds the game's random source for one test and puts the start-up seed back after it.
-class SeedGuard
-{
-  public:
-    explicit SeedGuard(std::uint32_t seed) { SeedRandom(seed); }
-    ~SeedGuard() { SeedRandom(DefaultRandomSeed); }
-    SeedGuard(const SeedGuard&) = delete;
-    SeedGuard& operator=(const SeedGuard&) = delete;
-};
