@@ -52,13 +52,14 @@ bool IsWhiteSpace(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Reads the rows into the map; false when the stream holds no character at all, in
-// which case the map is left as it was.
-bool ReadMap(WorldType& world, std::istream& in)
+// Reads the rows into the map and tells how many cells took a terrain code; -1 when the
+// stream holds no character at all, in which case the map is left as it was.
+int ReadMap(WorldType& world, std::istream& in)
 {
     MapCharacters characters(in);
     if (characters.Peek() == EndOfFile)
-        return false;
+        return -1;
+    int cells = 0;
     int last = EndOfFile;
     for (int y = 0; y < BoardHeight; ++y) {
         for (int x = 0; x < BoardWidth; ++x) {
@@ -66,13 +67,15 @@ bool ReadMap(WorldType& world, std::istream& in)
             const int c = characters.Take();
             if (c != EndOfFile)
                 last = c;
-            if (last >= '0' && last <= '8')
+            if (last >= '0' && last <= '8') {
                 world.Map[y][x] = last - '0';
+                ++cells;
+            }
         }
         while (IsWhiteSpace(characters.Peek()))
             characters.Take();
     }
-    return true;
+    return cells;
 }
 
 } // namespace
@@ -86,8 +89,12 @@ void LoadMap(WorldType& world, const std::string& pathWithoutExtension)
 {
     std::string fileName;
     std::ifstream in = OpenGameFile(pathWithoutExtension + ".map", &fileName);
-    if (!ReadMap(world, in))
+    const int cells = ReadMap(world, in);
+    if (cells < 0)
         throw DataError("The map file \"" + fileName + "\" is empty.");
+    // A file without a single terrain digit would give a board without ground.
+    if (cells == 0)
+        throw DataError("The map file \"" + fileName + "\" holds no cells (digits 0 to 8).");
 }
 
 void NewWorld(WorldType& world, int firstPlayer, const std::string& name0, const std::string& name1,

@@ -14,8 +14,8 @@
 
 // A stream that holds no character at all leaves the map as it was.
 void LoadMap(WorldType& world, std::istream& in);
-// Reads path + ".map". A file that cannot be opened, or holds nothing, raises DataError
-// naming it.
+// Reads path + ".map". A file that cannot be opened, holds nothing, or holds no terrain
+// digit at all raises DataError naming it.
 void LoadMap(WorldType& world, const std::string& pathWithoutExtension);
 
 // Sets up a new game: both players (life 20, no resources, no monsters), the map, a

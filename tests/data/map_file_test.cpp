@@ -150,6 +150,8 @@ TEST(MapFile, FileIsFoundWithoutRegardToCaseAndMustHoldSomething)
     TempFolder folder;
     folder.Write("map/field.map", Rows(16, "\r\n"));
     const std::string empty = folder.Write("map/empty.map", "");
+    const std::string blank = folder.Write("map/blank.map", "\r\n\n  \n");
+    const std::string words = folder.Write("map/words.map", "no map here\n");
     auto world = std::make_unique<WorldType>();
 
     LoadMap(*world, folder.Path() + "/Map\\FIELD");
@@ -164,6 +166,10 @@ TEST(MapFile, FileIsFoundWithoutRegardToCaseAndMustHoldSomething)
         {"missing file", folder.Path() + "\\MAP\\nowhere",
          "Cannot open file \"" + folder.Path() + "/map/nowhere.map\"."},
         {"empty file", folder.Path() + "\\map\\EMPTY", "The map file \"" + empty + "\" is empty."},
+        {"only line ends and blanks", folder.Path() + "\\map\\blank",
+         "The map file \"" + blank + "\" holds no cells (digits 0 to 8)."},
+        {"no digit", folder.Path() + "\\map\\words",
+         "The map file \"" + words + "\" holds no cells (digits 0 to 8)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -146,6 +146,8 @@ TEST(StrikeMonster, DamageFollowsTheAbilitiesOfBothSides)
          true},
         {"poisoner", 3, {A::Poisoner}, {}, 10, 7, true},
         {"sun on undead with shield", 4, {A::SunAttack}, {A::BeDead, A::Shield}, 10, 6, false},
+        // Doubled before it is halved: (10 + 1) / 2 = 5, where halving first would give 6.
+        {"sun doubles before the shield halves", 5, {A::SunAttack}, {A::BeDead, A::Shield}, 10, 5, false},
         {"sun on the living", 4, {A::SunAttack}, {}, 10, 6, false},
         {"undead without sun", 4, {}, {A::BeDead}, 10, 6, false},
         {"negative power heals up to the maximum", -4, {}, {}, 8, 10, false},
@@ -172,11 +174,15 @@ TEST(StrikeMonster, DrinkBloodGainsTheDamageUpToTheMaximum)
     struct Case {
         const char* name;
         int attackerLife, power, defenderLife, attackerLifeAfter;
+        std::vector<Ability> defender;
     };
+    using A = Ability;
     const std::vector<Case> cases = {
-        {"at full life gains nothing", 10, 4, 10, 10},
-        {"gains the whole damage", 3, 4, 10, 7},
-        {"capped, even past the defender's life", 3, 9, 2, 10},
+        {"at full life gains nothing", 10, 4, 10, 10, {}},
+        {"gains the whole damage", 3, 4, 10, 7, {}},
+        {"capped, even past the defender's life", 3, 9, 2, 10, {}},
+        {"gains the damage left after shield and stone", 3, 5, 10, 5, {A::Shield, A::Stone}},
+        {"gains nothing through physical protection", 3, 5, 10, 3, {A::PhysicalProtection}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +192,7 @@ TEST(StrikeMonster, DrinkBloodGainsTheDamageUpToTheMaximum)
         Monster(*world, 0, a).Life = c.attackerLife;
         Place(*world, 1, 4, 3, {.Life = 10});
         Monster(*world, 1, 0).Life = c.defenderLife;
+        SetAbilities(Monster(*world, 1, 0), c.defender);
         StrikeMonster(*world, 0, a, 1, 0);
         EXPECT_EQ(Monster(*world, 0, a).Life, c.attackerLifeAfter);
     }

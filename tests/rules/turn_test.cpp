@@ -3,6 +3,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <vector>
@@ -184,6 +185,43 @@ TEST(EndTurn, ThievesOnTheEnemysLandTakeOneUnitEach)
             EXPECT_GE(v.Resources[r], 0) << "resource " << r;
             // Whatever the victim lost, the thief gained.
             EXPECT_GE(t.Resources[r], c.victimHas[r] - v.Resources[r]) << "resource " << r;
+        }
+    }
+}
+
+// The draws of an end of turn come in a fixed order: the income unit, one unit per
+// extractor, then each thief's draws. A replay of that order with the same seed must give
+// the same resources, so the same clicks deal the same draws everywhere.
+TEST(EndTurn, DrawsIncomeBeforeThefts)
+{
+    for (const std::uint32_t seedValue : {3u, 29u, 101u}) {
+        SCOPED_TRACE(seedValue);
+        auto world = MakeWorld();
+        world->CurrentPlayer = 0;
+        SetAbility(Monster(*world, 1, Place(*world, 1, 8, 8)), Ability::Extract);
+        world->Map[6][4] = 2;
+        SetAbility(Monster(*world, 1, Place(*world, 1, 4, 6)), Ability::Steal);
+        const std::array<int, ResourceCount> victimHas = {0, 0, 3, 0, 0, 3};
+        for (int r = 0; r < ResourceCount; ++r)
+            world->Players[0].Resources[r] = victimHas[r];
+
+        std::array<int, ResourceCount> thief{};
+        std::array<int, ResourceCount> victim = victimHas;
+        {
+            SeedGuard seed(seedValue);
+            ++thief[RandomBelow(ResourceCount)]; // income
+            ++thief[RandomBelow(ResourceCount)]; // the extractor
+            int r = RandomBelow(ResourceCount);  // the thief
+            while (victim[r] < 1)
+                r = RandomBelow(ResourceCount);
+            --victim[r];
+            ++thief[r];
+        }
+        SeedGuard seed(seedValue);
+        EndTurn(*world);
+        for (int r = 0; r < ResourceCount; ++r) {
+            EXPECT_EQ(world->Players[1].Resources[r], thief[r]) << "resource " << r;
+            EXPECT_EQ(world->Players[0].Resources[r], victim[r]) << "resource " << r;
         }
     }
 }
