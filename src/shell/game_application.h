@@ -2,6 +2,7 @@
 // shown in a message box, and the game goes on.
 #pragma once
 
+#include "toolkit/game_text.h"
 #include "toolkit/message_box.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ template <typename Deliver> bool ShowingErrors(Deliver&& deliver)
     try {
         return deliver();
     } catch (const std::exception& error) {
-        ShowMessage(QString::fromStdString(error.what()));
+        ShowMessage(MessageText(error.what()));
     } catch (...) {
         ShowMessage(QString());
     }

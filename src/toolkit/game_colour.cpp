@@ -33,7 +33,7 @@ constexpr std::array<SystemColour, 25> kSystemColours{{
     {A, QPalette::Highlight},       // 13 highlight
     {A, QPalette::HighlightedText}, // 14 highlight text
     {A, QPalette::Button},          // 15 button face
-    {A, QPalette::Mid},             // 16 button shadow
+    {A, QPalette::Dark},            // 16 button shadow
     {A, QPalette::PlaceholderText}, // 17 grey text
     {A, QPalette::ButtonText},      // 18 button text
     {A, QPalette::WindowText},      // 19 inactive caption text

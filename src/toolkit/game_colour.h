@@ -5,7 +5,7 @@
 //    0 scroll bar          -> Window            13 highlight          -> Highlight
 //    1 desktop             -> Window            14 highlight text     -> HighlightedText
 //    2 active caption      -> Highlight         15 button face        -> Button
-//    3 inactive caption    -> Mid               16 button shadow      -> Mid
+//    3 inactive caption    -> Mid               16 button shadow      -> Dark
 //    4 menu                -> Window            17 grey text          -> PlaceholderText
 //    5 window background   -> Base              18 button text        -> ButtonText
 //    6 window frame        -> WindowText        19 inactive caption text -> WindowText

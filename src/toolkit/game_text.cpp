@@ -10,6 +10,13 @@ QString GameText(const std::string& cp1251)
     return decoder.decode(QByteArrayView(cp1251.data(), qsizetype(cp1251.size())));
 }
 
+QString MessageText(const std::string& message)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(QByteArrayView(message.data(), qsizetype(message.size())));
+    return utf8.hasError() ? GameText(message) : text;
+}
+
 // The converter writes the control character 0x1A for a character the code page lacks; the
 // game's files end at that byte, so such characters become '?' instead.
 std::string GameBytes(const QString& text)

@@ -167,6 +167,12 @@ void ImageControl::mousePressEvent(QMouseEvent* event)
     emit mouseDown(event->button(), at.x(), at.y());
 }
 
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressed_ = false;
+    event->accept();
+}
+
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click =

@@ -45,6 +45,9 @@ class ImageControl : public QWidget
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double click arrives as a press (mouseDown) and then as this
+    // event, which only keeps its release from being a second click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void ensureSurface();

@@ -86,7 +86,9 @@ void CheckHeader(const std::string& path, const std::vector<char>& bytes)
     const bool uncompressed = compression == 0 || compression == 3; // BI_RGB, BI_BITFIELDS
     if (uncompressed && bytes.size() < dataOffset + stride * rows)
         Fail(path, "the file is shorter than its header says");
-    if (!uncompressed && bytes.size() < dataOffset)
+    // A compressed picture says its own data size; without one its length cannot be checked.
+    const std::uint64_t compressedSize = infoSize >= 40 && bytes.size() >= 38 ? U32(bytes, 34) : 0;
+    if (!uncompressed && (compressedSize == 0 || bytes.size() < dataOffset + compressedSize))
         Fail(path, "the file is shorter than its header says");
 }
 

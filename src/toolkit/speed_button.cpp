@@ -2,6 +2,7 @@
 
 #include "toolkit/picture_loader.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace
@@ -131,4 +132,10 @@ void SpeedButton::paintEvent(QPaintEvent*)
     const QRect part(shownGlyphIndex() * partWidth, 0, partWidth, glyph_.height());
     const QPoint at((width() - partWidth) / 2, (height() - glyph_.height()) / 2);
     painter.drawImage(at, glyph_, part);
+}
+
+void SpeedButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    setDown(false);
+    event->accept();
 }

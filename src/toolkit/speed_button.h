@@ -44,6 +44,10 @@ class SpeedButton : public QAbstractButton
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
     void checkStateSet() override;
+    // The second press of a double click arrives as a press and then as this event, which
+    // keeps its release from being a second click (a double click on "End turn" must not
+    // end two turns).
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void releaseOthers();

@@ -38,6 +38,16 @@ TEST(GameText, Windows1251RoundTrip)
     EXPECT_EQ(GameBytes(QString::fromUtf8("a\xE4\xB8\xAD\xF0\x9F\x98\x80\xE2\x82\xAC\x1A")), "a??\x88\x1A");
 }
 
+TEST(GameText, ErrorMessagesAreUtf8OrElseWindows1251)
+{
+    EXPECT_EQ(MessageText("Cannot open file \"/g/map/field.map\"."),
+              QStringLiteral("Cannot open file \"/g/map/field.map\"."));
+    EXPECT_EQ(MessageText("/g/pic/mon/\xD0\x93\xD0\xBE\xD0\xB1.bmp"),
+              QString::fromUtf8("/g/pic/mon/Гоб.bmp"));
+    // A picture name from a Windows-1251 catalogue.
+    EXPECT_EQ(MessageText("/g/pic/mon/\xC3\xEE\xE1.bmp"), QString::fromUtf8("/g/pic/mon/Гоб.bmp"));
+}
+
 // Sets a palette whose roles all differ, and puts the old one back.
 class DistinctPalette
 {

@@ -158,6 +158,18 @@ TEST(ImageControl, ReportsPressesAndClicks)
     EXPECT_EQ(downs[1][0].value<Qt::MouseButton>(), Qt::LeftButton);
     EXPECT_EQ(downs[1][1].toInt(), 25);
     EXPECT_EQ(clicks.count(), 1); // only the left button clicks
+
+    // A double click as the platform delivers it: each press is a press, one click in all.
+    downs.clear();
+    clicks.clear();
+    const QPoint at(5, 5);
+    QTest::mousePress(&click, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&click, Qt::LeftButton, {}, at);
+    QTest::mousePress(&click, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&click, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&click, Qt::LeftButton, {}, at);
+    EXPECT_EQ(downs.count(), 2);
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 } // namespace

@@ -102,10 +102,20 @@ TEST(PictureLoader, BrokenFilesRaiseADataErrorNamingTheFile)
     };
     QByteArray hugeHeight = bytes;
     hugeHeight[22] = char(0x40); // height 64 + 3 rows, the data holds 3
+    // Run-length compressed pictures are checked against the data size their header gives.
+    auto compressed = [&bytes](quint32 dataSize) {
+        QByteArray packed = bytes;
+        packed[30] = char(1); // RLE8
+        for (int i = 0; i < 4; ++i)
+            packed[34 + i] = char((dataSize >> (8 * i)) & 0xFF);
+        return packed;
+    };
     const std::vector<Case> cases{
         {"missing", QByteArray(), "does not exist"},
         {"cut short", bytes.left(bytes.size() - 7), "shorter than its header says"},
         {"height beyond the data", hugeHeight, "shorter than its header says"},
+        {"compressed, cut short", compressed(quint32(bytes.size())), "shorter than its header says"},
+        {"compressed, no data size", compressed(0), "shorter than its header says"},
         {"not a picture", QByteArray("Goblin|3|4|5\r\n"), "not a BMP"},
         {"only the magic", QByteArray("BM"), "not a BMP"},
     };

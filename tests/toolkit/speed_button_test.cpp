@@ -70,6 +70,22 @@ TEST(SpeedButton, ClicksHoldOneButtonDownPerGroup)
     }
 }
 
+TEST(SpeedButton, DoubleClickIsOneClick)
+{
+    Buttons buttons(true);
+    SpeedButton* button = buttons.named('A');
+    int clicked = 0;
+    QObject::connect(button, &SpeedButton::clicked, [&] { ++clicked; });
+    const QPoint at(3, 3);
+    QTest::mousePress(button, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+    QTest::mousePress(button, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(button, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_TRUE(button->isHeldDown());
+}
+
 TEST(SpeedButton, TheGameHoldsButtonsDownItself)
 {
     Buttons buttons(true);
