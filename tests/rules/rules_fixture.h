@@ -21,7 +21,7 @@ inline std::unique_ptr<WorldType> MakeWorld()
     return world;
 }
 
-struct MonsterSpec {
+struct MonsterStats {
     int Power = 1;
     int Life = 10;
     int Speed = 2;
@@ -30,13 +30,13 @@ struct MonsterSpec {
 };
 
 // Appends a monster to the player's list and returns its slot.
-inline int Place(WorldType& world, int player, int x, int y, MonsterSpec spec = {},
+inline int Place(WorldType& world, int player, int x, int y, MonsterStats stats = {},
                  const std::string& name = "imp")
 {
     PlayerType& owner = world.Players[player];
     const int slot = owner.MonsterCount;
     const unsigned char none[AbilityBytes] = {};
-    InitMonster(owner.Monsters[slot], spec.Power, spec.Range, spec.LineRange, spec.Life, spec.Speed, x, y,
+    InitMonster(owner.Monsters[slot], stats.Power, stats.Range, stats.LineRange, stats.Life, stats.Speed, x, y,
                 none, name, 0);
     SetAbility(owner.Monsters[slot], Ability::Attack);
     ++owner.MonsterCount;
