@@ -36,8 +36,8 @@ inline int Place(WorldType& world, int player, int x, int y, MonsterStats stats 
     PlayerType& owner = world.Players[player];
     const int slot = owner.MonsterCount;
     const unsigned char none[AbilityBytes] = {};
-    InitMonster(owner.Monsters[slot], stats.Power, stats.Range, stats.LineRange, stats.Life, stats.Speed, x, y,
-                none, name, 0);
+    InitMonster(owner.Monsters[slot], stats.Power, stats.Range, stats.LineRange, stats.Life, stats.Speed, x,
+                y, none, name, 0);
     SetAbility(owner.Monsters[slot], Ability::Attack);
     ++owner.MonsterCount;
     return slot;
@@ -47,4 +47,3 @@ inline MonType& Monster(WorldType& world, int player, int slot)
 {
     return world.Players[player].Monsters[slot];
 }
-
