@@ -279,7 +279,9 @@ void Zombie(QPainter& p)
     Line(p, {16, 29}, {14, 37}, rags.darker(120), 3.2);
     Line(p, {23, 29}, {25, 37}, flesh.darker(115), 3);
     // ragged shirt
-    Body(p, ClosedPath({{13, 15}, {26, 15}, {27, 30}, {25, 28}, {23, 31}, {20, 28}, {17, 31}, {15, 28}, {12, 30}}),
+    Body(p,
+         ClosedPath(
+             {{13, 15}, {26, 15}, {27, 30}, {25, 28}, {23, 31}, {20, 28}, {17, 31}, {15, 28}, {12, 30}}),
          rags);
     // arms reaching forward (to the left)
     Line(p, {15, 18}, {4, 20}, flesh, 3);
@@ -485,7 +487,8 @@ void Ogre(QPainter& p)
     BodyEllipse(p, QRectF(6, 16, 25, 16), hide);
     Line(p, {15, 24}, {20, 25}, hide.darker(140), 0.8);
     // fur loincloth and belt
-    Body(p, ClosedPath({{8, 27}, {29, 27}, {28, 33}, {24, 31}, {19, 34}, {14, 31}, {9, 33}}), QColor(110, 96, 86));
+    Body(p, ClosedPath({{8, 27}, {29, 27}, {28, 33}, {24, 31}, {19, 34}, {14, 31}, {9, 33}}),
+         QColor(110, 96, 86));
     Line(p, {7.5, 27}, {29.5, 27}, QColor(70, 44, 24), 1.6);
     // arms: the left hangs to a fist, the right holds the club
     Line(p, {7, 16}, {3, 27}, hide.darker(108), 5);
@@ -562,8 +565,8 @@ void Vampire(QPainter& p)
     BodyPolygon(p, {{28, 4}, {24, 13}, {26, 14}}, QColor(170, 20, 36), 0.5);
     // pale face, black hair with widow's peak
     Head(p, 20, 8, 5.2, QColor(226, 224, 216));
-    Body(p, ClosedPath({{14.8, 7}, {15.5, 3.5}, {20, 2.4}, {24.5, 3.5}, {25.2, 7}, {20, 5.6}}), QColor(20, 18, 26),
-         0);
+    Body(p, ClosedPath({{14.8, 7}, {15.5, 3.5}, {20, 2.4}, {24.5, 3.5}, {25.2, 7}, {20, 5.6}}),
+         QColor(20, 18, 26), 0);
     Eye(p, 18, 8.5, QColor(220, 20, 20), 1.0);
     Eye(p, 22, 8.5, QColor(220, 20, 20), 1.0);
     BodyPolygon(p, {{18.5, 11}, {19, 12.8}, {19.5, 11}}, Qt::white, 0);

@@ -130,7 +130,8 @@ void PaintResource(QPainter& p, int i, const QRectF& r)
         Drop(p, QRectF(4, 1, 12, 18), QColor(40, 120, 220));
         break;
     case 4: { // earth: a rock with a green leaf
-        Body(p, ClosedPath({{2, 17}, {4, 9}, {9, 5}, {15, 7}, {18, 13}, {18, 17}}), QColor(140, 104, 66), 0.8);
+        Body(p, ClosedPath({{2, 17}, {4, 9}, {9, 5}, {15, 7}, {18, 13}, {18, 17}}), QColor(140, 104, 66),
+             0.8);
         Line(p, {7, 12}, {10, 16}, QColor(100, 72, 44), 0.8);
         QPainterPath leaf;
         leaf.moveTo(10, 9);
@@ -186,7 +187,8 @@ void PaintValueIcon(QPainter& p, const QString& name, const QRectF& r)
         Body(p, heart, QColor(220, 30, 40), 0.9);
     } else if (name == "speed") {
         // a winged boot
-        Body(p, ClosedPath({{5, 3}, {10, 3}, {10, 12}, {17, 13}, {17.5, 17}, {4, 17}}), QColor(150, 96, 50), 0.9);
+        Body(p, ClosedPath({{5, 3}, {10, 3}, {10, 12}, {17, 13}, {17.5, 17}, {4, 17}}), QColor(150, 96, 50),
+             0.9);
         QPainterPath wing;
         wing.moveTo(10, 7);
         wing.quadTo(14, 1, 19, 2);
@@ -218,7 +220,8 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
     Space s(p, r);
     const QColor steel(210, 216, 226);
     if (name == "MonMagic") {
-        Body(p, ClosedPath({{10, 1.5}, {12, 8}, {18.5, 10}, {12, 12}, {10, 18.5}, {8, 12}, {1.5, 10}, {8, 8}}),
+        Body(p,
+             ClosedPath({{10, 1.5}, {12, 8}, {18.5, 10}, {12, 12}, {10, 18.5}, {8, 12}, {1.5, 10}, {8, 8}}),
              QColor(190, 120, 255), 0.8);
         BodyEllipse(p, QRectF(14, 2, 4, 4), QColor(255, 220, 255), 0.4);
     } else if (name == "Attack") {
@@ -230,17 +233,17 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
     } else if (name == "AttackOnBuild") {
         Body(p,
              ClosedPath({{3, 18},
-                   {3, 6},
-                   {5, 6},
-                   {5, 4},
-                   {7, 4},
-                   {7, 6},
-                   {9, 6},
-                   {9, 4},
-                   {11, 4},
-                   {11, 6},
-                   {13, 6},
-                   {13, 18}}),
+                         {3, 6},
+                         {5, 6},
+                         {5, 4},
+                         {7, 4},
+                         {7, 6},
+                         {9, 6},
+                         {9, 4},
+                         {11, 4},
+                         {11, 6},
+                         {13, 6},
+                         {13, 18}}),
              QColor(170, 160, 146), 0.8);
         Line(p, {8, 8}, {6.5, 12}, QColor(50, 40, 40), 1.0);
         Line(p, {6.5, 12}, {9, 15}, QColor(50, 40, 40), 1.0);
@@ -292,15 +295,15 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
         Shield(p, QColor(60, 110, 220));
         Body(p,
              ClosedPath({{10, 5},
-                   {11.2, 8.6},
-                   {14.5, 9},
-                   {12, 11.2},
-                   {12.8, 14.5},
-                   {10, 12.6},
-                   {7.2, 14.5},
-                   {8, 11.2},
-                   {5.5, 9},
-                   {8.8, 8.6}}),
+                         {11.2, 8.6},
+                         {14.5, 9},
+                         {12, 11.2},
+                         {12.8, 14.5},
+                         {10, 12.6},
+                         {7.2, 14.5},
+                         {8, 11.2},
+                         {5.5, 9},
+                         {8.8, 8.6}}),
              QColor(255, 240, 140), 0.4);
     } else if (name == "PhysicalProtection") {
         Shield(p, QColor(150, 156, 168));
@@ -349,7 +352,8 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
         Line(p, {8, 5}, {6, 2}, QColor(110, 80, 40), 1.2);
         BodyEllipse(p, QRectF(8, 10, 5, 5), QColor(255, 210, 50), 0.6);
     } else if (name == "Stone") {
-        Body(p, ClosedPath({{2, 17}, {3, 8}, {8, 3}, {14, 4}, {18, 10}, {17, 17}}), QColor(150, 146, 138), 0.9);
+        Body(p, ClosedPath({{2, 17}, {3, 8}, {8, 3}, {14, 4}, {18, 10}, {17, 17}}), QColor(150, 146, 138),
+             0.9);
         Line(p, {8, 8}, {11, 12}, QColor(90, 86, 80), 0.8);
         Line(p, {11, 12}, {15, 11}, QColor(90, 86, 80), 0.8);
     } else if (name == "SunAttack") {
@@ -358,8 +362,8 @@ void PaintSkill(QPainter& p, const QString& name, const QRectF& r)
     } else if (name == "TakeForse") {
         // a fist-sized arrow up over a sword: takes strength
         Sword(p, {5, 17}, {15, 7}, QColor(215, 220, 230));
-        Body(p, ClosedPath({{14, 1.5}, {19, 7}, {16, 7}, {16, 11}, {12, 11}, {12, 7}, {9, 7}}), QColor(220, 50, 50),
-             0.7);
+        Body(p, ClosedPath({{14, 1.5}, {19, 7}, {16, 7}, {16, 11}, {12, 11}, {12, 7}, {9, 7}}),
+             QColor(220, 50, 50), 0.7);
     } else if (name == "WallWalk") {
         // a wall with a trail of footprints going up it
         const QColor brick(170, 96, 66);

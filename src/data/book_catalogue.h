@@ -7,10 +7,10 @@
 // Numbers that cannot be read count as 0. Lines past the hundredth entry are ignored.
 #pragma once
 
+#include "rules/world.h"
+
 #include <istream>
 #include <string>
-
-#include "rules/world.h"
 
 void LoadBookTable(Book1Type& table, std::istream& in);
 // Reads path + ".myp".

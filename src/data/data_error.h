@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-class DataError : public std::runtime_error {
-public:
+class DataError : public std::runtime_error
+{
+  public:
     explicit DataError(const std::string& message) : std::runtime_error(message) {}
 };

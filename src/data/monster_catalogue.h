@@ -9,10 +9,10 @@
 // the hundredth are ignored.
 #pragma once
 
+#include "rules/world.h"
+
 #include <istream>
 #include <string>
-
-#include "rules/world.h"
 
 // fileName only names the file in error messages.
 void LoadMonsterCatalogue(DataType& catalogue, std::istream& in, const std::string& fileName);

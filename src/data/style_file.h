@@ -19,20 +19,20 @@
 #include <vector>
 
 enum class StyleKeyKind {
-    Geometry,  // MultiplierSet, MultiplierNormal, WindowX, WindowY, StartX, SizeX, HoleX, StartY, SizeY, HoleY
-    Control,   // "Location" + Control + suffix
-    Colour,    // LocationColorPossible, LocationColorImpossible
+    Geometry, // MultiplierSet, MultiplierNormal, WindowX, WindowY, StartX, SizeX, HoleX, StartY, SizeY, HoleY
+    Control,  // "Location" + Control + suffix
+    Colour,   // LocationColorPossible, LocationColorImpossible
 };
 
 enum class StyleSuffix { None, X, Y, W, H, Color, Size, Name, Glyph, NumberGlyph };
 
 struct StyleKey {
-    std::string Text;     // the key as it stands in the file
+    std::string Text; // the key as it stands in the file
     StyleKeyKind Kind = StyleKeyKind::Control;
-    std::string Control;  // control name (Control keys) or the key itself (the others)
+    std::string Control; // control name (Control keys) or the key itself (the others)
     StyleSuffix Suffix = StyleSuffix::None;
-    bool BookRelative = false;  // X and Y are offsets from the book picture
-    bool SpeedButton = false;   // W and H are taken unscaled
+    bool BookRelative = false; // X and Y are offsets from the book picture
+    bool SpeedButton = false;  // W and H are taken unscaled
 };
 
 // All 437 keys in test order.

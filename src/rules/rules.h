@@ -2,10 +2,10 @@
 // A rule returns its result and never shows, draws, throws or touches a file.
 #pragma once
 
+#include "rules/world.h"
+
 #include <cstdint>
 #include <string>
-
-#include "rules/world.h"
 
 // --- Set-up and selection ---------------------------------------------------
 void InitPlayer(PlayerType& player, const std::string& name, int index, const int (&resources)[ResourceCount],
@@ -70,6 +70,6 @@ bool Summon(WorldType& world, int x, int y, int k);
 enum class Outcome { None, Player0Wins, Player1Wins, Draw };
 struct Victory {
     Outcome Result = Outcome::None;
-    std::string Message;  // Windows-1251, as shown to the players
+    std::string Message; // Windows-1251, as shown to the players
 };
 Victory CheckVictory(const WorldType& world);

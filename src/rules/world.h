@@ -100,7 +100,7 @@ struct TMagic {
 };
 
 struct Selection {
-    int Kind = 0;  // 0 place, 1 monster, 2 corpse
+    int Kind = 0; // 0 place, 1 monster, 2 corpse
     int CorpseCursor = 0;
     int X = 0;
     int Y = 0;
@@ -122,7 +122,7 @@ struct Book1Type {
 };
 
 struct BookType {
-    int Table = 0;  // 0 spells, 1 creatures
+    int Table = 0; // 0 spells, 1 creatures
     int Page = 0;
     int Line = 0;
     Book1Type Spells;

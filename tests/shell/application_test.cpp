@@ -3,8 +3,8 @@
 #include "shell/game_application.h"
 #include "toolkit/message_box.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
 
