@@ -159,16 +159,22 @@ void PaintResource(QPainter& p, int i, const QRectF& r)
     }
 }
 
-void PaintHeart(QPainter& p, const QRectF& r)
+// A heart in the 20 by 20 space of a symbol.
+QPainterPath HeartPath()
 {
-    Space s(p, r);
     QPainterPath heart;
     heart.moveTo(10, 18);
     heart.cubicTo(1, 12, 0.5, 6, 3.5, 3.5);
     heart.cubicTo(6, 1.5, 9, 2.5, 10, 5.5);
     heart.cubicTo(11, 2.5, 14, 1.5, 16.5, 3.5);
     heart.cubicTo(19.5, 6, 19, 12, 10, 18);
-    Body(p, heart, QColor(220, 30, 40), 0.9);
+    return heart;
+}
+
+void PaintHeart(QPainter& p, const QRectF& r)
+{
+    Space s(p, r);
+    Body(p, HeartPath(), QColor(220, 30, 40), 0.9);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 200, 200));
     p.drawEllipse(QRectF(4.5, 5, 3, 2.4));
@@ -178,13 +184,7 @@ void PaintValueIcon(QPainter& p, const QString& name, const QRectF& r)
 {
     Space s(p, r);
     if (name == "live") {
-        QPainterPath heart;
-        heart.moveTo(10, 18);
-        heart.cubicTo(1, 12, 0.5, 6, 3.5, 3.5);
-        heart.cubicTo(6, 1.5, 9, 2.5, 10, 5.5);
-        heart.cubicTo(11, 2.5, 14, 1.5, 16.5, 3.5);
-        heart.cubicTo(19.5, 6, 19, 12, 10, 18);
-        Body(p, heart, QColor(220, 30, 40), 0.9);
+        Body(p, HeartPath(), QColor(220, 30, 40), 0.9);
     } else if (name == "speed") {
         // a winged boot
         Body(p, ClosedPath({{5, 3}, {10, 3}, {10, 12}, {17, 13}, {17.5, 17}, {4, 17}}), QColor(150, 96, 50),
