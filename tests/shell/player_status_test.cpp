@@ -1,5 +1,5 @@
 // The player status labels and the normal and held states of the window.
-#include "game_folder.h"
+#include "support/game_folder.h"
 #include "shell/game_window.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"

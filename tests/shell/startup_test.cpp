@@ -1,6 +1,6 @@
 // The new game that the window's construction sets up from the game folder.
 #include "data/data_error.h"
-#include "game_folder.h"
+#include "support/game_folder.h"
 #include "shell/game_window.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"

@@ -1,5 +1,5 @@
 // Loading a style: scale, window size, board geometry and the controls' places and looks.
-#include "game_folder.h"
+#include "support/game_folder.h"
 #include "shell/game_window.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"

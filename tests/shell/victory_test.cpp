@@ -1,5 +1,5 @@
 // Timer1 ends the game when a castle falls.
-#include "game_folder.h"
+#include "support/game_folder.h"
 #include "shell/game_window.h"
 #include "toolkit/message_box.h"
 

@@ -1,5 +1,5 @@
 // The main window as its design lays it out, with a style that sets no keys.
-#include "game_folder.h"
+#include "support/game_folder.h"
 #include "shell/game_window.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"

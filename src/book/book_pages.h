@@ -1,0 +1,50 @@
+// The spell book's pages, without any control: which page and line the book shows, and
+// where the page buttons lead.
+//
+// The two tables form one sequence of pages: the spells' pages, then the creatures' pages.
+// Entry i of a table lies on page i / 10, line i % 10. An empty table (Pages 0) has no page
+// in the sequence: the buttons pass over it, and the book never shows it while the other
+// table has entries.
+#pragma once
+
+#include "rules/world.h"
+
+#include <string>
+
+constexpr int SpellsTable = 0;
+constexpr int CreaturesTable = 1;
+constexpr int NotInCatalogue = -1;
+
+// The table Book.Table selects.
+const Book1Type& ShownTable(const BookType& book);
+
+// True when a page lies before the shown one in the sequence.
+bool CanPageLeft(const BookType& book);
+// True when a page lies after the shown one in the sequence.
+bool CanPageRight(const BookType& book);
+// Entries on the shown page: the table's LastPageCount on its last page, else 10 (0 for an
+// empty table).
+int LinesOnPage(const BookType& book);
+
+// The first catalogue entry whose Name is not empty and equals the name byte for byte; the
+// search ends at the first entry with an empty Name. NotInCatalogue when there is none.
+int FindCatalogueIndex(const DataType& catalogue, const std::string& name);
+
+// A click on line k of the left page: highlights it when the page holds that line.
+void SelectLine(BookType& book, int k);
+// The page buttons: one page back or forward in the sequence, highlighting line 0. Nothing
+// changes when there is no such page.
+void PageBack(BookType& book);
+void PageForward(BookType& book);
+// The tabs: the first page of the spells or of the creatures, line 0. Nothing changes when
+// that table is already shown.
+void GoToSpells(BookType& book);
+void GoToCreatures(BookType& book);
+// When the shown table is empty and the other is not, shows the first page of the other.
+void SkipEmptyTable(BookType& book);
+
+// A double click on line k chooses when the creatures are shown and the highlighted entry is
+// affordable (the click before it has highlighted line k when the page holds it).
+bool CanChoose(const BookType& book);
+// The creatures entry of line k on the shown page.
+int EntryOfLine(const BookType& book, int k);

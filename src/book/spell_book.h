@@ -1,0 +1,67 @@
+// The spell book on the screen: its pictures, its two pages, opening and closing, and the
+// choosing of a creature.
+//
+// Its controls are the main window's; SpellBook points at them. The book's state lives in
+// World.Book and World.BookOpen.
+#pragma once
+
+#include "rules/world.h"
+
+#include <string>
+
+class ImageControl;
+class LabelControl;
+class SpeedButton;
+class QWidget;
+struct BoardView;
+
+struct SpellBook {
+    ImageControl* Book = nullptr;
+    ImageControl* BookBL = nullptr;   // page back
+    ImageControl* BookBR = nullptr;   // page forward
+    ImageControl* BookBC = nullptr;   // tab: the creatures
+    ImageControl* BookBS = nullptr;   // tab: the spells
+    LabelControl* BookLN[10] = {};    // the lines of the left page
+    LabelControl* BookLP = nullptr;   // "page / pages"
+    LabelControl* BookRN = nullptr;   // the highlighted entry's name
+    LabelControl* BookRR[6] = {};     // its six prices
+    ImageControl* BookRIR[6] = {};    // the six resource pictures
+    ImageControl* BookRI[6] = {};     // 1 the creature's picture, 2..5 the value icons
+    LabelControl* BookR[6] = {};      // 2..5: life, speed, power, range
+    LabelControl* BookRInfo = nullptr; // the description
+    SpeedButton* ButtonSpells = nullptr;
+    const std::string* BaseDirectory = nullptr;  // ends in a separator
+    const std::string* StyleDirectory = nullptr; // ends in a separator
+    const int* ColorPossible = nullptr;   // style colour of a line the player can pay for
+    const int* ColorImpossible = nullptr; // and of one he cannot
+};
+
+// Loads the book's pictures once (the book, the page corners, the tabs, the six resource
+// pictures and the four value icons of the style). Raises DataError naming a missing file.
+void LoadBookPictures(SpellBook& book);
+
+// Hides the book and everything on its pages. Changes no state.
+void CloseBook(SpellBook& book);
+void SetBookContentsVisible(SpellBook& book, const WorldType& world, bool visible);
+
+// Prices both tables for the current player and shows the open book as World.Book says. The
+// creature's own picture on the right page is left empty when it cannot be read, and the
+// error (DataError naming the file) is raised after the rest of the book is shown.
+void ShowBook(SpellBook& book, WorldType& world);
+
+// The handlers of the book's controls, each ending with ShowBook.
+void OpenBook(SpellBook& book, WorldType& world, QWidget& window); // the spells button
+void BookLineClick(SpellBook& book, WorldType& world, int k);
+void BookBLClick(SpellBook& book, WorldType& world);
+void BookBRClick(SpellBook& book, WorldType& world);
+void BookBSClick(SpellBook& book, WorldType& world);
+void BookBCClick(SpellBook& book, WorldType& world);
+
+// A double click on line k: chooses the creature of that line when the book allows it.
+void BookLineDblClick(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, int k,
+                      int& chosenCreature);
+// Chooses creatures entry page * 10 + line for placing: the book closes and the placing zone
+// is built and drawn, with the window held. An entry no catalogue entry names shows "Error!",
+// sets chosenCreature to 0 and leaves the book open with the buttons enabled.
+void ChooseCreature(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, int line, int page,
+                    int& chosenCreature);

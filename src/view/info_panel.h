@@ -1,0 +1,53 @@
+// The info panel in the top right corner: the selected cell's place, the monster standing on
+// it, or one of the corpses lying on it, by Selection.Kind (0, 1, 2).
+//
+// ShowInfo hides every picture and empties every label of the panel, fills the view the
+// selection asks for, and then enables each of the five info buttons when it can act:
+//   ButtonInfoP always; ButtonInfoM when a monster stands on the cell (Player != 255);
+//   ButtonInfoC when corpses lie there; ButtonInfoL when the cursor is past the first
+//   corpse; ButtonInfoR when another corpse follows the cursor.
+// A picture that cannot be read raises DataError naming the file: the panel stops there,
+// what follows stays hidden or empty, and the buttons keep their previous state.
+#pragma once
+
+#include "rules/world.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+class ImageControl;
+class LabelControl;
+class SpeedButton;
+
+// The panel's controls and directories; it points at the window's and owns none.
+struct InfoPanel {
+    ImageControl* I[6] = {};     // I1 the large picture; I2..I5 the value icons
+    LabelControl* L[7] = {};     // L1 name; L2 life, L3 moves, L4 power, L5 range; L6 owner
+    ImageControl* Pic[16] = {};  // Pic1..Pic15, the ability icons
+    SpeedButton* ButtonInfoP = nullptr;
+    SpeedButton* ButtonInfoM = nullptr;
+    SpeedButton* ButtonInfoC = nullptr;
+    SpeedButton* ButtonInfoL = nullptr;
+    SpeedButton* ButtonInfoR = nullptr;
+    const std::string* BaseDirectory = nullptr;  // ends in a separator
+    const std::string* StyleDirectory = nullptr; // ends in a separator
+};
+
+// The abilities with an icon, in the order they fill Pic1, Pic2, ...: "MonMagic" (a monster
+// with magic), then the ability bits in alphabetical order. Each name is also the icon's file
+// name under the style's "skill" folder.
+struct AbilityIcon {
+    std::string_view Name;
+    Ability Bit; // unused for "MonMagic"
+};
+extern const std::array<AbilityIcon, 21> AbilityIcons;
+constexpr int MaxAbilityIcons = 15;
+
+// The terrain's name in the place view: "Non" for 0, "Green" for open ground (1 and 4 to 8),
+// "Red" for 2, "Blue" for 3.
+std::string TerrainName(int code);
+
+void ShowInfo(const InfoPanel& panel, const WorldType& world);
+// Shows StyleDirectory + "skill\" + name + ".bmp" in Pic<slot>, for slot 1 to 15.
+void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name);
