@@ -37,7 +37,7 @@ void SelectLine(BookType& book, int k);
 void PageBack(BookType& book);
 void PageForward(BookType& book);
 // The tabs: the first page of the spells or of the creatures, line 0. Nothing changes when
-// that table is already shown.
+// that table is already shown or is empty.
 void GoToSpells(BookType& book);
 void GoToCreatures(BookType& book);
 // When the shown table is empty and the other is not, shows the first page of the other.

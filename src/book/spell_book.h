@@ -17,23 +17,23 @@ struct BoardView;
 
 struct SpellBook {
     ImageControl* Book = nullptr;
-    ImageControl* BookBL = nullptr;   // page back
-    ImageControl* BookBR = nullptr;   // page forward
-    ImageControl* BookBC = nullptr;   // tab: the creatures
-    ImageControl* BookBS = nullptr;   // tab: the spells
-    LabelControl* BookLN[10] = {};    // the lines of the left page
-    LabelControl* BookLP = nullptr;   // "page / pages"
-    LabelControl* BookRN = nullptr;   // the highlighted entry's name
-    LabelControl* BookRR[6] = {};     // its six prices
-    ImageControl* BookRIR[6] = {};    // the six resource pictures
-    ImageControl* BookRI[6] = {};     // 1 the creature's picture, 2..5 the value icons
-    LabelControl* BookR[6] = {};      // 2..5: life, speed, power, range
+    ImageControl* BookBL = nullptr;    // page back
+    ImageControl* BookBR = nullptr;    // page forward
+    ImageControl* BookBC = nullptr;    // tab: the creatures
+    ImageControl* BookBS = nullptr;    // tab: the spells
+    LabelControl* BookLN[10] = {};     // the lines of the left page
+    LabelControl* BookLP = nullptr;    // "page / pages"
+    LabelControl* BookRN = nullptr;    // the highlighted entry's name
+    LabelControl* BookRR[6] = {};      // its six prices
+    ImageControl* BookRIR[6] = {};     // the six resource pictures
+    ImageControl* BookRI[6] = {};      // 1 the creature's picture, 2..5 the value icons
+    LabelControl* BookR[6] = {};       // 2..5: life, speed, power, range
     LabelControl* BookRInfo = nullptr; // the description
     SpeedButton* ButtonSpells = nullptr;
     const std::string* BaseDirectory = nullptr;  // ends in a separator
     const std::string* StyleDirectory = nullptr; // ends in a separator
-    const int* ColorPossible = nullptr;   // style colour of a line the player can pay for
-    const int* ColorImpossible = nullptr; // and of one he cannot
+    const int* ColorPossible = nullptr;          // style colour of a line the player can pay for
+    const int* ColorImpossible = nullptr;        // and of one he cannot
 };
 
 // Loads the book's pictures once (the book, the page corners, the tabs, the six resource

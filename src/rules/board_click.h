@@ -47,9 +47,15 @@ struct ClickResult {
     int FromY = 0;
 };
 
+// The creature chosen in the book and waiting to be placed.
+struct Purchase {
+    int Creature = 0; // its catalogue index
+    int Row = 0;      // the creatures-table row it was chosen from, whose price it costs
+};
+
 // Decides and applies the rules of a press: the world changes they make, and nothing else.
-// chosenCreature is the catalogue index of the creature waiting to be placed. Placing pays
-// the creatures-table row of that index; a creature that cannot be placed (its owner's list
-// is full) is not paid for and the placing ends as a cancel.
-ClickResult ClickBoard(WorldType& world, MouseButton button, int x, int y, int chosenCreature,
+// Placing pays the price of the row the creature was chosen from, the price the book showed;
+// a creature that cannot be placed (its owner's list is full) is not paid for and the
+// placing ends as a cancel.
+ClickResult ClickBoard(WorldType& world, MouseButton button, int x, int y, Purchase purchase,
                        PlayOptions options);

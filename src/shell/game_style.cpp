@@ -46,6 +46,7 @@ int TGame::Scaled(int value) const
 
 void TGame::LoadStyle(const std::string& styleName)
 {
+    StyleName = styleName;
     StyleDirectory = BaseDirectory + "Styles\\" + styleName + "\\";
     const std::string layoutFile = StyleDirectory + "Size.txt";
     QStringList problems;
@@ -88,17 +89,17 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, QString
         else if (key.Text == "WindowY")
             setFixedSize(width(), std::max(0, scaled));
         else if (key.Text == "StartX")
-            StartX = scaled;
+            Geometry.StartX = scaled;
         else if (key.Text == "SizeX")
-            SizeX = scaled;
+            Geometry.SizeX = scaled;
         else if (key.Text == "HoleX")
-            HoleX = scaled;
+            Geometry.HoleX = scaled;
         else if (key.Text == "StartY")
-            StartY = scaled;
+            Geometry.StartY = scaled;
         else if (key.Text == "SizeY")
-            SizeY = scaled;
+            Geometry.SizeY = scaled;
         else if (key.Text == "HoleY")
-            HoleY = scaled;
+            Geometry.HoleY = scaled;
         return;
     }
 

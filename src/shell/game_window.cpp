@@ -1,17 +1,12 @@
 #include "shell/game_window.h"
 
-#include "data/game_path.h"
-#include "data/map_file.h"
-#include "rules/rules.h"
 #include "toolkit/controls.h"
 #include "toolkit/game_colour.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
-#include "toolkit/message_box.h"
-#include "toolkit/picture_loader.h"
+#include "shell/game_application.h"
 #include "toolkit/speed_button.h"
-#include "view/player_status.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -28,9 +23,14 @@ namespace
 const QString GameFace = QStringLiteral("Century Gothic");
 constexpr int WindowFontHeight = 14;
 
-// System colours of the window's design, by their index (see GameColour).
-constexpr int SystemWindowText = -8;
-constexpr int SystemButtonHighlight = -20;
+// System colours of the window's design: a negative colour value names the system colour
+// whose index is its lowest byte (see GameColour).
+constexpr int SystemColour(int index)
+{
+    return int(0xFF000000u | unsigned(index));
+}
+constexpr int SystemWindowText = SystemColour(8);
+constexpr int SystemButtonHighlight = SystemColour(20);
 
 // The rows of the turn log are all one height.
 class FixedRowHeight : public QStyledItemDelegate
@@ -136,12 +136,26 @@ TGame::TGame(const std::string& baseDirectory, QWidget* parent)
     move(186, 143);
 
     CreateControls();
+    ConnectViews();
     ConnectEvents();
     NewGame();
     Timer1->start();
 }
 
 TGame::~TGame() = default;
+
+void TGame::Handle(const std::function<void()>& handler)
+{
+    ShowingErrors([&] {
+        handler();
+        return true;
+    });
+}
+
+PlayOptions TGame::Options() const
+{
+    return {NonStop->isChecked(), NonStopAttack->isChecked()};
+}
 
 void TGame::CreateControls()
 {
@@ -322,64 +336,3 @@ void TGame::CreateControls()
     Timer1->setInterval(100);
 }
 
-void TGame::ConnectEvents()
-{
-    connect(Timer1, &QTimer::timeout, this, &TGame::Timer1Timer);
-    // The board's mouse presses (Layer_Click), the book's pictures and lines, the info and
-    // command buttons, the options panel's accept button and the style button Button1 are
-    // bound here, to their handlers by name, as those handlers join the window.
-}
-
-void TGame::NewGame()
-{
-    OptionsPanel->hide();
-    LoadParameters(Parameters, BaseDirectory + "parameters.par");
-    LoadStyle(Parameters.Style);
-
-    BackGround->setGeometry(0, 0, width(), height());
-    BackGround->setStretch(true);
-    BackGround->setPicture(LoadPicture(StyleDirectory + "background.bmp", Keying::Opaque));
-    const QSize boardSize(18 * (SizeX + HoleX), 16 * (SizeY + HoleY));
-    for (ImageControl* layer :
-         {Layer_Back, Layer_Corpse, Layer_ZoneC, Layer_Map, Layer_Mon, Layer_ZoneA, Layer_ZoneK, Layer_Click})
-        layer->setGeometry({QPoint(StartX, StartY), boardSize});
-    Layer_Select->setGeometry(StartX, StartY, SizeX, SizeY);
-
-    // The erase pattern is kept as it is in the file: erased pixels take its colour, which
-    // every see-through layer leaves out through its own bottom-left pixel.
-    BlankPicture = LoadPicture(BaseDirectory + "pic\\nill.bmp", Keying::Opaque);
-    CellPicture = QImage();
-
-    NewWorld(*World, 0, Parameters.Name1, Parameters.Name2, Parameters.Castle1, Parameters.Castle2,
-             BaseDirectory + "map\\" + Parameters.Map, BaseDirectory);
-    const int life = CastleLife(Parameters);
-    for (PlayerType& player : World->Players) {
-        player.MaxLife = life;
-        player.Life = life;
-    }
-    SelectCell(*World, 2, 2);
-    const int units = StartingResourceUnits(Parameters);
-    for (int player = 0; player < PlayerCount; ++player)
-        for (int unit = 0; unit < units; ++unit)
-            AddRandomResource(*World, player);
-
-    // Later steps of the new game go here, in this order: the first full redraw, the
-    // monster catalogue (BaseDirectory + "\data\mon"), the book's pictures, closing the
-    // book, clearing the placing and movement zones, Book.Table = 1; and after the names
-    // below, the selection picture and the second full redraw.
-
-    Name0->setCaption(GameText(World->Players[0].Name));
-    Name1->setCaption(GameText(World->Players[1].Name));
-    ShowPlayerStatus(*World, *this);
-    EnableControls(*this, true);
-}
-
-void TGame::Timer1Timer()
-{
-    const Victory victory = CheckVictory(*World);
-    if (victory.Result == Outcome::None)
-        return;
-    Timer1->stop();
-    ShowMessage(GameText(victory.Message));
-    close();
-}

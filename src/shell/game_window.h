@@ -7,24 +7,35 @@
 //      hide the options panel, read "parameters.par", apply the style, lay out the
 //      background and the board layers, load the blank picture, set up the world from the
 //      map, give both castles their life, select cell (2, 2), hand out the starting
-//      resources (player 0 first), name the players and show their status.
-//      Any error here leaves the constructor; the program shows it and ends.
-//   2. Play: the window's handlers react to the players; after each of them the handler
-//      itself redraws what it changed.
+//      resources (player 0 first), paint everything, read the monster catalogue, load the
+//      book's pictures and close the book, clear the placing and movement zones, open the
+//      book on the creatures next time, name the players, load the selection marker and
+//      paint everything again. Any error here leaves the constructor; the program shows it
+//      and ends.
+//   2. Play: the window's handlers react to the players (board presses, the book, the
+//      command and info buttons, the options panel); each changes the world through the
+//      rules and then redraws what it changed. An error inside a handler (a picture that
+//      cannot be read) is shown in a message box and the game goes on.
 //   3. Timer1 looks at both castles every 100 ms. When one falls, or both, it stops,
 //      announces the winner or the draw in a message box, and closes the window.
 //   4. Closing the window ends the game; nothing is written.
 #pragma once
 
+#include "book/spell_book.h"
 #include "data/parameters.h"
+#include "rules/board_click.h"
 #include "rules/world.h"
+#include "view/board_view.h"
+#include "view/info_panel.h"
 
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ImageControl;
 struct StyleKey;
@@ -57,33 +68,59 @@ class TGame : public QWidget
     // cannot be loaded, or a scaled key met while MultiplierNormal is 0 changes nothing
     // for that line; the files that could not be read are named in one message at the end.
     void LoadStyle(const std::string& styleName);
+    // LoadStyle when the style's "Size.txt" exists; otherwise the style stays as it is, the
+    // player is told why, and the result is false.
+    bool ChangeStyle(const std::string& styleName);
 
     // The tick of Timer1: the victory check.
     void Timer1Timer();
+
+    // --- Handlers ------------------------------------------------------------------------
+    // A press on the board, at a pixel of Layer_Click.
+    void Layer_ClickMouseDown(Qt::MouseButton button, int x, int y);
+    void SpeedButton1Click(); // end of turn
+    void SpeedButton2Click(); // the spell book
+    void SpeedButton3Click(); // the options panel
+    void SpeedButton4Click(); // exit
+    void ButtonInfoPClick();
+    void ButtonInfoMClick();
+    void ButtonInfoCClick();
+    void ButtonInfoLClick();
+    void ButtonInfoRClick();
+    void OptAcceptClick();
+    void Button1Click(); // the hidden style button
+
+    // --- Drawing -------------------------------------------------------------------------
+    void RedrawAll();
+    // The two play options as the options panel's check boxes hold them now.
+    PlayOptions Options() const;
 
     // --- The game's values -----------------------------------------------------------
     std::string BaseDirectory;
     std::unique_ptr<WorldType> World;
     ::Parameters Parameters;
 
+    std::string StyleName; // the style last made current (Windows-1251)
     std::string StyleDirectory;
     int MultiplierSet = 2;
     int MultiplierNormal = 1;
-    int StartX = 40;
-    int SizeX = 40;
-    int HoleX = 5;
-    int StartY = 40;
-    int SizeY = 40;
-    int HoleY = 3;
+    BoardGeometry Geometry;
     int ColorPossible = 0;
     int ColorImpossible = 0;
 
     int TurnNumber = 1;
-    int ChosenCreature = 0;
+    int ChosenCreature = 0; // catalogue index of the creature waiting to be placed
+    int ChosenRow = 0;      // the creatures-table row it was chosen from
 
-    // Erase pattern of every board layer, and the scratch picture of the cell drawing.
+    // Erase pattern of every board layer.
     QImage BlankPicture;
-    QImage CellPicture;
+    // The lines of the turn log, as ListPanel holds them (Windows-1251).
+    std::vector<std::string> TurnLog;
+
+    // The board, the info panel and the spell book over this window's controls.
+    BoardView Board;
+    InfoPanel Info;
+    SpellBook BookView;
 
     // --- Controls, in creation order ---------------------------------------------------
     // Families are indexed by the number in the control's name (Res0[3] is Res03,
@@ -144,7 +181,12 @@ class TGame : public QWidget
 
   private:
     void CreateControls();
+    void ConnectViews();
     void ConnectEvents();
     void NewGame();
+    // Runs a handler; an error it raises is shown in a message box and the game goes on.
+    void Handle(const std::function<void()>& handler);
+    // The redraws after the info buttons changed the selection.
+    void AfterInfoButton();
     void ApplyStyleKey(const StyleKey& key, const std::string& value, QStringList& problems);
 };

@@ -28,6 +28,7 @@
 #include <vector>
 
 class ImageControl;
+class QWidget;
 
 // Cell geometry of the board in pixels, as the style sets it.
 struct BoardGeometry {
@@ -53,19 +54,24 @@ struct BoardGeometry {
     static bool OnBoard(QPoint cell);
 };
 
-// What one cell of a layer shows: its pitch rectangle and the pictures stamped in it. A cell
-// whose new look equals the old one is not drawn again.
+// What one cell of a layer shows: the rectangle erased, the rectangle the pictures are
+// stretched into, and the pictures. A cell whose new look equals the old one is not drawn
+// again. A picture file changed on disk is read again as a new picture with a new key, so its
+// cells are drawn again.
 struct CellLook {
     QRect pitch;
+    QRect cell;
     std::vector<std::int64_t> pictures; // QImage::cacheKey of the erase pattern, then of each stamp
     bool operator==(const CellLook&) const = default;
 };
 
-// One board layer and what each of its cells shows.
+// One board layer and what each of its cells shows (Cells[y * BoardWidth + x]; Layer_Back,
+// drawn as a whole, keeps its look in Cells[0]).
 struct BoardLayer {
     ImageControl* Control = nullptr;
     std::vector<CellLook> Cells = std::vector<CellLook>(BoardWidth * BoardHeight);
-    // Forget what the cells show, so that the next draw paints every cell.
+    // Forget what the cells show, so that the next draw paints every cell. Whoever gives the
+    // control a new surface (a new size, a cleared picture) calls this.
     void Forget();
 };
 
@@ -73,13 +79,13 @@ struct BoardLayer {
 // controls and values and owns none of them.
 struct BoardView {
     ImageControl* BackGround = nullptr;
-    BoardLayer Back;   // Layer_Back: castles
-    BoardLayer Map;    // Layer_Map: terrain
-    BoardLayer Corpse; // Layer_Corpse
-    BoardLayer Mon;    // Layer_Mon
-    BoardLayer ZoneA;  // Layer_ZoneA: movement zone
-    BoardLayer ZoneC;  // Layer_ZoneC: placing zone
-    BoardLayer ZoneK;  // Layer_ZoneK: attack zone
+    BoardLayer Back;                // Layer_Back: castles
+    BoardLayer Map;                 // Layer_Map: terrain
+    BoardLayer Corpse;              // Layer_Corpse
+    BoardLayer Mon;                 // Layer_Mon
+    BoardLayer ZoneA;               // Layer_ZoneA: movement zone
+    BoardLayer ZoneC;               // Layer_ZoneC: placing zone
+    BoardLayer ZoneK;               // Layer_ZoneK: attack zone
     ImageControl* Select = nullptr; // Layer_Select
     const BoardGeometry* Geometry = nullptr;
     const std::string* BaseDirectory = nullptr;  // ends in a separator
@@ -90,7 +96,8 @@ struct BoardView {
 };
 
 // The picture file of a terrain code, relative to the program's directory: "pic\place\C.bmp"
-// for codes 1 and 4 to 8 (open ground), "A" for 2, "B" for 3; empty for 0 (no ground).
+// for codes 1 and 4 to 8 (open ground), "A" for 2, "B" for 3; empty for 0 (no ground). A code
+// no map holds has no letter: "pic\place\.bmp".
 std::string TerrainPicture(int code);
 
 void DrawBackground(BoardView& view);

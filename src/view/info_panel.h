@@ -22,9 +22,9 @@ class SpeedButton;
 
 // The panel's controls and directories; it points at the window's and owns none.
 struct InfoPanel {
-    ImageControl* I[6] = {};     // I1 the large picture; I2..I5 the value icons
-    LabelControl* L[7] = {};     // L1 name; L2 life, L3 moves, L4 power, L5 range; L6 owner
-    ImageControl* Pic[16] = {};  // Pic1..Pic15, the ability icons
+    ImageControl* I[6] = {};    // I1 the large picture; I2..I5 the value icons
+    LabelControl* L[7] = {};    // L1 name; L2 life, L3 moves, L4 power, L5 range; L6 owner
+    ImageControl* Pic[16] = {}; // Pic1..Pic15, the ability icons
     SpeedButton* ButtonInfoP = nullptr;
     SpeedButton* ButtonInfoM = nullptr;
     SpeedButton* ButtonInfoC = nullptr;

@@ -49,7 +49,7 @@ TEST_F(StatusTest, HeldStateDisablesTheButtonsAndHidesTheMarkers)
                                    "ButtonInfoL",  "ButtonInfoR",   "ButtonEndTurn",
                                    "ButtonSpells", "ButtonOptions", "ButtonExit"};
     const char* const markers[] = {"Layer_Select", "Layer_ZoneA", "Layer_ZoneK"};
-    const char* const untouched[] = {"Layer_ZoneC", "Layer_Click", "Layer_Mon", "Book", "BookLN0", "Live0"};
+    const char* const untouched[] = {"Layer_ZoneC", "Layer_Click", "Layer_Mon", "Layer_Map", "I1", "Live0"};
     game.show();
 
     for (const bool on : {false, true, false, true}) {

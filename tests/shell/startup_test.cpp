@@ -117,12 +117,13 @@ TEST(StartUp, BackgroundAndLayersFollowTheStyle)
         QRect background, board, select;
     };
     const std::vector<Case> cases = {
-        {"no keys", "", {0, 0, 1024, 768}, {40, 40, 810, 688}, {40, 40, 40, 40}},
+        // The marker is one cell, over the selected cell (2, 2).
+        {"no keys", "", {0, 0, 1024, 768}, {40, 40, 810, 688}, {130, 126, 40, 40}},
         {"moved and resized",
          "StartX=10\nSizeX=15\nHoleY=0\nWindowX=400\n",
          {0, 0, 800, 768},
          {20, 40, 630, 640},
-         {20, 40, 30, 40}},
+         {90, 120, 30, 40}},
     };
     const char* const layers[] = {"Layer_Back",  "Layer_Map",   "Layer_Corpse", "Layer_Mon",
                                   "Layer_ZoneA", "Layer_ZoneC", "Layer_ZoneK",  "Layer_Click"};

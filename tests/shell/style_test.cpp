@@ -63,23 +63,23 @@ TEST(StyleKeys, ActInFileOrderOnEveryFamily)
     const std::vector<Case> cases = {
         {"scale 2/1 by default", "SizeX=20\nLocationLive0X=10\nLocationLive0Y=-3\n",
          [](TGame& g) {
-             EXPECT_EQ(g.SizeX, 40);
+             EXPECT_EQ(g.Geometry.SizeX, 40);
              EXPECT_EQ(g.Live0->pos(), QPoint(20, -6));
          }},
         {"scale 3/2 set on the first lines",
          "MultiplierSet=3\nMultiplierNormal=2\nSizeX=25\nStartX=-5\n"
          "LocationBookLN0Size=12\nLocationPic3W=11\n",
          [](TGame& g) {
-             EXPECT_EQ(g.SizeX, 37);
-             EXPECT_EQ(g.StartX, -7);
+             EXPECT_EQ(g.Geometry.SizeX, 37);
+             EXPECT_EQ(g.Geometry.StartX, -7);
              EXPECT_EQ(g.BookLN[0]->gameFont().pointSize(), 18);
              EXPECT_EQ(g.Pic[3]->width(), 16);
          }},
         {"a line before the multipliers uses the old scale",
          "SizeX=25\nMultiplierSet=3\nMultiplierNormal=2\nSizeY=25\n",
          [](TGame& g) {
-             EXPECT_EQ(g.SizeX, 50);
-             EXPECT_EQ(g.SizeY, 37);
+             EXPECT_EQ(g.Geometry.SizeX, 50);
+             EXPECT_EQ(g.Geometry.SizeY, 37);
          }},
         {"book-relative places follow the book's place at that line",
          "LocationBookBLX=5\nLocationBookBLY=1\nLocationBookX=100\nLocationBookY=10\nLocationBookBRX=5\n"
@@ -119,7 +119,7 @@ TEST(StyleKeys, ActInFileOrderOnEveryFamily)
          "MultiplierNormal=0\nSizeX=20\nWindowX=100\nLocationLive0X=7\nLocationL2Size=9\n"
          "LocationButtonExitW=50\nLocationLive0Color=255\nLocationButtonExitNumberGlyph=2\n",
          [](TGame& g) {
-             EXPECT_EQ(g.SizeX, 40);
+             EXPECT_EQ(g.Geometry.SizeX, 40);
              EXPECT_EQ(g.width(), 1024);
              EXPECT_EQ(g.Live0->x(), 34);
              EXPECT_EQ(g.InfoL[2]->gameFont().pixelSize(), 20);
@@ -130,14 +130,14 @@ TEST(StyleKeys, ActInFileOrderOnEveryFamily)
          }},
         {"MultiplierSet 0 makes scaled values 0", "MultiplierSet=0\nStartX=30\nLocationI2Y=40\n",
          [](TGame& g) {
-             EXPECT_EQ(g.StartX, 0);
+             EXPECT_EQ(g.Geometry.StartX, 0);
              EXPECT_EQ(g.I[2]->y(), 0);
          }},
         {"a value that is not a number counts as 0", "StartX=abc\nLocationLive1Y=x\nHoleX=\n",
          [](TGame& g) {
-             EXPECT_EQ(g.StartX, 0);
+             EXPECT_EQ(g.Geometry.StartX, 0);
              EXPECT_EQ(g.Live1->y(), 0);
-             EXPECT_EQ(g.HoleX, 0);
+             EXPECT_EQ(g.Geometry.HoleX, 0);
          }},
         {"book colours are not scaled", "LocationColorPossible=255\nLocationColorImpossible=-5\n",
          [](TGame& g) {
@@ -157,9 +157,9 @@ TEST(StyleKeys, ActInFileOrderOnEveryFamily)
          }},
         {"CR LF line ends", "SizeX=20\r\nHoleX=4\r\n\r\nStartY=7\r\n",
          [](TGame& g) {
-             EXPECT_EQ(g.SizeX, 40);
-             EXPECT_EQ(g.HoleX, 8);
-             EXPECT_EQ(g.StartY, 14);
+             EXPECT_EQ(g.Geometry.SizeX, 40);
+             EXPECT_EQ(g.Geometry.HoleX, 8);
+             EXPECT_EQ(g.Geometry.StartY, 14);
          }},
     };
     FixedSeed seed;
@@ -188,7 +188,7 @@ TEST_F(StyleTest, ButtonPictureThatCannotBeReadKeepsTheOldOneAndIsNamedOnce)
     EXPECT_EQ(game.ButtonEndTurn->glyph().size(), QSize(40, 10));
     EXPECT_TRUE(game.ButtonInfoP->glyph().isNull());
     EXPECT_EQ(game.ButtonEndTurn->numGlyphs(), 3);
-    EXPECT_EQ(game.SizeX, 42);
+    EXPECT_EQ(game.Geometry.SizeX, 42);
     const QString base = QString::fromStdString(folder.base());
     EXPECT_EQ(messages.messages,
               QStringList{QStringLiteral("Style \"V\": cannot read \"%1Styles/V/buttons/missing.bmp\", "
@@ -201,7 +201,7 @@ TEST_F(StyleTest, StyleFileThatCannotBeOpenedChangesNothing)
     load("U", "SizeX=10\nLocationLive0X=3\nWindowX=400\n");
     game.LoadStyle("Nope");
     EXPECT_EQ(game.StyleDirectory, folder.base() + "Styles\\Nope\\");
-    EXPECT_EQ(game.SizeX, 20);
+    EXPECT_EQ(game.Geometry.SizeX, 20);
     EXPECT_EQ(game.Live0->x(), 6);
     EXPECT_EQ(game.width(), 800);
     EXPECT_EQ(messages.messages,
@@ -214,7 +214,7 @@ TEST_F(StyleTest, EmptyStyleNameReadsTheStylesFolderItself)
     folder.write("Styles/Size.txt", "SizeX=30\n");
     game.LoadStyle("");
     EXPECT_EQ(game.StyleDirectory, folder.base() + "Styles\\\\");
-    EXPECT_EQ(game.SizeX, 60);
+    EXPECT_EQ(game.Geometry.SizeX, 60);
 }
 
 TEST_F(StyleTest, SecondStyleKeepsWhatTheFirstSetAndItsScale)
@@ -223,8 +223,8 @@ TEST_F(StyleTest, SecondStyleKeepsWhatTheFirstSetAndItsScale)
     load("B", "SizeX=10\nLocationBookBLX=1\n");
     EXPECT_EQ(game.StyleDirectory, folder.base() + "Styles\\B\\");
     EXPECT_EQ(game.MultiplierSet, 3);
-    EXPECT_EQ(game.HoleY, 6);
-    EXPECT_EQ(game.SizeX, 30);
+    EXPECT_EQ(game.Geometry.HoleY, 6);
+    EXPECT_EQ(game.Geometry.SizeX, 30);
     EXPECT_EQ(game.Live0->x(), 15);
     EXPECT_EQ(game.ColorPossible, 255);
     EXPECT_EQ(game.BookBL->x(), 33);

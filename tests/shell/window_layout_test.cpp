@@ -41,10 +41,11 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem)
         bool hidden;
         bool sized; // labels that fit their text are checked by their place only
     };
+    // The start of the game closes the book and empties the info panel's place view.
     const std::vector<Case> cases = {
-        {"Book", "ImageControl", "Game", {206, 143, 712, 486}, false, true},
-        {"BookBL", "ImageControl", "Game", {214, 570, 59, 59}, false, true},
-        {"BookBC", "ImageControl", "Game", {629, 594, 36, 29}, false, true},
+        {"Book", "ImageControl", "Game", {206, 143, 712, 486}, true, true},
+        {"BookBL", "ImageControl", "Game", {214, 570, 59, 59}, true, true},
+        {"BookBC", "ImageControl", "Game", {629, 594, 36, 29}, true, true},
         {"BookRR0", "LabelControl", "Game", {656, 234, 0, 0}, true, false},
         {"BookRR5", "LabelControl", "Game", {789, 272, 0, 0}, true, false},
         {"BookRN", "LabelControl", "Game", {608, 190, 0, 0}, true, false},
@@ -55,8 +56,8 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem)
         {"BookRI4", "ImageControl", "Game", {722, 310, 24, 24}, true, true},
         {"BookR5", "LabelControl", "Game", {751, 348, 0, 0}, true, false},
         {"BookLP", "LabelControl", "Game", {380, 542, 0, 0}, true, false},
-        {"BookLN0", "LabelControl", "Game", {295, 238, 0, 0}, false, false},
-        {"BookLN9", "LabelControl", "Game", {295, 494, 0, 0}, false, false},
+        {"BookLN0", "LabelControl", "Game", {295, 238, 0, 0}, true, false},
+        {"BookLN9", "LabelControl", "Game", {295, 494, 0, 0}, true, false},
         {"Live0", "LabelControl", "Game", {34, 10, 0, 0}, false, false},
         {"Res00", "LabelControl", "Game", {32, 55, 0, 0}, false, false},
         {"Res05", "LabelControl", "Game", {32, 247, 0, 0}, false, false},
@@ -68,10 +69,10 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem)
         {"ButtonInfoP", "SpeedButton", "Game", {897, 8, 22, 23}, false, true},
         {"ButtonInfoR", "SpeedButton", "Game", {992, 8, 23, 23}, false, true},
         {"I1", "ImageControl", "Game", {918, 97, 40, 40}, false, true},
-        {"I4", "ImageControl", "Game", {907, 213, 20, 19}, false, true},
-        {"Pic1", "ImageControl", "Game", {898, 280, 20, 20}, false, true},
-        {"Pic8", "ImageControl", "Game", {939, 300, 21, 19}, false, true},
-        {"Pic15", "ImageControl", "Game", {980, 321, 20, 20}, false, true},
+        {"I4", "ImageControl", "Game", {907, 213, 20, 19}, true, true},
+        {"Pic1", "ImageControl", "Game", {898, 280, 20, 20}, true, true},
+        {"Pic8", "ImageControl", "Game", {939, 300, 21, 19}, true, true},
+        {"Pic15", "ImageControl", "Game", {980, 321, 20, 20}, true, true},
         {"L1", "LabelControl", "Game", {916, 43, 0, 0}, false, false},
         {"L5", "LabelControl", "Game", {936, 242, 0, 0}, false, false},
         {"L6", "LabelControl", "Game", {916, 67, 0, 0}, false, false},
@@ -201,7 +202,7 @@ TEST_F(WindowTest, ControlsCarryTheirDesignLooks)
          game.palette().color(QPalette::WindowText).rgb(), true},
         {"BookRR3", "R3", 20, false, false, game.palette().color(QPalette::WindowText).rgb(), true},
         {"BookR5", "R(D)", 20, false, false, game.palette().color(QPalette::WindowText).rgb(), true},
-        {"L6", "Player", 20, false, false, game.palette().color(QPalette::WindowText).rgb(), true},
+        {"L6", "", 20, false, false, game.palette().color(QPalette::WindowText).rgb(), true},
         {"L", "Quillmoor", 14, false, false, game.palette().color(QPalette::WindowText).rgb(), true},
         {"OptStr1", QStringLiteral("Игрок 1"), 14, false, false,
          game.palette().color(QPalette::WindowText).rgb(), true},
@@ -255,8 +256,8 @@ TEST_F(WindowTest, PicturesStretchAndShowThroughAsDesigned)
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->stretch(), c.stretch);
         EXPECT_EQ(image->transparent(), c.transparent);
-        EXPECT_FALSE(image->hasPicture());
     }
+    EXPECT_FALSE(game.Layer_Click->hasPicture()); // it only takes the presses
 }
 
 TEST_F(WindowTest, SpeedButtonsFormTheirGroups)
@@ -266,11 +267,14 @@ TEST_F(WindowTest, SpeedButtonsFormTheirGroups)
         int group;
         bool allowAllUp;
         int glyphs;
+        bool enabled; // the first info panel, of a place without monster or corpse
     };
     const std::vector<Case> cases = {
-        {"ButtonInfoP", 1, false, 4}, {"ButtonInfoM", 1, false, 4},  {"ButtonInfoC", 1, false, 4},
-        {"ButtonInfoL", 0, false, 4}, {"ButtonInfoR", 0, false, 4},  {"ButtonEndTurn", 2, true, 4},
-        {"ButtonSpells", 2, true, 1}, {"ButtonOptions", 2, true, 1}, {"ButtonExit", 2, true, 1},
+        {"ButtonInfoP", 1, false, 4, true},   {"ButtonInfoM", 1, false, 4, false},
+        {"ButtonInfoC", 1, false, 4, false},  {"ButtonInfoL", 0, false, 4, false},
+        {"ButtonInfoR", 0, false, 4, false},  {"ButtonEndTurn", 2, true, 4, true},
+        {"ButtonSpells", 2, true, 1, true},   {"ButtonOptions", 2, true, 1, true},
+        {"ButtonExit", 2, true, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,7 +283,7 @@ TEST_F(WindowTest, SpeedButtonsFormTheirGroups)
         EXPECT_EQ(button->groupIndex(), c.group);
         EXPECT_EQ(button->allowAllUp(), c.allowAllUp);
         EXPECT_EQ(button->numGlyphs(), c.glyphs);
-        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->isEnabled(), c.enabled);
     }
 }
 

@@ -1,0 +1,256 @@
+#include "book/spell_book.h"
+
+#include "book/book_pages.h"
+#include "data/data_error.h"
+#include "rules/rules.h"
+#include "toolkit/game_colour.h"
+#include "toolkit/game_text.h"
+#include "toolkit/image_control.h"
+#include "toolkit/label_control.h"
+#include "toolkit/message_box.h"
+#include "toolkit/speed_button.h"
+#include "view/board_view.h"
+#include "view/player_status.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace
+{
+
+// The resource pictures beside the six prices, in the order of the resources.
+const char* const ResourcePictures[ResourceCount] = {"S", "F", "A", "W", "E", "D"};
+// The style's icons beside a creature's life, speed, power and range (BookRI2..BookRI5).
+const char* const ValueIcons[4] = {"live", "speed", "attac", "D"};
+
+const std::string NoText;
+
+bool IsEntry(int i)
+{
+    return i >= 0 && i < MaxBookEntries;
+}
+
+const std::string& NameAt(const Book1Type& table, int i)
+{
+    return IsEntry(i) ? table.Name[i] : NoText;
+}
+
+void SetContents(SpellBook& book, bool visible, bool creaturePictures, bool resourcePictures)
+{
+    for (LabelControl* line : book.BookLN)
+        line->setVisible(visible);
+    book.BookLP->setVisible(visible);
+    for (int i = 2; i <= 5; ++i)
+        book.BookR[i]->setVisible(visible);
+    if (!visible || creaturePictures)
+        for (int i = 1; i <= 5; ++i)
+            book.BookRI[i]->setVisible(visible);
+    book.BookRInfo->setVisible(visible);
+    for (ImageControl* picture : book.BookRIR)
+        picture->setVisible(visible && resourcePictures);
+    book.BookRN->setVisible(visible);
+    for (LabelControl* price : book.BookRR)
+        price->setVisible(visible);
+}
+
+void EmptyRightPage(SpellBook& book)
+{
+    book.BookRN->setCaption({});
+    for (LabelControl* price : book.BookRR)
+        price->setCaption({});
+    book.BookRInfo->setCaption({});
+}
+
+void ClearCreatureValues(SpellBook& book)
+{
+    for (int i = 2; i <= 5; ++i)
+        book.BookR[i]->setCaption({});
+    for (int i = 1; i <= 5; ++i)
+        book.BookRI[i]->hide();
+}
+
+// The creature's picture and values from its catalogue entry. A picture that cannot be read
+// leaves BookRI1 empty and is handed back, so the rest of the page is still filled.
+std::optional<DataError> ShowCreature(SpellBook& book, const WorldType& world, const std::string& name)
+{
+    const int c = FindCatalogueIndex(world.Catalogue, name);
+    if (c == NotInCatalogue) {
+        book.BookRN->setCaption(QStringLiteral("Error"));
+        return std::nullopt;
+    }
+    const MonType& m = world.Catalogue.Monsters[c];
+    std::optional<DataError> missing;
+    try {
+        book.BookRI[1]->loadPicture(*book.BaseDirectory + "pic\\mon\\" + m.Name + ".bmp");
+    } catch (const DataError& error) {
+        book.BookRI[1]->clearPicture();
+        missing = error;
+    }
+    // A creature enters the board at full life and full speed.
+    book.BookR[2]->setCaption(QStringLiteral("%1/%1").arg(m.MaxLife));
+    book.BookR[3]->setCaption(QStringLiteral("%1/%1").arg(m.Speed));
+    book.BookR[4]->setCaption(QString::number(m.Power));
+    book.BookR[5]->setCaption(QString::number(m.Range));
+    book.BookRInfo->setCaption(GameText(world.Catalogue.Notes[c]));
+    return missing;
+}
+
+} // namespace
+
+void LoadBookPictures(SpellBook& book)
+{
+    const std::string& base = *book.BaseDirectory;
+    book.Book->loadPicture(base + "pic\\book\\book.bmp");
+    book.BookBL->loadPicture(base + "pic\\book\\bookleft.bmp");
+    book.BookBR->loadPicture(base + "pic\\book\\bookright.bmp");
+    book.BookBS->loadPicture(base + "pic\\book\\bookspell.bmp");
+    book.BookBC->loadPicture(base + "pic\\book\\bookcreate.bmp");
+    for (int r = 0; r < ResourceCount; ++r)
+        book.BookRIR[r]->loadPicture(base + "pic\\res\\" + ResourcePictures[r] + ".bmp");
+    for (int i = 2; i <= 5; ++i)
+        book.BookRI[i]->loadPicture(*book.StyleDirectory + "icon\\" + ValueIcons[i - 2] + ".bmp");
+}
+
+void CloseBook(SpellBook& book)
+{
+    SetContents(book, false, true, true);
+    book.BookBC->hide();
+    book.BookBL->hide();
+    book.BookBR->hide();
+    book.BookBS->hide();
+    book.Book->hide();
+}
+
+void SetBookContentsVisible(SpellBook& book, const WorldType& world, bool visible)
+{
+    // An empty table shows an empty right page: no pictures on it.
+    const bool hasEntries = ShownTable(world.Book).Pages > 0;
+    SetContents(book, visible, world.Book.Table != SpellsTable && hasEntries, hasEntries);
+}
+
+void ShowBook(SpellBook& book, WorldType& world)
+{
+    BookType& state = world.Book;
+    SkipEmptyTable(state);
+    UpdateAffordable(world, world.CurrentPlayer);
+    const Book1Type& table = ShownTable(state);
+    const bool hasEntries = table.Pages > 0;
+
+    book.Book->show();
+    book.BookBL->setVisible(CanPageLeft(state));
+    book.BookBR->setVisible(CanPageRight(state));
+    book.BookBC->setVisible(state.Table == SpellsTable && state.Creatures.Pages > 0);
+    book.BookBS->setVisible(state.Table == CreaturesTable && state.Spells.Pages > 0);
+
+    const QColor possible = GameColour(*book.ColorPossible);
+    const QColor impossible = GameColour(*book.ColorImpossible);
+    for (int k = 0; k < BookLinesPerPage; ++k) {
+        const int i = EntryOfLine(state, k);
+        const bool affordable = IsEntry(i) && table.Affordable[i] != 0;
+        book.BookLN[k]->setFontColour(affordable ? possible : impossible);
+        book.BookLN[k]->setCaption(GameText(NameAt(table, i)));
+    }
+    book.BookLP->setCaption(QStringLiteral("%1 / %2").arg(hasEntries ? state.Page + 1 : 0).arg(table.Pages));
+
+    std::optional<DataError> missing;
+    const int e = EntryOfLine(state, state.Line);
+    if (!hasEntries || !IsEntry(e)) {
+        EmptyRightPage(book);
+        ClearCreatureValues(book);
+    } else {
+        book.BookRN->setCaption(GameText(table.Name[e]));
+        for (int r = 0; r < ResourceCount; ++r)
+            book.BookRR[r]->setCaption(QString::number(table.Cost[r][e]));
+        book.BookRInfo->setCaption(GameText(table.Description[e]));
+        if (state.Table != SpellsTable)
+            missing = ShowCreature(book, world, table.Name[e]);
+        else
+            ClearCreatureValues(book);
+    }
+
+    SetBookContentsVisible(book, world, true);
+    if (missing)
+        throw *missing;
+}
+
+void OpenBook(SpellBook& book, WorldType& world, QWidget& window)
+{
+    // The book opens even when a creature's picture is missing; the error is shown after.
+    std::optional<DataError> missing;
+    try {
+        ShowBook(book, world);
+    } catch (const DataError& error) {
+        missing = error;
+    }
+    world.BookOpen = 1;
+    EnableControls(window, false);
+    book.ButtonSpells->setEnabled(true);
+    book.ButtonSpells->setHeldDown(true);
+    if (missing)
+        throw *missing;
+}
+
+void BookLineClick(SpellBook& book, WorldType& world, int k)
+{
+    SelectLine(world.Book, k);
+    ShowBook(book, world);
+}
+
+void BookBLClick(SpellBook& book, WorldType& world)
+{
+    PageBack(world.Book);
+    ShowBook(book, world);
+}
+
+void BookBRClick(SpellBook& book, WorldType& world)
+{
+    PageForward(world.Book);
+    ShowBook(book, world);
+}
+
+void BookBSClick(SpellBook& book, WorldType& world)
+{
+    GoToSpells(world.Book);
+    ShowBook(book, world);
+}
+
+void BookBCClick(SpellBook& book, WorldType& world)
+{
+    GoToCreatures(world.Book);
+    ShowBook(book, world);
+}
+
+void BookLineDblClick(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, int k,
+                      int& chosenCreature)
+{
+    if (CanChoose(world.Book))
+        ChooseCreature(book, board, window, world, k, world.Book.Page, chosenCreature);
+}
+
+void ChooseCreature(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, int line, int page,
+                    int& chosenCreature)
+{
+    EnableControls(window, true);
+    book.ButtonSpells->setHeldDown(false);
+    const std::string& name = NameAt(world.Book.Creatures, page * BookLinesPerPage + line);
+    chosenCreature = FindCatalogueIndex(world.Catalogue, name);
+    if (chosenCreature == NotInCatalogue) {
+        ShowMessage(QStringLiteral("Error!"));
+        chosenCreature = 0;
+        return;
+    }
+    CloseBook(book);
+    world.BookOpen = 0;
+    BuildCastZone(world);
+    // Placing mode holds the window even when the zone's picture cannot be drawn.
+    std::optional<DataError> missing;
+    try {
+        DrawCastZoneLayer(board, world);
+    } catch (const DataError& error) {
+        missing = error;
+    }
+    EnableControls(window, false);
+    if (missing)
+        throw *missing;
+}

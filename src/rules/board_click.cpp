@@ -1,0 +1,130 @@
+#include "rules/board_click.h"
+
+#include "rules/rules.h"
+
+namespace
+{
+
+bool OnBoard(int x, int y)
+{
+    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
+}
+
+// The selected monster, when the selection is one.
+MonType* SelectedMonster(WorldType& world)
+{
+    const ::Selection& sel = world.Selection;
+    if (sel.Kind != 1 || sel.Player < 0 || sel.Player >= PlayerCount || sel.Monster < 0 ||
+        sel.Monster >= world.Players[sel.Player].MonsterCount)
+        return nullptr;
+    return &world.Players[sel.Player].Monsters[sel.Monster];
+}
+
+void SelectWithZones(WorldType& world, int x, int y)
+{
+    SelectCell(world, x, y);
+    BuildMoveZone(world);
+    BuildAttackZone(world);
+}
+
+// After a strike from the board: the striker loses its permission to strike unless the
+// option keeps it, and both zones follow what the strike changed.
+void AfterStrike(WorldType& world, PlayOptions options)
+{
+    if (!options.NonStopAttack)
+        if (MonType* striker = SelectedMonster(world))
+            SetAbility(*striker, Ability::Attack, false);
+    BuildMoveZone(world);
+    BuildAttackZone(world);
+}
+
+void Place(WorldType& world, int x, int y, Purchase purchase, ClickResult& result)
+{
+    const int player = world.CurrentPlayer;
+    const bool priced = purchase.Row >= 0 && purchase.Row < MaxBookEntries;
+    result.Placed = priced && Summon(world, x, y, purchase.Creature);
+    if (result.Placed)
+        for (int r = 0; r < ResourceCount; ++r)
+            PayResource(world, player, world.Book.Creatures.Cost[r][purchase.Row], r);
+    ClearCastZone(world);
+    ClearAttackZone(world);
+    ClearMoveZone(world);
+    SelectWithZones(world, x, y);
+}
+
+} // namespace
+
+ClickRules DecideClick(const WorldType& world, MouseButton button, int x, int y)
+{
+    ClickRules rules;
+    if (!OnBoard(x, y))
+        return rules;
+    if (world.BookOpen == 1) {
+        rules.CloseBook = true;
+        return rules;
+    }
+    const bool ground = world.Map[y][x] != 0;
+    if (button == MouseButton::Left && ground) {
+        if (world.CastZoneValid == 0)
+            rules.Select = true;
+        else if (world.CastZoneValid == 1 && world.CastZone[y][x] == 1)
+            rules.Place = true;
+        else if (world.CastZoneValid == 1 && world.CastZone[y][x] == 0)
+            rules.CancelPlacing = true;
+    }
+    if (button == MouseButton::Right) {
+        const int attack = world.AttackZone[y][x];
+        rules.Move = ground && world.MoveZone[y][x] % 10 == 1;
+        rules.Strike = ground && (attack == 1 || attack == 2);
+        rules.StrikeCastle = attack == 2;
+    }
+    return rules;
+}
+
+ClickResult ClickBoard(WorldType& world, MouseButton button, int x, int y, Purchase purchase,
+                       PlayOptions options)
+{
+    ClickResult result;
+    result.Rules = DecideClick(world, button, x, y);
+    result.FromX = world.Selection.X;
+    result.FromY = world.Selection.Y;
+    const ClickRules& rules = result.Rules;
+
+    if (rules.CloseBook) {
+        world.BookOpen = 0;
+        return result;
+    }
+    if (rules.Select) {
+        SelectCell(world, x, y);
+        ClearMoveZone(world);
+        ClearAttackZone(world);
+        if (world.Selection.Kind == 1) {
+            BuildMoveZone(world);
+            BuildAttackZone(world);
+        }
+    }
+    if (rules.Place)
+        Place(world, x, y, purchase, result);
+    if (rules.CancelPlacing)
+        ClearCastZone(world);
+
+    // The striker's line range is read before anything moves or strikes.
+    const MonType* striker = SelectedMonster(world);
+    const bool lineStrike = striker != nullptr && striker->LineRange >= 2;
+    if (rules.Move) {
+        MoveMonster(world, x, y, options.NonStop);
+        SelectWithZones(world, x, y);
+    }
+    if (rules.Strike) {
+        if (lineStrike)
+            LineAttack(world, x, y);
+        else
+            AttackCell(world, x, y);
+        AfterStrike(world, options);
+    }
+    if (rules.StrikeCastle) {
+        AttackCell(world, x, y);
+        AfterStrike(world, options);
+    }
+    return result;
+}

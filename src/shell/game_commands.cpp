@@ -1,0 +1,170 @@
+// The command buttons (end of turn, options, exit), the info buttons, the options panel and
+// the hidden style button. The spells button opens the book.
+#include "book/spell_book.h"
+#include "data/game_path.h"
+#include "rules/rules.h"
+#include "shell/game_window.h"
+#include "toolkit/game_text.h"
+#include "toolkit/label_control.h"
+#include "toolkit/message_box.h"
+#include "toolkit/speed_button.h"
+#include "view/player_status.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <string>
+
+void TGame::SpeedButton1Click()
+{
+    Handle([this] {
+        WorldType& world = *World;
+        ClearCastZone(world);
+        const std::string line = GameBytes(QStringLiteral("Конец хода ")) + std::to_string(TurnNumber) +
+                                 GameBytes(QStringLiteral(" игока ")) + world.Players[world.CurrentPlayer].Name +
+                                 ".";
+        TurnLog.push_back(line);
+        ListPanel->addItem(GameText(line));
+        if (world.CurrentPlayer == 1)
+            ++TurnNumber;
+        EndTurn(world);
+        SelectCell(world, world.Selection.X, world.Selection.Y);
+        BuildMoveZone(world);
+        BuildAttackZone(world);
+        ButtonEndTurn->setHeldDown(false);
+        ShowPlayerStatus(world, *this);
+        DrawMoveZoneLayer(Board, world);
+        DrawCastZoneLayer(Board, world);
+        // The end of turn removes the dead and changes whose zones are shown: the board and
+        // the panel follow at once rather than at the next press.
+        DrawAttackZoneLayer(Board, world);
+        DrawCorpseLayer(Board, world);
+        DrawMonsterLayer(Board, world);
+        ShowInfo(Info, world);
+    });
+}
+
+void TGame::SpeedButton2Click()
+{
+    Handle([this] { OpenBook(BookView, *World, *this); });
+}
+
+void TGame::SpeedButton3Click()
+{
+    OptionsPanel->show();
+    EnableControls(*this, false);
+    ButtonOptions->setEnabled(true);
+    ButtonOptions->setHeldDown(true);
+}
+
+void TGame::SpeedButton4Click()
+{
+    close();
+}
+
+void TGame::AfterInfoButton()
+{
+    Handle([this] {
+        BuildMoveZone(*World);
+        BuildAttackZone(*World);
+        DrawMoveZoneLayer(Board, *World);
+        DrawAttackZoneLayer(Board, *World);
+        ShowInfo(Info, *World);
+    });
+}
+
+void TGame::ButtonInfoPClick()
+{
+    World->Selection.Kind = 0;
+    AfterInfoButton();
+}
+
+void TGame::ButtonInfoMClick()
+{
+    ::Selection& sel = World->Selection;
+    if (sel.Player != NoPlayer)
+        sel.Kind = 1;
+    AfterInfoButton();
+}
+
+void TGame::ButtonInfoCClick()
+{
+    ::Selection& sel = World->Selection;
+    if (sel.CorpsesHere != 0) {
+        sel.Kind = 2;
+        // A cursor past the cell's corpses starts again at the first.
+        if (sel.CorpseCursor >= sel.CorpsesHere)
+            sel.CorpseCursor = 0;
+    }
+    AfterInfoButton();
+}
+
+void TGame::ButtonInfoLClick()
+{
+    ::Selection& sel = World->Selection;
+    if (sel.Kind == 2 && sel.CorpseCursor != 0)
+        --sel.CorpseCursor;
+    AfterInfoButton();
+}
+
+void TGame::ButtonInfoRClick()
+{
+    ::Selection& sel = World->Selection;
+    if (sel.Kind == 2 && sel.CorpseCursor + 1 < sel.CorpsesHere)
+        ++sel.CorpseCursor;
+    AfterInfoButton();
+}
+
+void TGame::OptAcceptClick()
+{
+    const QString name1 = OptName1->text();
+    const QString name2 = OptName2->text();
+    const QString style = OptStyle->text();
+    if (!name1.isEmpty())
+        World->Players[0].Name = GameBytes(name1);
+    if (!name2.isEmpty())
+        World->Players[1].Name = GameBytes(name2);
+    if (!name1.isEmpty())
+        Name0->setCaption(name1);
+    if (!name2.isEmpty())
+        Name1->setCaption(name2);
+    if (!style.isEmpty())
+        ChangeStyle(GameBytes(style));
+    OptionsPanel->hide();
+    EnableControls(*this, true);
+    ButtonOptions->setHeldDown(false);
+}
+
+void TGame::Button1Click()
+{
+    Handle([this] {
+        if (ChangeStyle("S2"))
+            RedrawAll();
+    });
+}
+
+bool TGame::ChangeStyle(const std::string& styleName)
+{
+    const std::string layout = GamePath(BaseDirectory + "Styles\\" + styleName + "\\Size.txt");
+    if (!QFileInfo(QFile::decodeName(layout.c_str())).isFile()) {
+        ShowMessage(QStringLiteral("There is no style \"%1\": the file \"%2\" does not exist. The game keeps "
+                                   "the style \"%3\".")
+                        .arg(GameText(styleName), QFile::decodeName(layout.c_str()), GameText(StyleName)));
+        return false;
+    }
+    LoadStyle(styleName);
+    return true;
+}
+
+void TGame::Timer1Timer()
+{
+    const Victory victory = CheckVictory(*World);
+    if (victory.Result == Outcome::None)
+        return;
+    Timer1->stop();
+    ShowMessage(GameText(victory.Message));
+    close();
+}

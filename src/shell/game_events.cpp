@@ -1,0 +1,99 @@
+// The window's views over its controls, and every control bound to its handler.
+#include "book/book_pages.h"
+#include "book/spell_book.h"
+#include "shell/game_window.h"
+#include "toolkit/image_control.h"
+#include "toolkit/label_control.h"
+#include "toolkit/speed_button.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+void TGame::ConnectViews()
+{
+    Board.BackGround = BackGround;
+    Board.Back.Control = Layer_Back;
+    Board.Map.Control = Layer_Map;
+    Board.Corpse.Control = Layer_Corpse;
+    Board.Mon.Control = Layer_Mon;
+    Board.ZoneA.Control = Layer_ZoneA;
+    Board.ZoneC.Control = Layer_ZoneC;
+    Board.ZoneK.Control = Layer_ZoneK;
+    Board.Select = Layer_Select;
+    Board.Geometry = &Geometry;
+    Board.BaseDirectory = &BaseDirectory;
+    Board.StyleDirectory = &StyleDirectory;
+    Board.BlankPicture = &BlankPicture;
+    Board.Window = this;
+
+    for (int i = 1; i <= 5; ++i)
+        Info.I[i] = I[i];
+    for (int i = 1; i <= 6; ++i)
+        Info.L[i] = InfoL[i];
+    for (int i = 1; i <= 15; ++i)
+        Info.Pic[i] = Pic[i];
+    Info.ButtonInfoP = ButtonInfoP;
+    Info.ButtonInfoM = ButtonInfoM;
+    Info.ButtonInfoC = ButtonInfoC;
+    Info.ButtonInfoL = ButtonInfoL;
+    Info.ButtonInfoR = ButtonInfoR;
+    Info.BaseDirectory = &BaseDirectory;
+    Info.StyleDirectory = &StyleDirectory;
+
+    BookView.Book = Book;
+    BookView.BookBL = BookBL;
+    BookView.BookBR = BookBR;
+    BookView.BookBC = BookBC;
+    BookView.BookBS = BookBS;
+    for (int i = 0; i < 10; ++i)
+        BookView.BookLN[i] = BookLN[i];
+    BookView.BookLP = BookLP;
+    BookView.BookRN = BookRN;
+    for (int i = 0; i < 6; ++i) {
+        BookView.BookRR[i] = BookRR[i];
+        BookView.BookRIR[i] = BookRIR[i];
+        BookView.BookRI[i] = BookRI[i];
+        BookView.BookR[i] = BookR[i];
+    }
+    BookView.BookRInfo = BookRInfo;
+    BookView.ButtonSpells = ButtonSpells;
+    BookView.BaseDirectory = &BaseDirectory;
+    BookView.StyleDirectory = &StyleDirectory;
+    BookView.ColorPossible = &ColorPossible;
+    BookView.ColorImpossible = &ColorImpossible;
+}
+
+void TGame::ConnectEvents()
+{
+    connect(Timer1, &QTimer::timeout, this, &TGame::Timer1Timer);
+    connect(Layer_Click, &ImageControl::mouseDown, this, &TGame::Layer_ClickMouseDown);
+
+    connect(ButtonEndTurn, &SpeedButton::clicked, this, &TGame::SpeedButton1Click);
+    connect(ButtonSpells, &SpeedButton::clicked, this, &TGame::SpeedButton2Click);
+    connect(ButtonOptions, &SpeedButton::clicked, this, &TGame::SpeedButton3Click);
+    connect(ButtonExit, &SpeedButton::clicked, this, &TGame::SpeedButton4Click);
+    connect(ButtonInfoP, &SpeedButton::clicked, this, &TGame::ButtonInfoPClick);
+    connect(ButtonInfoM, &SpeedButton::clicked, this, &TGame::ButtonInfoMClick);
+    connect(ButtonInfoC, &SpeedButton::clicked, this, &TGame::ButtonInfoCClick);
+    connect(ButtonInfoL, &SpeedButton::clicked, this, &TGame::ButtonInfoLClick);
+    connect(ButtonInfoR, &SpeedButton::clicked, this, &TGame::ButtonInfoRClick);
+    connect(OptAccept, &QPushButton::clicked, this, &TGame::OptAcceptClick);
+    connect(Button1, &QPushButton::clicked, this, &TGame::Button1Click);
+
+    // The book's pages and lines.
+    connect(BookBL, &ImageControl::clicked, this, [this] { Handle([this] { BookBLClick(BookView, *World); }); });
+    connect(BookBR, &ImageControl::clicked, this, [this] { Handle([this] { BookBRClick(BookView, *World); }); });
+    connect(BookBS, &ImageControl::clicked, this, [this] { Handle([this] { BookBSClick(BookView, *World); }); });
+    connect(BookBC, &ImageControl::clicked, this, [this] { Handle([this] { BookBCClick(BookView, *World); }); });
+    for (int k = 0; k < 10; ++k) {
+        connect(BookLN[k], &LabelControl::clicked, this,
+                [this, k] { Handle([this, k] { BookLineClick(BookView, *World, k); }); });
+        connect(BookLN[k], &LabelControl::doubleClicked, this, [this, k] {
+            Handle([this, k] {
+                BookLineDblClick(BookView, Board, *this, *World, k, ChosenCreature);
+                if (World->CastZoneValid == 1)
+                    ChosenRow = EntryOfLine(World->Book, k);
+            });
+        });
+    }
+}

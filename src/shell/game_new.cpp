@@ -1,0 +1,62 @@
+// The new game, set up once while the window is being built, and the full repaint.
+#include "book/book_pages.h"
+#include "book/spell_book.h"
+#include "data/map_file.h"
+#include "data/monster_catalogue.h"
+#include "rules/rules.h"
+#include "shell/game_window.h"
+#include "toolkit/game_text.h"
+#include "toolkit/image_control.h"
+#include "toolkit/label_control.h"
+#include "toolkit/picture_loader.h"
+#include "view/player_status.h"
+#include "view/redraw.h"
+
+#include <QGroupBox>
+
+void TGame::NewGame()
+{
+    OptionsPanel->hide();
+    LoadParameters(Parameters, BaseDirectory + "parameters.par");
+    LoadStyle(Parameters.Style);
+
+    BackGround->setGeometry(0, 0, width(), height());
+    for (ImageControl* layer :
+         {Layer_Back, Layer_Corpse, Layer_ZoneC, Layer_Map, Layer_Mon, Layer_ZoneA, Layer_ZoneK, Layer_Click})
+        layer->setGeometry({QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize()});
+    Layer_Select->setGeometry(Geometry.StartX, Geometry.StartY, Geometry.SizeX, Geometry.SizeY);
+
+    // The erase pattern is kept as it is in the file: erased pixels take its colour, which
+    // every see-through layer leaves out through its own bottom-left pixel.
+    BlankPicture = LoadPicture(BaseDirectory + "pic\\nill.bmp", Keying::Opaque);
+
+    NewWorld(*World, 0, Parameters.Name1, Parameters.Name2, Parameters.Castle1, Parameters.Castle2,
+             BaseDirectory + "map\\" + Parameters.Map, BaseDirectory);
+    const int life = CastleLife(Parameters);
+    for (PlayerType& player : World->Players) {
+        player.MaxLife = life;
+        player.Life = life;
+    }
+    SelectCell(*World, 2, 2);
+    const int units = StartingResourceUnits(Parameters);
+    for (int player = 0; player < PlayerCount; ++player)
+        for (int unit = 0; unit < units; ++unit)
+            AddRandomResource(*World, player);
+
+    RedrawAll();
+    LoadMonsterCatalogue(World->Catalogue, BaseDirectory + "\\data\\mon");
+    LoadBookPictures(BookView);
+    CloseBook(BookView);
+    ClearCastZone(*World);
+    ClearMoveZone(*World);
+    World->Book.Table = CreaturesTable;
+    Name0->setCaption(GameText(World->Players[0].Name));
+    Name1->setCaption(GameText(World->Players[1].Name));
+    LoadSelectionPicture(Board);
+    RedrawAll();
+}
+
+void TGame::RedrawAll()
+{
+    ::RedrawAll(Board, Info, *this, *World);
+}

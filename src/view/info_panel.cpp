@@ -1,0 +1,166 @@
+#include "view/info_panel.h"
+
+#include "toolkit/game_text.h"
+#include "toolkit/image_control.h"
+#include "toolkit/label_control.h"
+#include "toolkit/speed_button.h"
+#include "view/board_view.h"
+
+#include <QString>
+
+const std::array<AbilityIcon, 21> AbilityIcons{{
+    {"MonMagic", Ability{}},
+    {"Attack", Ability::Attack},
+    {"Attacking", Ability::Attacking},
+    {"AttackOnBuild", Ability::AttackOnBuild},
+    {"BeDead", Ability::BeDead},
+    {"DrinkBlood", Ability::DrinkBlood},
+    {"Extract", Ability::Extract},
+    {"Fly", Ability::Fly},
+    {"InOut", Ability::InOut},
+    {"ItIsWall", Ability::ItIsWall},
+    {"MagicalProtection", Ability::MagicalProtection},
+    {"PhysicalProtection", Ability::PhysicalProtection},
+    {"Poison", Ability::Poison},
+    {"Poisoner", Ability::Poisoner},
+    {"Resurection", Ability::Resurection},
+    {"Shield", Ability::Shield},
+    {"Steal", Ability::Steal},
+    {"Stone", Ability::Stone},
+    {"SunAttack", Ability::SunAttack},
+    {"TakeForse", Ability::TakeForse},
+    {"WallWalk", Ability::WallWalk},
+}};
+
+namespace
+{
+
+bool HasIcon(const MonType& monster, const AbilityIcon& icon)
+{
+    if (icon.Name == "MonMagic")
+        return monster.MonMagicCount != 0;
+    return HasAbility(monster, icon.Bit);
+}
+
+// The place view shows void ground (code 0) with the open ground's picture.
+void ShowPlace(const InfoPanel& panel, const WorldType& world)
+{
+    const ::Selection& selection = world.Selection;
+    if (!BoardGeometry::OnBoard(QPoint(selection.X, selection.Y)))
+        return;
+    const int code = world.Map[selection.Y][selection.X];
+    panel.I[1]->loadPicture(*panel.BaseDirectory + TerrainPicture(code == 0 ? 1 : code));
+    panel.I[1]->show();
+    panel.L[1]->setCaption(GameText(TerrainName(code)));
+}
+
+void ShowValue(const InfoPanel& panel, int index, const char* icon, const QString& value)
+{
+    panel.I[index]->loadPicture(*panel.StyleDirectory + "icon\\" + icon + ".bmp");
+    panel.L[index]->setCaption(value);
+    panel.I[index]->show();
+}
+
+void ShowMonster(const InfoPanel& panel, const WorldType& world)
+{
+    const ::Selection& selection = world.Selection;
+    if (selection.Player < 0 || selection.Player >= PlayerCount || selection.Monster < 0 ||
+        selection.Monster >= MaxMonsters)
+        return;
+    const PlayerType& owner = world.Players[selection.Player];
+    const MonType& monster = owner.Monsters[selection.Monster];
+
+    panel.I[1]->loadPicture(*panel.BaseDirectory + "pic\\mon\\" + monster.Name + ".bmp");
+    panel.L[1]->setCaption(GameText(monster.Name));
+    panel.I[1]->show();
+    ShowValue(panel, 2, "live", QStringLiteral("%1/%2").arg(monster.Life).arg(monster.MaxLife));
+    ShowValue(panel, 3, "speed", QStringLiteral("%1/%2").arg(monster.MovesLeft).arg(monster.Speed));
+    ShowValue(panel, 4, "attac", QString::number(monster.Power));
+
+    // A monster that strikes along a line shows how far: "1 (3)".
+    QString range = QString::number(monster.Range);
+    if (monster.LineRange > 1)
+        range += QStringLiteral(" (%1)").arg(monster.LineRange);
+    ShowValue(panel, 5, "D", range);
+    panel.L[6]->setCaption(GameText(owner.Name));
+
+    int slot = 1;
+    for (const AbilityIcon& icon : AbilityIcons)
+        if (HasIcon(monster, icon))
+            ShowSkillIcon(panel, slot++, std::string(icon.Name));
+}
+
+void ShowCorpse(const InfoPanel& panel, const WorldType& world)
+{
+    const ::Selection& selection = world.Selection;
+    if (selection.CorpseCursor < 0 || selection.CorpseCursor >= MaxCorpsesHere)
+        return;
+    const int corpse = selection.CorpseIds[selection.CorpseCursor];
+    if (corpse < 0 || corpse >= MaxCorpses)
+        return;
+    panel.I[1]->loadPicture(*panel.BaseDirectory + "pic\\corpse\\1.bmp");
+    panel.L[1]->setCaption(GameText(world.Corpses[corpse].Name));
+    panel.I[1]->show();
+}
+
+} // namespace
+
+std::string TerrainName(int code)
+{
+    switch (code) {
+    case 0:
+        return "Non";
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        return "Green";
+    case 2:
+        return "Red";
+    case 3:
+        return "Blue";
+    default:
+        return std::string();
+    }
+}
+
+void ShowInfo(const InfoPanel& panel, const WorldType& world)
+{
+    for (int i = 1; i <= 5; ++i)
+        panel.I[i]->hide();
+    for (int i = 1; i <= MaxAbilityIcons; ++i)
+        panel.Pic[i]->hide();
+    for (int i = 1; i <= 6; ++i)
+        panel.L[i]->setCaption(QString());
+
+    const ::Selection& selection = world.Selection;
+    switch (selection.Kind) {
+    case 0:
+        ShowPlace(panel, world);
+        break;
+    case 1:
+        ShowMonster(panel, world);
+        break;
+    case 2:
+        ShowCorpse(panel, world);
+        break;
+    default:
+        break;
+    }
+
+    panel.ButtonInfoP->setEnabled(true);
+    panel.ButtonInfoM->setEnabled(selection.Player != NoPlayer);
+    panel.ButtonInfoC->setEnabled(selection.CorpsesHere != 0);
+    panel.ButtonInfoL->setEnabled(selection.CorpseCursor != 0);
+    panel.ButtonInfoR->setEnabled(selection.CorpseCursor + 1 < selection.CorpsesHere);
+}
+
+void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name)
+{
+    if (slot < 1 || slot > MaxAbilityIcons)
+        return;
+    panel.Pic[slot]->loadPicture(*panel.StyleDirectory + "skill\\" + name + ".bmp");
+    panel.Pic[slot]->show();
+}
