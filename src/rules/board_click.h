@@ -33,7 +33,10 @@ struct ClickRules {
     bool Move = false;
     bool Strike = false;
     bool StrikeCastle = false;
-    bool Any() const { return CloseBook || Select || Place || CancelPlacing || Move || Strike || StrikeCastle; }
+    bool Any() const
+    {
+        return CloseBook || Select || Place || CancelPlacing || Move || Strike || StrikeCastle;
+    }
 };
 
 // Which rules a press of the button on cell (x, y) applies. A cell off the board applies none.

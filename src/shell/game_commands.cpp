@@ -24,8 +24,8 @@ void TGame::SpeedButton1Click()
         WorldType& world = *World;
         ClearCastZone(world);
         const std::string line = GameBytes(QStringLiteral("Конец хода ")) + std::to_string(TurnNumber) +
-                                 GameBytes(QStringLiteral(" игока ")) + world.Players[world.CurrentPlayer].Name +
-                                 ".";
+                                 GameBytes(QStringLiteral(" игока ")) +
+                                 world.Players[world.CurrentPlayer].Name + ".";
         TurnLog.push_back(line);
         ListPanel->addItem(GameText(line));
         if (world.CurrentPlayer == 1)

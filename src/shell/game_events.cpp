@@ -81,10 +81,14 @@ void TGame::ConnectEvents()
     connect(Button1, &QPushButton::clicked, this, &TGame::Button1Click);
 
     // The book's pages and lines.
-    connect(BookBL, &ImageControl::clicked, this, [this] { Handle([this] { BookBLClick(BookView, *World); }); });
-    connect(BookBR, &ImageControl::clicked, this, [this] { Handle([this] { BookBRClick(BookView, *World); }); });
-    connect(BookBS, &ImageControl::clicked, this, [this] { Handle([this] { BookBSClick(BookView, *World); }); });
-    connect(BookBC, &ImageControl::clicked, this, [this] { Handle([this] { BookBCClick(BookView, *World); }); });
+    connect(BookBL, &ImageControl::clicked, this,
+            [this] { Handle([this] { BookBLClick(BookView, *World); }); });
+    connect(BookBR, &ImageControl::clicked, this,
+            [this] { Handle([this] { BookBRClick(BookView, *World); }); });
+    connect(BookBS, &ImageControl::clicked, this,
+            [this] { Handle([this] { BookBSClick(BookView, *World); }); });
+    connect(BookBC, &ImageControl::clicked, this,
+            [this] { Handle([this] { BookBCClick(BookView, *World); }); });
     for (int k = 0; k < 10; ++k) {
         connect(BookLN[k], &LabelControl::clicked, this,
                 [this, k] { Handle([this, k] { BookLineClick(BookView, *World, k); }); });

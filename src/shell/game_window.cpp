@@ -1,11 +1,11 @@
 #include "shell/game_window.h"
 
+#include "shell/game_application.h"
 #include "toolkit/controls.h"
 #include "toolkit/game_colour.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
-#include "shell/game_application.h"
 #include "toolkit/speed_button.h"
 
 #include <QAbstractItemView>
@@ -335,4 +335,3 @@ void TGame::CreateControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
 }
-

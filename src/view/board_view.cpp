@@ -169,7 +169,7 @@ void DrawMoveZoneCell(BoardView& view, const WorldType& world, int x, int y)
         return;
     std::vector<QImage> stamps;
     const int value = world.MoveZone[y][x];
-    if (value != 0) {
+    if (value != 0 && world.AttackZone[y][x] == 0) {
         switch (value % 10) {
         case 1: // the player on turn's monster may stop here
             stamps.push_back(BoardPicture(view, "pic\\ZoneA\\S.bmp"));

@@ -13,10 +13,10 @@ namespace
 std::string Describe(const ClickRules& r)
 {
     std::string s;
-    const std::pair<bool, const char*> parts[] = {{r.CloseBook, "close-book "}, {r.Select, "select "},
-                                                  {r.Place, "place "},          {r.CancelPlacing, "cancel "},
-                                                  {r.Move, "move "},            {r.Strike, "strike "},
-                                                  {r.StrikeCastle, "castle "}};
+    const std::pair<bool, const char*> parts[] = {
+        {r.CloseBook, "close-book "}, {r.Select, "select "}, {r.Place, "place "},
+        {r.CancelPlacing, "cancel "}, {r.Move, "move "},     {r.Strike, "strike "},
+        {r.StrikeCastle, "castle "}};
     for (const auto& [on, name] : parts)
         if (on)
             s += name;

@@ -35,11 +35,11 @@ inline void WritePlayFolder(const GameFolder& folder)
 {
     std::string map;
     for (int row = 0; row < 16; ++row)
-        map += row < 4     ? "222222111111111111\r\n"
-               : row == 7  ? "111111110011111111\r\n"
-               : row < 12  ? "111111111111111111\r\n"
-               : row < 15  ? "111111111111333333\r\n"
-                           : "111111111111333300\r\n";
+        map += row < 4    ? "222222111111111111\r\n"
+               : row == 7 ? "111111110011111111\r\n"
+               : row < 12 ? "111111111111111111\r\n"
+               : row < 15 ? "111111111111333333\r\n"
+                          : "111111111111333300\r\n";
     folder.write("map/field.map", map);
     folder.write("data/mon.myp", "Wolf|10|3|2|1|0|0|8|0|0|0||Runs in packs.|\r\n"
                                  "Archer|6|2|1|1|3|0|8|0|0|0||Shoots along a line.|\r\n"

@@ -133,8 +133,8 @@ TEST_F(PlayTest, TheBookOpensHoldsTheWindowAndAPressOnTheBoardOnlyClosesIt)
     EXPECT_EQ(game->BookLP->caption(), "1 / 1");
     EXPECT_TRUE(game->ButtonSpells->isEnabled());
     EXPECT_TRUE(game->ButtonSpells->isHeldDown());
-    for (QWidget* held : {static_cast<QWidget*>(game->ButtonEndTurn), static_cast<QWidget*>(game->ButtonInfoP),
-                          static_cast<QWidget*>(game->ButtonExit)})
+    for (QWidget* held : {static_cast<QWidget*>(game->ButtonEndTurn),
+                          static_cast<QWidget*>(game->ButtonInfoP), static_cast<QWidget*>(game->ButtonExit)})
         EXPECT_FALSE(held->isEnabled()) << held->objectName().toStdString();
     EXPECT_TRUE(game->Layer_Select->isHidden());
     EXPECT_TRUE(game->Layer_ZoneK->isHidden());
@@ -370,7 +370,8 @@ TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
     EXPECT_EQ(game->StyleDirectory, folder.base() + "Styles\\T\\");
 
     click(game->ButtonEndTurn);
-    EXPECT_EQ(game->TurnLog[0], "\xCA\xEE\xED\xE5\xF6 \xF5\xEE\xE4\xE0 1 \xE8\xE3\xEE\xEA\xE0 \xC0\xED\xED\xE0 ?.");
+    EXPECT_EQ(game->TurnLog[0],
+              "\xCA\xEE\xED\xE5\xF6 \xF5\xEE\xE4\xE0 1 \xE8\xE3\xEE\xEA\xE0 \xC0\xED\xED\xE0 ?.");
 
     click(game->ButtonOptions);
     game->OptName1->clear();

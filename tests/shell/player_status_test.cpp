@@ -1,6 +1,6 @@
 // The player status labels and the normal and held states of the window.
-#include "support/game_folder.h"
 #include "shell/game_window.h"
+#include "support/game_folder.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"

@@ -1,7 +1,7 @@
 // The new game that the window's construction sets up from the game folder.
 #include "data/data_error.h"
-#include "support/game_folder.h"
 #include "shell/game_window.h"
+#include "support/game_folder.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"

@@ -1,6 +1,6 @@
 // Loading a style: scale, window size, board geometry and the controls' places and looks.
-#include "support/game_folder.h"
 #include "shell/game_window.h"
+#include "support/game_folder.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"

@@ -1,6 +1,6 @@
 // Timer1 ends the game when a castle falls.
-#include "support/game_folder.h"
 #include "shell/game_window.h"
+#include "support/game_folder.h"
 #include "toolkit/message_box.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The main window as its design lays it out, with a style that sets no keys.
-#include "support/game_folder.h"
 #include "shell/game_window.h"
+#include "support/game_folder.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
@@ -270,10 +270,10 @@ TEST_F(WindowTest, SpeedButtonsFormTheirGroups)
         bool enabled; // the first info panel, of a place without monster or corpse
     };
     const std::vector<Case> cases = {
-        {"ButtonInfoP", 1, false, 4, true},   {"ButtonInfoM", 1, false, 4, false},
-        {"ButtonInfoC", 1, false, 4, false},  {"ButtonInfoL", 0, false, 4, false},
-        {"ButtonInfoR", 0, false, 4, false},  {"ButtonEndTurn", 2, true, 4, true},
-        {"ButtonSpells", 2, true, 1, true},   {"ButtonOptions", 2, true, 1, true},
+        {"ButtonInfoP", 1, false, 4, true},  {"ButtonInfoM", 1, false, 4, false},
+        {"ButtonInfoC", 1, false, 4, false}, {"ButtonInfoL", 0, false, 4, false},
+        {"ButtonInfoR", 0, false, 4, false}, {"ButtonEndTurn", 2, true, 4, true},
+        {"ButtonSpells", 2, true, 1, true},  {"ButtonOptions", 2, true, 1, true},
         {"ButtonExit", 2, true, 1, true},
     };
     for (const Case& c : cases) {

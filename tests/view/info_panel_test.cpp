@@ -163,14 +163,14 @@ TEST_F(InfoPanelTest, MonsterViewShowsItsValuesIconsAndOwner)
 
 TEST_F(InfoPanelTest, RangeNamesTheLineOnlyBeyondOneCell)
 {
-    MonType& troll = w.place(1, 4, 4, "Orc");
-    troll.Range = 2;
+    MonType& monster = w.place(1, 4, 4, "Orc");
+    monster.Range = 2;
     SelectCell(world(), 4, 4);
     const std::vector<std::pair<int, QString>> cases{
         {-1, "2"}, {0, "2"}, {1, "2"}, {2, "2 (2)"}, {12, "2 (12)"}};
     for (const auto& [lineRange, text] : cases) {
         SCOPED_TRACE(lineRange);
-        troll.LineRange = lineRange;
+        monster.LineRange = lineRange;
         ShowInfo(panel, world());
         EXPECT_EQ(panel.L[5]->caption(), text);
         EXPECT_EQ(panel.L[6]->caption(), QStringLiteral("Olga"));
