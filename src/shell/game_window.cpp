@@ -294,6 +294,8 @@ void TGame::CreateControls()
 
     OptionsPanel = MakeGroupBox(this, "OptionsPanel", QStringLiteral("Опции"));
     OptionsPanel->setGeometry(258, 62, 248, 347);
+    // The panel lies over the board in the window's own colour, not see-through.
+    OptionsPanel->setAutoFillBackground(true);
     // The panel's own labels show on the panel's colour, so they draw no background of their own.
     OptStr[1] = Label(OptionsPanel, "OptStr1", {107, 29, 53, 19}, QStringLiteral("Игрок 1"), Font{});
     OptStr[2] = Label(OptionsPanel, "OptStr2", {107, 95, 53, 19}, QStringLiteral("Игрок 2"), Font{});

@@ -32,25 +32,20 @@ CellLook LookOf(const BoardView& view, const QRect& pitch, const QRect& cell,
     return look;
 }
 
-// Erases the pitch rectangle and stamps the pictures into the cell rectangle, unless the layer
-// shows exactly that there already. The pictures are read before anything is drawn, so a
-// picture that cannot be read leaves the layer as it was.
-void ShowLook(const BoardView& view, BoardLayer& layer, CellLook& shown, CellLook look,
-              const std::vector<QImage>& stamps)
+// Erases the cell's pitch rectangle and stamps the pictures into its cell rectangle, unless the
+// layer shows exactly that there already. The pictures were read before, so a picture that
+// cannot be read leaves the cell as it was.
+void ShowCell(const BoardView& view, BoardLayer& layer, int x, int y, const std::vector<QImage>& stamps)
 {
+    const BoardGeometry& geometry = *view.Geometry;
+    CellLook look = LookOf(view, geometry.PitchRect(x, y), geometry.CellRect(x, y), stamps);
+    CellLook& shown = layer.Cells[std::size_t(y * BoardWidth + x)];
     if (look == shown)
         return;
     layer.Control->fillRect(look.pitch, *view.BlankPicture);
     for (const QImage& stamp : stamps)
         layer.Control->stretchDraw(look.cell, stamp);
     shown = std::move(look);
-}
-
-void ShowCell(const BoardView& view, BoardLayer& layer, int x, int y, const std::vector<QImage>& stamps)
-{
-    const BoardGeometry& geometry = *view.Geometry;
-    ShowLook(view, layer, layer.Cells[std::size_t(y * BoardWidth + x)],
-             LookOf(view, geometry.PitchRect(x, y), geometry.CellRect(x, y), stamps), stamps);
 }
 
 bool OnBoard(int x, int y)
