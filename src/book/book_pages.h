@@ -11,8 +11,6 @@
 
 #include <string>
 
-constexpr int SpellsTable = 0;
-constexpr int CreaturesTable = 1;
 constexpr int NotInCatalogue = -1;
 
 // The table Book.Table selects.

@@ -14,7 +14,7 @@ bool OnBoard(int x, int y)
 MonType* SelectedMonster(WorldType& world)
 {
     const ::Selection& sel = world.Selection;
-    if (sel.Kind != 1 || sel.Player < 0 || sel.Player >= PlayerCount || sel.Monster < 0 ||
+    if (sel.Kind != SelectMonster || sel.Player < 0 || sel.Player >= PlayerCount || sel.Monster < 0 ||
         sel.Monster >= world.Players[sel.Player].MonsterCount)
         return nullptr;
     return &world.Players[sel.Player].Monsters[sel.Monster];
@@ -63,7 +63,7 @@ ClickRules DecideClick(const WorldType& world, MouseButton button, int x, int y)
         rules.CloseBook = true;
         return rules;
     }
-    const bool ground = world.Map[y][x] != 0;
+    const bool ground = world.Map[y][x] != VoidTerrain;
     if (button == MouseButton::Left && ground) {
         if (world.CastZoneValid == 0)
             rules.Select = true;
@@ -74,9 +74,9 @@ ClickRules DecideClick(const WorldType& world, MouseButton button, int x, int y)
     }
     if (button == MouseButton::Right) {
         const int attack = world.AttackZone[y][x];
-        rules.Move = ground && world.MoveZone[y][x] % 10 == 1;
-        rules.Strike = ground && (attack == 1 || attack == 2);
-        rules.StrikeCastle = attack == 2;
+        rules.Move = ground && MoveKindOf(world.MoveZone[y][x]) == MoveFree;
+        rules.Strike = ground && (attack == AttackMonster || attack == AttackCastle);
+        rules.StrikeCastle = attack == AttackCastle;
     }
     return rules;
 }
@@ -98,7 +98,7 @@ ClickResult ClickBoard(WorldType& world, MouseButton button, int x, int y, Purch
         SelectCell(world, x, y);
         ClearMoveZone(world);
         ClearAttackZone(world);
-        if (world.Selection.Kind == 1) {
+        if (world.Selection.Kind == SelectMonster) {
             BuildMoveZone(world);
             BuildAttackZone(world);
         }

@@ -40,7 +40,7 @@ bool ChangeValue(int& life, int maxLife, int amount)
 bool SelectedAttacker(const WorldType& world)
 {
     const ::Selection& sel = world.Selection;
-    return sel.Kind == 1 && ValidMonster(world, sel.Player, sel.Monster);
+    return sel.Kind == SelectMonster && ValidMonster(world, sel.Player, sel.Monster);
 }
 
 } // namespace
@@ -232,8 +232,8 @@ void AddCorpse(WorldType& world, int x, int y, const std::string& name)
         sel.CorpseCursor = kept > 0 ? kept - 1 : 0;
     if (sel.CorpseCursor < 0)
         sel.CorpseCursor = 0;
-    if (kept == 0 && sel.Kind == 2)
-        sel.Kind = 0;
+    if (kept == 0 && sel.Kind == SelectCorpse)
+        sel.Kind = SelectPlace;
 }
 
 void RemoveMonster(WorldType& world, int player, int monster)
@@ -254,7 +254,7 @@ void RemoveMonster(WorldType& world, int player, int monster)
     } else if (sel.Monster == monster) {
         sel.Player = NoPlayer;
         sel.Monster = 0;
-        if (sel.Kind == 1)
-            sel.Kind = 0;
+        if (sel.Kind == SelectMonster)
+            sel.Kind = SelectPlace;
     }
 }

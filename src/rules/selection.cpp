@@ -78,7 +78,7 @@ void SelectCell(WorldType& world, int x, int y)
             --sel.CorpsesHere;
         }
         sel.CorpseIds[sel.CorpsesHere++] = i;
-        sel.Kind = 2;
+        sel.Kind = SelectCorpse;
     }
     for (int p = 0; p < PlayerCount; ++p) {
         const PlayerType& player = world.Players[p];
@@ -86,7 +86,7 @@ void SelectCell(WorldType& world, int x, int y)
             if (player.Monsters[j].X == x && player.Monsters[j].Y == y) {
                 sel.Player = p;
                 sel.Monster = j;
-                sel.Kind = 1;
+                sel.Kind = SelectMonster;
             }
         }
     }

@@ -25,6 +25,29 @@ constexpr int NoPlayer = 255;
 
 using Grid = int[BoardHeight][BoardWidth];
 
+// What the board grids hold.
+//   Map: terrain 0 void, 1 open ground, 2 player 0's land, 3 player 1's land, 4..8 open ground.
+//   CastZone: 1 where the chosen creature may be placed, else 0.
+//   MoveZone: 0, or distance * 10 + kind, the distance counting the monster's own cell as 1.
+//   AttackZone: 0, or one of the AttackZone values below.
+constexpr int VoidTerrain = 0;
+enum MoveKind : int {
+    MoveFree = 1,      // the monster on turn may end its move here
+    MovePassOnly = 2,  // it may only pass over (a monster stands here)
+    OtherMoveFree = 3, // the same for a monster of the player not on turn
+    OtherMovePassOnly = 4,
+};
+enum AttackKind : int {
+    AttackMonster = 1,      // a monster within reach of the monster on turn
+    AttackCastle = 2,       // a castle cell within its reach
+    OtherAttackMonster = 3, // the same for a monster of the player not on turn
+    OtherAttackCastle = 4,
+};
+inline int MoveKindOf(int moveZone)
+{
+    return moveZone % 10;
+}
+
 // An ability is a bit in one of the five ability bytes: (byte index << 8) | bit.
 enum class Ability : int {
     Fly = 0x0001,
@@ -99,8 +122,10 @@ struct TMagic {
     int Value = 0;
 };
 
+enum SelectionKind : int { SelectPlace = 0, SelectMonster = 1, SelectCorpse = 2 };
+
 struct Selection {
-    int Kind = 0; // 0 place, 1 monster, 2 corpse
+    int Kind = 0; // SelectPlace, SelectMonster or SelectCorpse: what the info panel describes
     int CorpseCursor = 0;
     int X = 0;
     int Y = 0;
@@ -121,8 +146,11 @@ struct Book1Type {
     std::string Description[MaxBookEntries];
 };
 
+constexpr int SpellsTable = 0;
+constexpr int CreaturesTable = 1;
+
 struct BookType {
-    int Table = 0; // 0 spells, 1 creatures
+    int Table = SpellsTable; // the table shown: SpellsTable or CreaturesTable
     int Page = 0;
     int Line = 0;
     Book1Type Spells;

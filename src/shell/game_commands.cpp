@@ -78,7 +78,7 @@ void TGame::AfterInfoButton()
 
 void TGame::ButtonInfoPClick()
 {
-    World->Selection.Kind = 0;
+    World->Selection.Kind = SelectPlace;
     AfterInfoButton();
 }
 
@@ -86,7 +86,7 @@ void TGame::ButtonInfoMClick()
 {
     ::Selection& sel = World->Selection;
     if (sel.Player != NoPlayer)
-        sel.Kind = 1;
+        sel.Kind = SelectMonster;
     AfterInfoButton();
 }
 
@@ -94,7 +94,7 @@ void TGame::ButtonInfoCClick()
 {
     ::Selection& sel = World->Selection;
     if (sel.CorpsesHere != 0) {
-        sel.Kind = 2;
+        sel.Kind = SelectCorpse;
         // A cursor past the cell's corpses starts again at the first.
         if (sel.CorpseCursor >= sel.CorpsesHere)
             sel.CorpseCursor = 0;
@@ -105,7 +105,7 @@ void TGame::ButtonInfoCClick()
 void TGame::ButtonInfoLClick()
 {
     ::Selection& sel = World->Selection;
-    if (sel.Kind == 2 && sel.CorpseCursor != 0)
+    if (sel.Kind == SelectCorpse && sel.CorpseCursor != 0)
         --sel.CorpseCursor;
     AfterInfoButton();
 }
@@ -113,7 +113,7 @@ void TGame::ButtonInfoLClick()
 void TGame::ButtonInfoRClick()
 {
     ::Selection& sel = World->Selection;
-    if (sel.Kind == 2 && sel.CorpseCursor + 1 < sel.CorpsesHere)
+    if (sel.Kind == SelectCorpse && sel.CorpseCursor + 1 < sel.CorpsesHere)
         ++sel.CorpseCursor;
     AfterInfoButton();
 }

@@ -165,17 +165,17 @@ void DrawMoveZoneCell(BoardView& view, const WorldType& world, int x, int y)
     std::vector<QImage> stamps;
     const int value = world.MoveZone[y][x];
     if (value != 0 && world.AttackZone[y][x] == 0) {
-        switch (value % 10) {
-        case 1: // the player on turn's monster may stop here
+        switch (MoveKindOf(value)) {
+        case MoveFree:
             stamps.push_back(BoardPicture(view, "pic\\ZoneA\\S.bmp"));
             break;
-        case 2: // ... may only pass over
+        case MovePassOnly:
             stamps.push_back(BoardPicture(view, "pic\\ZoneA\\S2.bmp"));
             break;
-        case 3: // the other player's monster could stop here
+        case OtherMoveFree:
             stamps.push_back(BoardPicture(view, "pic\\ZoneA\\G.bmp"));
             break;
-        case 4: // ... could only pass over
+        case OtherMovePassOnly:
             stamps.push_back(BoardPicture(view, "pic\\ZoneA\\G2.bmp"));
             break;
         default:
@@ -197,12 +197,12 @@ void DrawAttackZoneCell(BoardView& view, const WorldType& world, int x, int y)
         return;
     std::vector<QImage> stamps;
     switch (world.AttackZone[y][x]) {
-    case 1:
-    case 3:
+    case AttackMonster:
+    case OtherAttackMonster:
         stamps.push_back(BoardPicture(view, "pic\\ZoneK\\S.bmp"));
         break;
-    case 2:
-    case 4:
+    case AttackCastle:
+    case OtherAttackCastle:
         stamps.push_back(BoardPicture(view, "pic\\ZoneK\\S2.bmp"));
         break;
     default:

@@ -137,13 +137,13 @@ void ShowInfo(const InfoPanel& panel, const WorldType& world)
 
     const ::Selection& selection = world.Selection;
     switch (selection.Kind) {
-    case 0:
+    case SelectPlace:
         ShowPlace(panel, world);
         break;
-    case 1:
+    case SelectMonster:
         ShowMonster(panel, world);
         break;
-    case 2:
+    case SelectCorpse:
         ShowCorpse(panel, world);
         break;
     default:

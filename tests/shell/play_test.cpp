@@ -349,12 +349,19 @@ TEST_F(PlayTest, EndOfTurnTurnsTheSelectedMonstersZoneOver)
 TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
 {
     folder.write("Styles/T2/Size.txt", "");
+    // Two points of the panel's place, over the void (9, 7) and over ground (10, 8).
+    const QPoint overVoid(470, 375), overGround(492, 395);
+    const QImage before = game->grab().toImage();
+    EXPECT_NE(before.pixel(overVoid), before.pixel(overGround));
     click(game->ButtonOptions);
     EXPECT_FALSE(game->OptionsPanel->isHidden());
     EXPECT_TRUE(game->ButtonOptions->isHeldDown());
     EXPECT_FALSE(game->ButtonEndTurn->isEnabled());
     click(game->ButtonOptions); // only accepting closes the panel
     EXPECT_FALSE(game->OptionsPanel->isHidden());
+    // The panel hides the board below it.
+    const QImage open = game->grab().toImage();
+    EXPECT_EQ(open.pixel(overVoid), open.pixel(overGround));
 
     game->OptName1->setText(QStringLiteral("Анна Ω"));
     game->OptStyle->setText("Nope");
