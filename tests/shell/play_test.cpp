@@ -438,6 +438,25 @@ TEST_F(PlayTest, AMissingCreaturePictureIsNamedAndTheGameGoesOn)
     EXPECT_EQ(shown(3, 3), Rgb(QColor(90, 90, 30)));
 }
 
+TEST_F(PlayTest, TheHiddenStyleButtonSwitchesToTheSecondStyleAndRepaints)
+{
+    folder.write("Styles/S2/Size.txt", "LocationLive0X=300\n");
+    folder.writePicture("Styles/S2/background.bmp", {16, 12}, QColor(200, 180, 20));
+    EXPECT_EQ(shown(8, 7), Rgb(BackgroundColour));
+    game->Button1->click();
+    EXPECT_EQ(game->StyleDirectory, folder.base() + "Styles\\S2\\");
+    EXPECT_EQ(game->Live0->x(), 600);
+    EXPECT_EQ(shown(8, 7), Rgb(QColor(200, 180, 20)));
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
+}
+
+TEST_F(PlayTest, TheExitButtonClosesTheWindow)
+{
+    click(game->ButtonExit);
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
 TEST(WindowColours, EditBoxesAndTheTurnLogUseTheButtonHighlightColour)
 {
     const QPalette original = QApplication::palette();

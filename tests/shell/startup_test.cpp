@@ -162,6 +162,12 @@ TEST(StartUp, MissingFileEndsTheStartWithAnErrorNamingIt)
         {"blank picture", "pic/nill.bmp", "nill.bmp"},
         {"background", "Styles/T/background.bmp", "background.bmp"},
         {"map", "map/field.map", "field"},
+        {"terrain picture", "pic/place/C.bmp", "pic/place/C.bmp"},
+        {"castle picture", "pic/castle/blue.bmp", "pic/castle/blue.bmp"},
+        {"monster catalogue", "data/mon.myp", "mon"},
+        {"book picture", "pic/book/bookspell.bmp", "pic/book/bookspell.bmp"},
+        {"selection marker", "pic/select.bmp", "pic/select.bmp"},
+        {"value icon of the style", "Styles/T/icon/speed.bmp", "speed.bmp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
