@@ -115,9 +115,9 @@ void SkipEmptyTable(BookType& book)
     book.Line = 0;
 }
 
-bool CanChoose(const BookType& book)
+bool CanChoose(const BookType& book, int k)
 {
-    const int e = book.Page * BookLinesPerPage + book.Line;
+    const int e = k >= 0 && k < BookLinesPerPage ? book.Page * BookLinesPerPage + k : -1;
     return book.Table != SpellsTable && IsEntry(e) && book.Creatures.Affordable[e] != 0;
 }
 

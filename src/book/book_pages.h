@@ -41,8 +41,9 @@ void GoToCreatures(BookType& book);
 // When the shown table is empty and the other is not, shows the first page of the other.
 void SkipEmptyTable(BookType& book);
 
-// A double click on line k chooses when the creatures are shown and the highlighted entry is
-// affordable (the click before it has highlighted line k when the page holds it).
-bool CanChoose(const BookType& book);
+// A double click on line k chooses when the creatures are shown and the entry of line k is
+// affordable. (The click before a double click has highlighted line k; a double click whose
+// click went astray must not buy a creature the player cannot pay for.)
+bool CanChoose(const BookType& book, int k);
 // The creatures entry of line k on the shown page.
 int EntryOfLine(const BookType& book, int k);

@@ -224,7 +224,7 @@ void BookBCClick(SpellBook& book, WorldType& world)
 void BookLineDblClick(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, int k,
                       int& chosenCreature)
 {
-    if (CanChoose(world.Book))
+    if (CanChoose(world.Book, k))
         ChooseCreature(book, board, window, world, k, world.Book.Page, chosenCreature);
 }
 

@@ -187,16 +187,20 @@ TEST(BookPages, OnlyAnAffordableHighlightedCreatureCanBeChosen)
         const char* name;
         int table;
         int page;
-        int line;
+        int line;            // the highlighted line
+        int k;               // the double-clicked line
         int affordableEntry; // the one creatures entry (and spells entry) marked affordable
         bool canChoose;
     };
     const std::vector<Case> cases = {
-        {"affordable creature", CreaturesTable, 1, 4, 14, true},
-        {"another creature is affordable", CreaturesTable, 1, 3, 14, false},
-        {"affordable spell", SpellsTable, 1, 4, 14, false},
-        {"last entry of the book", CreaturesTable, 9, 9, 99, true},
-        {"page past the book", CreaturesTable, 10, 0, 99, false},
+        {"affordable creature", CreaturesTable, 1, 4, 4, 14, true},
+        {"another creature is affordable", CreaturesTable, 1, 3, 3, 14, false},
+        {"the highlighted line is affordable, the clicked one not", CreaturesTable, 1, 4, 3, 14, false},
+        {"the clicked line is affordable, the highlighted one not", CreaturesTable, 1, 3, 4, 14, true},
+        {"affordable spell", SpellsTable, 1, 4, 4, 14, false},
+        {"last entry of the book", CreaturesTable, 9, 9, 9, 99, true},
+        {"page past the book", CreaturesTable, 10, 0, 0, 99, false},
+        {"no such line", CreaturesTable, 1, 4, 10, 14, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,7 +210,7 @@ TEST(BookPages, OnlyAnAffordableHighlightedCreatureCanBeChosen)
         book.Line = c.line;
         book.Spells.Affordable[c.affordableEntry] = 1;
         book.Creatures.Affordable[c.affordableEntry] = 1;
-        EXPECT_EQ(CanChoose(book), c.canChoose);
+        EXPECT_EQ(CanChoose(book, c.k), c.canChoose);
     }
     BookType book = MakeBook(23, 15);
     book.Page = 1;

@@ -194,6 +194,21 @@ TEST_F(PlayTest, BuyingPlacesPaysAndSelectsTheNewCreature)
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
 }
 
+// A double click whose first click went astray (pressed, released elsewhere) comes without the
+// click that highlights its line: it must not buy what the player cannot pay for.
+TEST_F(PlayTest, ADoubleClickWithoutItsClickBuysOnlyWhatThePlayerCanPay)
+{
+    setResources(0, {1, 0, 0, 0, 0, 0});
+    click(game->ButtonSpells);
+    click(game->BookLN[0]); // Wolf, affordable, highlighted
+    QTest::mousePress(game->BookLN[1], Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseDClick(game->BookLN[1], Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(game->BookLN[1], Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(world().CastZoneValid, 0);
+    EXPECT_EQ(world().BookOpen, 1);
+    EXPECT_EQ(world().Book.Line, 0);
+}
+
 TEST_F(PlayTest, APressOutsideThePlacingZoneCancelsWithoutPaying)
 {
     setResources(0, {1, 0, 0, 0, 0, 0});
