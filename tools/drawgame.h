@@ -106,6 +106,9 @@ QByteArray SizeText(const StyleLayout& layout);
 void PaintResource(QPainter& p, int i, const QRectF& r);
 void PaintHeart(QPainter& p, const QRectF& r);
 
+// The program's icon for the desktop, size by size pixels with a transparent edge.
+QImage AppIcon(int size);
+
 // The contact sheet and the board preview.
 QImage ContactSheet(const std::vector<Picture>& pics);
 QImage BoardPreview(const QString& gameDir, const QString& style, bool bookOpen);

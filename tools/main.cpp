@@ -3,6 +3,8 @@
 //   drawgame <game folder>                     write all pictures and Size.txt files, then check them
 //   drawgame <game folder> --preview <folder>  also write contactsheet.png, board_S1.png, board_S2.png,
 //                                              book_S1.png and book_S2.png, composed from the written files
+//   drawgame --icon <folder>                   write the program's icon as <folder>/<n>/quillmoor.png
+//                                              for n = 48, 128 and 256
 #include "drawgame.h"
 
 #include <QDir>
@@ -67,8 +69,19 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        err << "usage: drawgame <game folder> [--preview <folder>]\n";
+        err << "usage: drawgame <game folder> [--preview <folder>] | drawgame --icon <folder>\n";
         return 2;
+    }
+    if (args[1] == "--icon" && args.size() > 2) {
+        for (int size : {48, 128, 256}) {
+            const QString file = QString("%1/%2/quillmoor.png").arg(args[2]).arg(size);
+            QDir().mkpath(QFileInfo(file).path());
+            if (!AppIcon(size).save(file, "PNG")) {
+                err << file << ": cannot be written\n";
+                return 1;
+            }
+        }
+        return 0;
     }
     const QString gameDir = args[1];
 

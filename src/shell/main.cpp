@@ -1,26 +1,170 @@
-// Program start: the application, the fonts, the one random source, then the main window,
-// whose construction sets up the game. An error while setting up is shown and ends the program.
+// Program start. Without options: the application, the fonts, the one random source, then the
+// main window, whose construction sets up the game from the program's own folder (or the one
+// --game names). An error while setting up is shown and ends the program.
+//
+// The command line is read before any application object exists, so that --check, --help and
+// --version never need a screen.
+#include "check/game_check.h"
 #include "data/game_path.h"
 #include "rules/rules.h"
 #include "shell/game_application.h"
 #include "shell/game_window.h"
 #include "toolkit/fonts.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
 #include <memory>
 
-int main(int argc, char** argv)
+namespace
+{
+
+// Exit status of a command line the program cannot follow.
+constexpr int UsageError = 2;
+
+enum class Mode { Play, Check, Help, Version, Error };
+
+struct CommandLine {
+    Mode mode = Mode::Play;
+    QString folder; // the game folder given, or empty for the program's own
+    QString error;
+};
+
+// The options, one entry each; what they mean is decided in ReadCommandLine.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Shows this help and exits.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the version and exits.")};
+    QCommandLineOption check{
+        QStringLiteral("check"),
+        QStringLiteral(
+            "Checks the game folder DIR (default: the program's own folder) and lists every problem "
+            "as path:line: message. Exits with 0 when there is none, 1 otherwise. Opens no window.")};
+    QCommandLineOption game{
+        QStringLiteral("game"),
+        QStringLiteral("Plays the game in folder DIR instead of the program's own folder."),
+        QStringLiteral("DIR")};
+};
+
+void Describe(QCommandLineParser& parser, const Options& options)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Quillmoor: a two-player, hot-seat, turn-based tactical battle.\n"
+                       "Every game is a folder of files; see README.txt in the game folder."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game})
+        parser.addOption(option);
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The game folder to check."),
+                                 QStringLiteral("[DIR]"));
+}
+
+CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, const QStringList& arguments)
+{
+    CommandLine command;
+    if (!parser.parse(arguments)) {
+        command.mode = Mode::Error;
+        command.error = parser.errorText();
+        return command;
+    }
+    const QStringList folders = parser.positionalArguments();
+    command.folder = parser.value(options.game);
+    if (parser.isSet(options.help)) {
+        command.mode = Mode::Help;
+    } else if (parser.isSet(options.version)) {
+        command.mode = Mode::Version;
+    } else if (parser.isSet(options.check)) {
+        command.mode = Mode::Check;
+        if (folders.size() > 1) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--check takes one folder.");
+        } else if (!folders.isEmpty()) {
+            command.folder = folders.front();
+        }
+    } else if (!folders.isEmpty()) {
+        command.mode = Mode::Error;
+        command.error =
+            QStringLiteral("Unexpected argument '%1'; did you mean --game %1?").arg(folders.front());
+    }
+    return command;
+}
+
+// A game folder as the game reads it: an absolute path ending in a separator.
+std::string GameFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return BaseDirectory();
+    QString path = QFileInfo(folder).absoluteFilePath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return QFile::encodeName(path).toStdString();
+}
+
+int Check(const std::string& folder)
+{
+    QTextStream out(stdout);
+    const std::vector<Problem> problems = CheckGameFolder(folder);
+    for (const Problem& problem : problems)
+        out << FormatProblem(problem) << '\n';
+    out << CheckSummary(problems, QFile::decodeName(folder.c_str())) << '\n';
+    return problems.empty() ? 0 : 1;
+}
+
+int Play(int argc, char** argv, const std::string& folder)
 {
     GameApplication application(argc, argv);
     InstallFontSubstitutions();
     SeedRandom(DefaultRandomSeed);
-    const std::string base = BaseDirectory();
 
     std::unique_ptr<TGame> game;
     if (!ShowingErrors([&] {
-            game = std::make_unique<TGame>(base);
+            game = std::make_unique<TGame>(folder);
             return true;
         }))
         return 1;
     game->show();
     return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    const Options options;
+    Describe(parser, options);
+    const CommandLine command = ReadCommandLine(parser, options, arguments);
+    if (command.mode == Mode::Play) {
+        const std::string folder = GameFolder(command.folder);
+        if (!command.folder.isEmpty() && !QFileInfo(command.folder).isDir()) {
+            std::fprintf(stderr, "%s: there is no game folder %s\n", argv[0], folder.c_str());
+            return UsageError;
+        }
+        return Play(argc, argv, folder);
+    }
+
+    // Everything else is text on the terminal; the application object gives the help its
+    // program name.
+    QCoreApplication application(argc, argv);
+    switch (command.mode) {
+    case Mode::Help:
+        parser.showHelp(0);
+    case Mode::Version:
+        parser.showVersion();
+    case Mode::Check:
+        return Check(GameFolder(command.folder));
+    default:
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(command.error), qPrintable(parser.helpText()));
+        return UsageError;
+    }
 }

@@ -1,0 +1,109 @@
+// The spell book's tables, Data\SPELL.myp and Data\CREATE.myp: nine columns an entry,
+// readable prices, at most 100 entries, and a creature of the catalogue for every entry of
+// the creatures table.
+#include "book/book_pages.h"
+#include "check/folder_check.h"
+#include "check/key_lines.h"
+#include "data/text_file.h"
+#include "rules/world.h"
+
+#include <memory>
+
+namespace
+{
+
+const char* const ResourceNames[ResourceCount] = {"Sun", "Fire", "Air", "Water", "Earth", "Dark"};
+
+// A player gains about one unit a turn. A price above what he could gather in this many
+// turns, on top of his starting units, is one no game lasts long enough to pay.
+constexpr int LongestGameTurns = 1000;
+
+struct Table {
+    const char* Path;
+    bool Creatures;
+};
+
+void CheckEntry(FolderCheck& check, const Place& place, const std::string& line, const Table& table,
+                const DataType& catalogue, int startingUnits)
+{
+    const auto report = [&](const std::string& message) { check.Report(place, message); };
+    std::vector<std::string> columns;
+    std::string rest = line;
+    for (std::size_t bar = rest.find('|'); bar != std::string::npos && columns.size() < 8;
+         bar = rest.find('|')) {
+        columns.push_back(rest.substr(0, bar));
+        rest.erase(0, bar + 1);
+    }
+    if (columns.size() < 8)
+        report(std::to_string(columns.size() + 1) +
+               " columns, 9 wanted (Id|Name|Sun|Fire|Air|Water|Earth|Dark|Description): the game reads the "
+               "missing prices as 0 and takes the rest of the line as the description");
+
+    if (!columns.empty() && !IsNumber(columns[0]))
+        report("column 1 (Id) " + Quoted(columns[0]) + " is not a number: the game reads 0");
+    long long total = 0;
+    for (int r = 0; r < ResourceCount && 2 + r < int(columns.size()); ++r) {
+        const std::string& text = columns[2 + r];
+        const std::string where = "column " + std::to_string(3 + r) + " (" + ResourceNames[r] + ") ";
+        if (!IsNumber(text)) {
+            report(where + Quoted(text) + " is not a number: the game reads 0");
+            continue;
+        }
+        const int cost = IntOrDefault(text, 0);
+        if (cost < 0)
+            report(where + std::to_string(cost) + ": a price below 0 gives the buyer resources");
+        else
+            total += cost;
+    }
+    if (total > startingUnits + LongestGameTurns)
+        report("the price, " + std::to_string(total) + " units in all, is more than a player gathers in " +
+               std::to_string(LongestGameTurns) + " turns: nobody can ever pay it");
+
+    if (!table.Creatures)
+        return;
+    const std::string name = columns.size() > 1 ? columns[1] : std::string();
+    if (FindCatalogueIndex(catalogue, name) != NotInCatalogue)
+        return;
+    if (name.empty()) {
+        report("the entry has no name: the book shows \"Error\" for it");
+        return;
+    }
+    std::vector<std::string> names;
+    for (int i = 0; i < MaxCatalogue && !catalogue.Monsters[i].Name.empty(); ++i)
+        names.push_back(catalogue.Monsters[i].Name);
+    std::string message = "no creature of data/mon.myp the book can find is called " + Quoted(name) +
+                          ": the book shows \"Error\" for it";
+    const std::string nearest = NearestKey(name, names);
+    if (!nearest.empty())
+        message += "; did you mean " + Quoted(nearest) + "?";
+    report(message);
+}
+
+} // namespace
+
+void CheckBookTables(FolderCheck& check)
+{
+    // The catalogue as the book searches it: by name, up to the first row without one.
+    const auto catalogue = std::make_unique<DataType>();
+    for (std::size_t i = 0; i < check.CreatureNames.size() && i < std::size_t(MaxCatalogue); ++i)
+        catalogue->Monsters[i].Name = check.CreatureNames[i];
+    const int startingUnits = check.GameParameters ? StartingResourceUnits(*check.GameParameters) : 0;
+
+    for (const Table& table : {Table{"Data\\SPELL.myp", false}, Table{"Data\\CREATE.myp", true}}) {
+        const std::string file = check.Relative(table.Path);
+        if (!check.IsFile(table.Path)) {
+            check.Report(file, 0, "missing: the game stops at start-up");
+            continue;
+        }
+        int entries = 0;
+        std::ifstream in = OpenGameFile(check.Base() + table.Path);
+        ReadNumberedTextLines(in, [&](int number, const std::string& line) {
+            if (++entries > MaxBookEntries) {
+                if (entries == MaxBookEntries + 1)
+                    check.Report(file, number, "entries after the 100th are ignored");
+                return;
+            }
+            CheckEntry(check, Place{file, number}, line, table, *catalogue, startingUnits);
+        });
+    }
+}

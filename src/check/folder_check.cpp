@@ -1,0 +1,117 @@
+// The shared part of the checks: the folder, the problems, and the pictures.
+#include "check/folder_check.h"
+
+#include "data/data_error.h"
+#include "data/game_path.h"
+#include "data/text_file.h"
+#include "toolkit/picture_loader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// Why the loader refused a picture: what follows the quoted file name in its message.
+std::string LoaderReason(std::string message)
+{
+    const std::size_t quoteEnd = message.find("\": ");
+    if (quoteEnd != std::string::npos)
+        message.erase(0, quoteEnd + 3);
+    if (!message.empty() && message.back() == '.')
+        message.pop_back();
+    return message;
+}
+
+} // namespace
+
+void FolderCheck::Report(const Place& place, std::string message)
+{
+    problems_.push_back({place.File, place.Line, std::move(message)});
+}
+
+std::string FolderCheck::WithoutFolder(std::string message) const
+{
+    for (std::size_t at = message.find(base_); at != std::string::npos; at = message.find(base_))
+        message.erase(at, base_.size());
+    return message;
+}
+
+std::string FolderCheck::Found(const std::string& gamePath) const
+{
+    return GamePath(base_ + gamePath);
+}
+
+std::string FolderCheck::Relative(const std::string& gamePath) const
+{
+    const std::string found = Found(gamePath);
+    std::error_code error;
+    if (fs::exists(found, error) && found.starts_with(base_))
+        return found.substr(base_.size());
+    return Slashed(gamePath);
+}
+
+bool FolderCheck::IsFile(const std::string& gamePath) const
+{
+    std::error_code error;
+    return fs::is_regular_file(Found(gamePath), error);
+}
+
+bool FolderCheck::IsFolder(const std::string& gamePath) const
+{
+    std::error_code error;
+    return fs::is_directory(Found(gamePath), error);
+}
+
+std::vector<std::string> FolderCheck::Entries(const std::string& gameFolder) const
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator it(Found(gameFolder), error);
+    if (error)
+        return names;
+    for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        if (error)
+            break;
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool FolderCheck::CheckPicture(const std::string& gamePath, const std::optional<Place>& at,
+                               const std::string& what)
+{
+    const Place place = at ? *at : Place{Relative(gamePath), 0};
+    const std::string named = at ? " " + Slashed(gamePath) : std::string();
+    if (!IsFile(gamePath)) {
+        Report(place, what + named + " is missing");
+        return false;
+    }
+    try {
+        LoadPicture(base_ + gamePath);
+        return true;
+    } catch (const DataError& error) {
+        Report(place, what + named + " cannot be read: " + LoaderReason(WithoutFolder(error.what())));
+        return false;
+    }
+}
+
+bool IsNumber(const std::string& text)
+{
+    return !(IntOrDefault(text, 0) == 0 && IntOrDefault(text, 1) == 1);
+}
+
+std::string Slashed(const std::string& gamePath)
+{
+    std::string slashed = gamePath;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    return slashed;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}

@@ -1,0 +1,61 @@
+#include "check/checked_folder.h"
+
+#include "check/game_check.h"
+
+CheckedFolder::CheckedFolder()
+{
+    for (int row = 0; row < 16; ++row)
+        map.push_back(row < 2     ? "222111111111111111"
+                      : row >= 14 ? "111111111111111333"
+                                  : "111111111111111111");
+    style = {"MultiplierSet=1",
+             "MultiplierNormal=1",
+             "WindowX=1024",
+             "WindowY=768",
+             "StartX=40",
+             "SizeX=40",
+             "HoleX=5",
+             "StartY=40",
+             "SizeY=40",
+             "HoleY=3",
+             "LocationBookX=200",
+             "LocationBookY=100",
+             "LocationBookBLX=10",
+             "LocationBookBLY=400",
+             "LocationButtonExitX=900",
+             "LocationButtonExitY=700",
+             "LocationButtonExitW=100",
+             "LocationButtonExitH=40",
+             "LocationButtonExitGlyph=buttons\\exit",
+             "LocationButtonExitNumberGlyph=4",
+             "LocationL1Name=Century Gothic",
+             "LocationColorPossible=255"};
+    for (const char* name : {"Goblin", "Wolf"})
+        writeKeyedPicture(std::string("pic/mon/") + name + ".bmp", {8, 8}, QColor(200, 40, 40));
+    writeKeyedPicture("Styles/T/buttons/exit.bmp", {32, 8}, QColor(40, 40, 200));
+    writeTexts();
+}
+
+void CheckedFolder::writeTexts() const
+{
+    const auto text = [](const std::vector<std::string>& lines) {
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += line + "\r\n";
+        return joined;
+    };
+    write("parameters.par", text(parameters));
+    write("map/field.map", text(map));
+    write("data/mon.myp", text(monsters));
+    write("Data/CREATE.myp", text(creatures));
+    write("Data/SPELL.myp", text(spells));
+    write("Styles/T/Size.txt", text(style));
+}
+
+std::vector<std::string> CheckedFolder::reported() const
+{
+    std::vector<std::string> lines;
+    for (const Problem& problem : CheckGameFolder(base()))
+        lines.push_back(FormatProblem(problem).toStdString());
+    return lines;
+}

@@ -1,0 +1,351 @@
+// One mistake of each kind in the small test game, and the lines the checker prints for it:
+// the file, the line, and what the game would do. Each case starts from a game with nothing
+// to report, so every line printed comes from the case's one mistake.
+#include "check/checked_folder.h"
+
+#include <QFile>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct Mistake {
+    const char* name;
+    std::function<void(CheckedFolder&)> make; // changes the lines or the pictures
+    std::vector<std::string> printed;         // a line ending in "*" need only begin so
+    const char* removed = nullptr;            // a text file taken away after writing
+};
+
+bool Matches(const std::string& wanted, const std::string& printed)
+{
+    if (!wanted.empty() && wanted.back() == '*')
+        return printed.starts_with(wanted.substr(0, wanted.size() - 1));
+    return printed == wanted;
+}
+
+void ExpectPrinted(const std::vector<Mistake>& mistakes)
+{
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.name);
+        CheckedFolder folder;
+        mistake.make(folder);
+        folder.writeTexts();
+        if (mistake.removed)
+            folder.remove(mistake.removed);
+        const std::vector<std::string> printed = folder.reported();
+        ASSERT_EQ(mistake.printed.size(), printed.size()) << ::testing::PrintToString(printed);
+        for (std::size_t i = 0; i < printed.size(); ++i)
+            EXPECT_TRUE(Matches(mistake.printed[i], printed[i])) << mistake.printed[i] << "\n" << printed[i];
+    }
+}
+
+void Nothing(CheckedFolder&) {}
+
+} // namespace
+
+TEST(GameCheckMistakes, Parameters)
+{
+    ExpectPrinted({
+        {"no parameters file",
+         Nothing,
+         {"parameters.par: missing: the game cannot start without it"},
+         "parameters.par"},
+        {"a name holding another key",
+         [](CheckedFolder& f) { f.parameters[0] = "Name1=Map maker"; },
+         {"parameters.par:1: the line holds the keys \"Name1\" and \"Map\": the game sets each of them to "
+          "\"Map maker\"",
+          "parameters.par:3: \"Map\" is set again: the value of line 1 is lost"}},
+        {"a misspelt key",
+         [](CheckedFolder& f) { f.parameters[4] = "Lfe=30"; },
+         {"parameters.par: no line sets Life: the castles start with 20 life",
+          "parameters.par:5: unknown key \"Lfe\": the game ignores this line; did you mean \"Life\"?"}},
+        {"a key nothing is close to",
+         [](CheckedFolder& f) { f.parameters.push_back("Colour=red"); },
+         {"parameters.par:9: unknown key \"Colour\": the game ignores this line"}},
+        {"a note quoting a key",
+         [](CheckedFolder& f) { f.parameters.push_back("old Map=ruins"); },
+         {"parameters.par:9: the game reads this line as the key \"Map\", which stands inside \"old Map\"",
+          "parameters.par:9: \"Map\" is set again: the value of line 3 is lost",
+          "parameters.par:9: there is no map file \"map/ruins.map\""}},
+        {"no line for a name",
+         [](CheckedFolder& f) { f.parameters.erase(f.parameters.begin() + 1); },
+         {"parameters.par: no line sets Name2: the second player has no name"}},
+        {"a life that is not a number",
+         [](CheckedFolder& f) { f.parameters[4] = "Life=fifty"; },
+         {"parameters.par:5: Life \"fifty\" is not a number: the castles start with 20 life"}},
+        {"no life",
+         [](CheckedFolder& f) { f.parameters[4] = "Life=0"; },
+         {"parameters.par:5: Life 0: a castle without life falls at once"}},
+        {"a resource word in lower case",
+         [](CheckedFolder& f) { f.parameters[5] = "Resorses=\xec\xe0\xeb\xee"; },
+         {"parameters.par:6: Resorses \"мало\" is none of \"Много\", \"Средне\" or \"Мало\": the players "
+          "start "
+          "without resources"}},
+        {"a map that is not there",
+         [](CheckedFolder& f) { f.parameters[2] = "Map=nowhere"; },
+         {"parameters.par:3: there is no map file \"map/nowhere.map\""}},
+        {"a style that is not there",
+         [](CheckedFolder& f) { f.parameters[3] = "Style=Q"; },
+         {"parameters.par:4: there is no style \"Styles/Q/\" with a Size.txt"}},
+        {"a castle without a picture",
+         [](CheckedFolder& f) { f.parameters[7] = "Castle2=gold"; },
+         {"parameters.par:8: the second castle's picture pic/castle/gold.bmp is missing"}},
+    });
+}
+
+TEST(GameCheckMistakes, Maps)
+{
+    ExpectPrinted({
+        {"a row of 17",
+         [](CheckedFolder& f) { f.map[2].pop_back(); },
+         {"map/field.map:3: 17 cells, 18 wanted: the game takes the line end as the 18th cell, which stays "
+          "void"}},
+        {"a row of 12",
+         [](CheckedFolder& f) { f.map[3].resize(12); },
+         {"map/field.map:4: 12 cells, 18 wanted: the game fills the row with the line end and the next "
+          "line's "
+          "cells, and every cell after it shifts"}},
+        {"a row of 19",
+         [](CheckedFolder& f) { f.map[4] += "1"; },
+         {"map/field.map:5: 19 cells, 18 wanted: the game carries the last 1 into the next row, and every "
+          "cell "
+          "after it shifts"}},
+        {"codes the game does not know",
+         [](CheckedFolder& f) {
+             f.map[6][3] = '9';
+             f.map[6][10] = 'x';
+         },
+         {"map/field.map:7: column 4: \"9\" is no terrain code (0 to 8): the game leaves the cell void (and "
+          "1 "
+          "more on this line)"}},
+        {"15 rows",
+         [](CheckedFolder& f) { f.map.pop_back(); },
+         {"map/field.map:15: the map ends after 15 rows, 16 wanted: the game fills the missing cells with "
+          "the "
+          "last character it read"}},
+        {"17 rows",
+         [](CheckedFolder& f) { f.map.push_back(f.map.back()); },
+         {"map/field.map:17: rows after the 16th are not read"}},
+        {"a blank line first",
+         [](CheckedFolder& f) { f.map.insert(f.map.begin(), ""); },
+         {"map/field.map:1: a blank line before the first row: the game takes its line end as the first "
+          "cell, "
+          "and the first row shifts right"}},
+        {"a blank before the first row",
+         [](CheckedFolder& f) { f.map[0] = " " + f.map[0]; },
+         {"map/field.map:1: the first row begins with a blank: the game takes it as the first cell, and the "
+          "row "
+          "shifts right"}},
+        {"no land for the second player",
+         [](CheckedFolder& f) { f.map[14] = f.map[15] = std::string(18, '1'); },
+         {"map/field.map: the second player has no land (code 3) outside the castles: he can never place a "
+          "creature"}},
+        {"an empty map",
+         [](CheckedFolder& f) { f.map.clear(); },
+         {"map/field.map: holds no rows: the game stops at start-up when this map is played"}},
+    });
+}
+
+TEST(GameCheckMistakes, MonsterCatalogue)
+{
+    const auto goblin = [](const std::string& columns) {
+        return [columns](CheckedFolder& f) { f.monsters[0] = "Goblin|" + columns; };
+    };
+    ExpectPrinted({
+        {"no catalogue",
+         Nothing,
+         {"data/mon.myp: missing: the game stops at start-up",
+          "Data/CREATE.myp:1: no creature of data/mon.myp the book can find is called \"Goblin\": the book "
+          "shows "
+          "\"Error\" for it",
+          "Data/CREATE.myp:2: no creature of data/mon.myp the book can find is called \"Wolf\": the book "
+          "shows "
+          "\"Error\" for it"},
+         "data/mon.myp"},
+        {"a number that is a word",
+         goblin("five|2|4|1|0|0|8|0|0|0||Quick.|"),
+         {"data/mon.myp:1: column 2 (MaxLife) \"five\" is not a number: the game reads 1"}},
+        {"no life",
+         goblin("0|2|4|1|0|0|8|0|0|0||Quick.|"),
+         {"data/mon.myp:1: column 2 (MaxLife) 0: a creature needs at least 1 life"}},
+        {"an ability bit without an ability",
+         goblin("5|2|4|1|0|0|8|0|0|2||Quick.|"),
+         {"data/mon.myp:1: column 11 (Ab5) 2: the bits 2 name no ability the game knows"}},
+        {"an ability byte above 255",
+         goblin("5|2|4|1|0|0|300|0|0|0||Quick.|"),
+         {"data/mon.myp:1: column 8 (Ab2) 300: the game keeps the low 8 bits, 44"}},
+        {"a magic id that is a word",
+         goblin("5|2|4|1|0|0|8|0|0|0|4,x|Quick.|"),
+         {"data/mon.myp:1: column 12 (Magic list): \"x\" is not a number: the game reads 1"}},
+        {"a row ending after its magic list",
+         goblin("5|2|4|1|0|0|8|0|0|0|4,7|"),
+         {"data/mon.myp:1: the row ends before its note column: the game stops at start-up"}},
+        {"a short row",
+         goblin("5|2|4"),
+         {"data/mon.myp:1: 3 columns, 13 wanted (Name|MaxLife|...|Magic list|Note|): the game reads the "
+          "missing "
+          "numbers as 1 and loses the magic list and the note"}},
+        {"a bar inside the note",
+         goblin("5|2|4|1|0|0|8|0|0|0||Quick | cheap.|"),
+         {"data/mon.myp:1: text after the 13th column: the game ends the note at its first \"|\" and ignores "
+          "the rest"}},
+        {"a creature without a picture",
+         [](CheckedFolder& f) { f.remove("pic/mon/Wolf.bmp"); },
+         {"data/mon.myp:2: the picture pic/mon/Wolf.bmp is missing"}},
+        {"a name twice",
+         [](CheckedFolder& f) { f.monsters.push_back(f.monsters[0]); },
+         {"data/mon.myp:3: the name \"Goblin\" stands on line 1 too: the book always takes that one"}},
+        {"a row without a name",
+         [](CheckedFolder& f) { f.monsters.insert(f.monsters.begin(), "|5|2|4|1|0|0|8|0|0|0||Nameless.|"); },
+         {"data/mon.myp:1: the row has no name: the book looks no further, so no creature after it can be "
+          "bought",
+          "Data/CREATE.myp:1: no creature of data/mon.myp the book can find is called \"Goblin\": the book "
+          "shows "
+          "\"Error\" for it",
+          "Data/CREATE.myp:2: no creature of data/mon.myp the book can find is called \"Wolf\": the book "
+          "shows "
+          "\"Error\" for it"}},
+        {"101 rows",
+         [](CheckedFolder& f) {
+             for (int i = 3; i <= 101; ++i) {
+                 const std::string name = "M" + std::to_string(i);
+                 f.monsters.push_back(name + "|5|2|4|1|0|0|8|0|0|0||.|");
+                 if (i <= 100)
+                     f.writeKeyedPicture("pic/mon/" + name + ".bmp", {8, 8}, QColor(9, 9, 9));
+             }
+         },
+         {"data/mon.myp:101: rows after the 100th are ignored"}},
+    });
+}
+
+TEST(GameCheckMistakes, BookTables)
+{
+    ExpectPrinted({
+        {"no creatures table",
+         Nothing,
+         {"Data/CREATE.myp: missing: the game stops at start-up"},
+         "Data/CREATE.myp"},
+        {"an id that is a word",
+         [](CheckedFolder& f) { f.spells[0] = "one|Fire|0|3|0|0|0|0|Burns."; },
+         {"Data/SPELL.myp:1: column 1 (Id) \"one\" is not a number: the game reads 0"}},
+        {"a price that is a word",
+         [](CheckedFolder& f) { f.creatures[0] = "1|Goblin|one|0|0|0|0|1|A knife."; },
+         {"Data/CREATE.myp:1: column 3 (Sun) \"one\" is not a number: the game reads 0"}},
+        {"a price below 0",
+         [](CheckedFolder& f) { f.creatures[0] = "1|Goblin|1|-2|0|0|0|1|A knife."; },
+         {"Data/CREATE.myp:1: column 4 (Fire) -2: a price below 0 gives the buyer resources"}},
+        {"a price nobody can pay",
+         [](CheckedFolder& f) { f.spells[0] = "1|Fire|0|3000|0|0|0|0|Burns."; },
+         {"Data/SPELL.myp:1: the price, 3000 units in all, is more than a player gathers in 1000 turns: "
+          "nobody "
+          "can ever pay it"}},
+        {"too few columns",
+         [](CheckedFolder& f) { f.creatures[0] = "1|Goblin|1|0"; },
+         {"Data/CREATE.myp:1: 4 columns, 9 wanted (Id|Name|Sun|Fire|Air|Water|Earth|Dark|Description): the "
+          "game "
+          "reads the missing prices as 0 and takes the rest of the line as the description"}},
+        {"a creature the catalogue lacks",
+         [](CheckedFolder& f) { f.creatures[1] = "2|Wolff|0|1|1|0|1|0|Teeth."; },
+         {"Data/CREATE.myp:2: no creature of data/mon.myp the book can find is called \"Wolff\": the book "
+          "shows "
+          "\"Error\" for it; did you mean \"Wolf\"?"}},
+        {"101 spells",
+         [](CheckedFolder& f) {
+             for (int i = 2; i <= 101; ++i)
+                 f.spells.push_back(std::to_string(i) + "|Spark|0|1|0|0|0|0|Small.");
+         },
+         {"Data/SPELL.myp:101: entries after the 100th are ignored"}},
+    });
+}
+
+TEST(GameCheckMistakes, Styles)
+{
+    const auto line = [](int number, const std::string& text) {
+        return [number, text](CheckedFolder& f) { f.style[number - 1] = text; };
+    };
+    ExpectPrinted({
+        {"a misspelt key",
+         line(11, "LocationBokX=200"),
+         {"Styles/T/Size.txt:11: unknown key \"LocationBokX\": the game ignores this line; did you mean "
+          "\"LocationBookX\"?",
+          "Styles/T/Size.txt:13: LocationBookBLX comes before LocationBookX: the game places it from "
+          "wherever the "
+          "book was before"}},
+        {"a number that is a word",
+         line(5, "StartX=4O"),
+         {"Styles/T/Size.txt:5: StartX \"4O\" is not a number: the game reads 0"}},
+        {"a value holding another key",
+         line(21, "LocationL1Name=StartX Sans"),
+         {"Styles/T/Size.txt:21: the line holds the keys \"StartX\" and \"LocationL1Name\": the game sets "
+          "each of "
+          "them to \"StartX Sans\"",
+          "Styles/T/Size.txt:21: \"StartX\" is set again: the value of line 5 is lost",
+          "Styles/T/Size.txt:21: StartX \"StartX Sans\" is not a number: the game reads 0"}},
+        {"a font name with a blank",
+         line(21, "LocationL1Name= Century Gothic"),
+         {"Styles/T/Size.txt:21: the font name \" Century Gothic\" has a blank at its edge: the game looks "
+          "for a "
+          "font of exactly that name"}},
+        {"a button picture that is not there",
+         line(19, "LocationButtonExitGlyph=buttons\\gone"),
+         {"Styles/T/Size.txt:19: the button picture Styles/T/buttons/gone.bmp is missing"}},
+        {"nine button pictures",
+         line(20, "LocationButtonExitNumberGlyph=9"),
+         {"Styles/T/Size.txt:20: LocationButtonExitNumberGlyph 9: a button picture holds 1 to 4 pictures; "
+          "the "
+          "game takes 4"}},
+        {"a control placed from the book past the right edge",
+         line(13, "LocationBookBLX=900"),
+         {"Styles/T/Size.txt:13: LocationBookBLX: the control starts at 1100, past the window's right edge "
+          "at "
+          "1024"}},
+        {"a button reaching past the bottom",
+         line(16, "LocationButtonExitY=740"),
+         {"Styles/T/Size.txt:16: LocationButtonExitY: the control reaches 780, past the window's bottom edge "
+          "at "
+          "768"}},
+        {"a board wider than the window",
+         line(5, "StartX=300"),
+         {"Styles/T/Size.txt:5: the board reaches 1110, past the window's right edge at 1024"}},
+        {"the book placed after a control placed from it",
+         [](CheckedFolder& f) { std::swap(f.style[10], f.style[12]); },
+         {"Styles/T/Size.txt:11: LocationBookBLX comes before LocationBookX: the game places it from "
+          "wherever the "
+          "book was before"}},
+        {"no scale",
+         line(2, "MultiplierNormal=0"),
+         {"Styles/T/Size.txt:2: MultiplierNormal 0: the game ignores every scaled key after this line"}},
+        {"no background",
+         Nothing,
+         {"Styles/T/background.bmp: the window's background is missing"},
+         "Styles/T/background.bmp"},
+        {"an ability icon missing",
+         Nothing,
+         {"Styles/T/skill/Fly.bmp: an ability icon is missing"},
+         "Styles/T/skill/Fly.bmp"},
+    });
+}
+
+TEST(GameCheckMistakes, BoardPictures)
+{
+    ExpectPrinted({
+        {"no erase pattern",
+         Nothing,
+         {"pic/nill.bmp: the erase pattern of the board is missing"},
+         "pic/nill.bmp"},
+        {"a cut-off picture",
+         [](CheckedFolder& f) { QFile::resize(QString::fromStdString(f.base() + "pic/select.bmp"), 40); },
+         {"pic/select.bmp: the selection marker cannot be read: *"}},
+        // The game finds its files in any letter case: not a mistake.
+        {"a picture in other letter case",
+         [](CheckedFolder& f) {
+             f.remove("pic/res/D.bmp");
+             f.writeKeyedPicture("pic/res/d.bmp", {8, 8}, QColor(1, 2, 3));
+         },
+         {}},
+    });
+}
