@@ -2,7 +2,8 @@
 # Installs every Debian package the game, its tests and its tools need (Debian 12).
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev
-          fonts-urw-base35 fonts-dejavu-core xvfb xdotool imagemagick)
+          fonts-urw-base35 fonts-dejavu-core xvfb xdotool imagemagick
+          clang libclang-rt-14-dev)  # clang and its libFuzzer runtime, for scripts/fuzz.sh
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace
 {
@@ -32,7 +33,46 @@ int GlyphCount(int number)
     return std::clamp(count, 1, 4);
 }
 
+// The farthest a style may place a control from the window's corner, and the largest window,
+// board, control or font it may ask for. Qt keeps places and sizes in int and adds them up,
+// and every pixel of a surface takes four bytes: a line that asks for more is left out.
+constexpr std::int64_t LargestLength = 8192;
+// The refused lines one message lists; more are counted.
+constexpr int RefusedListed = 10;
+
+bool IsPlace(std::int64_t value)
+{
+    return value >= -LargestLength && value <= LargestLength;
+}
+
+bool IsLength(std::int64_t value)
+{
+    return value >= 0 && value <= LargestLength;
+}
+
+// Why the board cannot be laid out with this geometry, or an empty text when it can.
+QString BoardProblem(const BoardGeometry& g)
+{
+    const std::int64_t width = std::int64_t(BoardWidth) * (std::int64_t(g.SizeX) + g.HoleX);
+    const std::int64_t height = std::int64_t(BoardHeight) * (std::int64_t(g.SizeY) + g.HoleY);
+    if (!IsLength(g.SizeX) || !IsLength(g.SizeY))
+        return QStringLiteral("cells %1 by %2 pixels").arg(g.SizeX).arg(g.SizeY);
+    if (!IsLength(g.HoleX) || !IsLength(g.HoleY))
+        return QStringLiteral("gaps of %1 and %2 pixels between cells").arg(g.HoleX).arg(g.HoleY);
+    if (!IsLength(width) || !IsLength(height))
+        return QStringLiteral("a board %1 by %2 pixels").arg(width).arg(height);
+    if (!IsPlace(g.StartX) || !IsPlace(g.StartY))
+        return QStringLiteral("the board at (%1, %2)").arg(g.StartX).arg(g.StartY);
+    return QString();
+}
+
 } // namespace
+
+// What went wrong while a style was loaded, told in one message at the end.
+struct StyleProblems {
+    QStringList Unreadable; // files, quoted
+    QStringList Refused;    // lines left out, with what they asked for
+};
 
 int TGame::Scaled(int value) const
 {
@@ -49,24 +89,45 @@ void TGame::LoadStyle(const std::string& styleName)
     StyleName = styleName;
     StyleDirectory = BaseDirectory + "Styles\\" + styleName + "\\";
     const std::string layoutFile = StyleDirectory + "Size.txt";
-    QStringList problems;
+    StyleProblems problems;
     try {
         ReadStyleFile(layoutFile, [&](const StyleKey& key, const std::string& value) {
             ApplyStyleKey(key, value, problems);
         });
     } catch (const DataError&) {
-        problems << QuotedFile(layoutFile);
+        problems.Unreadable << QuotedFile(layoutFile);
     }
-    if (!problems.isEmpty())
-        ShowMessage(QStringLiteral("Style \"%1\": cannot read %2.")
-                        .arg(GameText(styleName), problems.join(QStringLiteral(", "))));
+
+    const QString style = GameText(styleName);
+    QStringList message;
+    if (!problems.Unreadable.isEmpty())
+        message << QStringLiteral("Style \"%1\": cannot read %2.")
+                       .arg(style, problems.Unreadable.join(QStringLiteral(", ")));
+    if (!problems.Refused.isEmpty()) {
+        QStringList listed = problems.Refused.mid(0, RefusedListed);
+        if (problems.Refused.size() > RefusedListed)
+            listed << QStringLiteral("and %1 more").arg(problems.Refused.size() - RefusedListed);
+        // One pass over the texts: a "%" in a style's name or value stays as it is.
+        message << QStringLiteral("Style \"%1\": these lines of %2 ask for more than the window can hold "
+                                  "(places from -%3 to %3 pixels, sizes up to %3, a window at least 1 pixel) "
+                                  "and are left out: %4.")
+                       .arg(style, QuotedFile(layoutFile), QString::number(LargestLength),
+                            listed.join(QStringLiteral("; ")));
+    }
+    if (!message.isEmpty())
+        ShowMessage(message.join(QLatin1Char('\n')));
 }
 
-void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, QStringList& problems)
+void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, StyleProblems& problems)
 {
     const int number = IntOrDefault(value, 0);
     // Without a scale (MultiplierNormal 0) a scaled key changes nothing.
     const bool canScale = MultiplierNormal != 0;
+    // Leaves the line out and tells what it would have asked for.
+    auto refuse = [&](const QString& wouldGive) {
+        problems.Refused
+            << QStringLiteral("%1=%2 (%3)").arg(QString::fromLatin1(key.Text), GameText(value), wouldGive);
+    };
 
     if (key.Kind == StyleKeyKind::Colour) {
         (key.Text == "LocationColorPossible" ? ColorPossible : ColorImpossible) = number;
@@ -84,22 +145,34 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, QString
         if (!canScale)
             return;
         const int scaled = Scaled(number);
-        if (key.Text == "WindowX")
-            setFixedSize(std::max(0, scaled), height());
-        else if (key.Text == "WindowY")
-            setFixedSize(width(), std::max(0, scaled));
-        else if (key.Text == "StartX")
-            Geometry.StartX = scaled;
+        if (key.Text == "WindowX" || key.Text == "WindowY") {
+            const bool across = key.Text == "WindowX";
+            if (scaled < 1 || scaled > LargestLength)
+                refuse(QStringLiteral("a window %1 pixels %2").arg(scaled).arg(across ? "wide" : "high"));
+            else if (across)
+                setFixedSize(scaled, height());
+            else
+                setFixedSize(width(), scaled);
+            return;
+        }
+        BoardGeometry board = Geometry;
+        if (key.Text == "StartX")
+            board.StartX = scaled;
         else if (key.Text == "SizeX")
-            Geometry.SizeX = scaled;
+            board.SizeX = scaled;
         else if (key.Text == "HoleX")
-            Geometry.HoleX = scaled;
+            board.HoleX = scaled;
         else if (key.Text == "StartY")
-            Geometry.StartY = scaled;
+            board.StartY = scaled;
         else if (key.Text == "SizeY")
-            Geometry.SizeY = scaled;
+            board.SizeY = scaled;
         else if (key.Text == "HoleY")
-            Geometry.HoleY = scaled;
+            board.HoleY = scaled;
+        const QString problem = BoardProblem(board);
+        if (problem.isEmpty())
+            Geometry = board;
+        else
+            refuse(problem);
         return;
     }
 
@@ -108,34 +181,57 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, QString
         return;
     auto* label = qobject_cast<LabelControl*>(control);
     auto* button = qobject_cast<SpeedButton*>(control);
+    // A place in the window: the scaled number, from the book's corner for the book's parts.
+    auto place = [&](int bookEdge) {
+        const std::int64_t at = std::int64_t(Scaled(number)) + (key.BookRelative ? bookEdge : 0);
+        if (!IsPlace(at))
+            refuse(QStringLiteral("a place %1 pixels from the window's edge").arg(at));
+        return IsPlace(at) ? std::optional<int>(int(at)) : std::nullopt;
+    };
+    // A width or height: the speed buttons take the number as it is, the others scaled.
+    auto length = [&]() -> std::optional<int> {
+        if (!key.SpeedButton && !canScale)
+            return std::nullopt;
+        const int size = key.SpeedButton ? number : Scaled(number);
+        if (IsLength(size))
+            return size;
+        refuse(QStringLiteral("a size of %1 pixels").arg(size));
+        return std::nullopt;
+    };
     switch (key.Suffix) {
     case StyleSuffix::X:
-        if (canScale)
-            control->move(Scaled(number) + (key.BookRelative ? Book->x() : 0), control->y());
+        if (!canScale)
+            break;
+        if (const auto x = place(Book->x()))
+            control->move(*x, control->y());
         break;
     case StyleSuffix::Y:
-        if (canScale)
-            control->move(control->x(), Scaled(number) + (key.BookRelative ? Book->y() : 0));
+        if (!canScale)
+            break;
+        if (const auto y = place(Book->y()))
+            control->move(control->x(), *y);
         break;
     case StyleSuffix::W:
-        if (key.SpeedButton)
-            control->resize(number, control->height());
-        else if (canScale)
-            control->resize(Scaled(number), control->height());
+        if (const auto w = length())
+            control->resize(*w, control->height());
         break;
     case StyleSuffix::H:
-        if (key.SpeedButton)
-            control->resize(control->width(), number);
-        else if (canScale)
-            control->resize(control->width(), Scaled(number));
+        if (const auto h = length())
+            control->resize(control->width(), *h);
         break;
     case StyleSuffix::Color:
         if (label)
             label->setFontColour(GameColour(number));
         break;
     case StyleSuffix::Size:
-        if (label && canScale)
-            label->setFontPointSize(Scaled(number));
+        if (label && canScale) {
+            // 0 or less is the toolkit's own size.
+            const int points = Scaled(number);
+            if (points > LargestLength)
+                refuse(QStringLiteral("a font of %1 points").arg(points));
+            else
+                label->setFontPointSize(points);
+        }
         break;
     case StyleSuffix::Name:
         if (label)
@@ -147,7 +243,7 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, QString
             try {
                 button->loadGlyph(picture);
             } catch (const DataError&) {
-                problems << QuotedFile(picture);
+                problems.Unreadable << QuotedFile(picture);
             }
         }
         break;

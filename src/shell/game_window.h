@@ -39,6 +39,7 @@
 
 class ImageControl;
 struct StyleKey;
+struct StyleProblems;
 class LabelControl;
 class SpeedButton;
 class QCheckBox;
@@ -66,7 +67,9 @@ class TGame : public QWidget
     // line of its "Size.txt" applied at once, in file order. Values the file does not
     // name keep what they had. A style file that cannot be read, a button picture that
     // cannot be loaded, or a scaled key met while MultiplierNormal is 0 changes nothing
-    // for that line; the files that could not be read are named in one message at the end.
+    // for that line; so does a line that would make a window, board, control or font larger
+    // than the window can hold, or place a control beyond it. The files that could not be
+    // read and the lines left out are named in one message at the end.
     void LoadStyle(const std::string& styleName);
     // LoadStyle when the style's "Size.txt" exists; otherwise the style stays as it is, the
     // player is told why, and the result is false.
@@ -188,5 +191,5 @@ class TGame : public QWidget
     void Handle(const std::function<void()>& handler);
     // The redraws after the info buttons changed the selection.
     void AfterInfoButton();
-    void ApplyStyleKey(const StyleKey& key, const std::string& value, QStringList& problems);
+    void ApplyStyleKey(const StyleKey& key, const std::string& value, StyleProblems& problems);
 };

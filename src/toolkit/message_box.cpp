@@ -1,7 +1,12 @@
 #include "toolkit/message_box.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -12,6 +17,45 @@ MessageHandler& Handler()
     return handler;
 }
 
+// The text as the box can show it in room: a word wider than a line is cut in its middle, so
+// that a long path keeps its start and the file's name at its end, and the lines past room's
+// height give way to an ellipsis.
+QString FittedText(const QString& text, const QFont& font, QSize room)
+{
+    const QFontMetrics metrics(font);
+    QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (QString& paragraph : paragraphs) {
+        QStringList words = paragraph.split(QLatin1Char(' '));
+        for (QString& word : words)
+            if (metrics.horizontalAdvance(word) > room.width())
+                word = metrics.elidedText(word, Qt::ElideMiddle, room.width());
+        paragraph = words.join(QLatin1Char(' '));
+    }
+    const QString fitted = paragraphs.join(QLatin1Char('\n'));
+
+    QString laidOut = fitted;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    qsizetype shown = fitted.size();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        if (height + line.height() > room.height()) {
+            shown = line.textStart();
+            break;
+        }
+        height += line.height();
+    }
+    layout.endLayout();
+    if (shown >= fitted.size())
+        return fitted;
+    return fitted.left(shown).trimmed() + QChar(0x2026);
+}
+
 } // namespace
 
 void ShowMessage(const QString& text)
@@ -20,8 +64,16 @@ void ShowMessage(const QString& text)
         handler(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    // The box wraps its text at half the screen's width (at most 500 pixels) and keeps a
+    // third of the screen's height for its frame, its button and its margins.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    const QSize room(std::min(available.width() / 2, 500), available.height() * 2 / 3);
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    box.setText(FittedText(text, label ? label->font() : box.font(), room));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

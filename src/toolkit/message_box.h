@@ -9,6 +9,8 @@
 using MessageHandler = std::function<void(const QString& text)>;
 
 // Shows the text in a modal box titled with the application's name, or hands it to the installed handler.
+// The box fits the screen: a word too wide for it is cut in the middle, lines past its height
+// are left out. The handler gets the whole text.
 void ShowMessage(const QString& text);
 
 // Installs a handler in place of the box; returns the previous one. An empty handler restores the box.

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <string_view>
 #include <sys/stat.h>
 #include <unordered_map>
-#include <vector>
 
 namespace
 {
@@ -40,12 +40,12 @@ struct CachedPicture {
     QImage opaque;
 };
 
-std::uint32_t U16(const std::vector<char>& b, size_t at)
+std::uint32_t U16(std::string_view b, size_t at)
 {
     return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8;
 }
 
-std::uint32_t U32(const std::vector<char>& b, size_t at)
+std::uint32_t U32(std::string_view b, size_t at)
 {
     return U16(b, at) | U16(b, at + 2) << 16;
 }
@@ -57,7 +57,7 @@ std::uint32_t U32(const std::vector<char>& b, size_t at)
 
 // Checks the headers against the length of the file before the picture is decoded, so that a
 // cut-off file is reported rather than shown with a missing part.
-void CheckHeader(const std::string& path, const std::vector<char>& bytes)
+void CheckHeader(const std::string& path, std::string_view bytes)
 {
     if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M')
         Fail(path, "it is not a BMP picture");
@@ -81,10 +81,15 @@ void CheckHeader(const std::string& path, const std::vector<char>& bytes)
     }
     if (width <= 0 || height == 0 || bitCount == 0)
         Fail(path, "its header is damaged");
+    const std::int64_t rows = height < 0 ? -height : height;
+    // A compressed file of a few bytes can declare any size, and the size is what decoding costs.
+    if (width * rows > LargestPicturePixels)
+        Fail(path, "it is " + std::to_string(width) + " x " + std::to_string(rows) +
+                       " pixels, more than any picture of the game needs (at most " +
+                       std::to_string(LargestPicturePixels) + ")");
     const std::uint64_t stride = ((std::uint64_t(width) * bitCount + 31) / 32) * 4;
-    const std::uint64_t rows = std::uint64_t(height < 0 ? -height : height);
     const bool uncompressed = compression == 0 || compression == 3; // BI_RGB, BI_BITFIELDS
-    if (uncompressed && bytes.size() < dataOffset + stride * rows)
+    if (uncompressed && bytes.size() < dataOffset + stride * std::uint64_t(rows))
         Fail(path, "the file is shorter than its header says");
     // A compressed picture says its own data size; without one its length cannot be checked.
     const std::uint64_t compressedSize = infoSize >= 40 && bytes.size() >= 38 ? U32(bytes, 34) : 0;
@@ -97,12 +102,8 @@ CachedPicture Read(const std::string& path, const FileStamp& stamp)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         Fail(path, "the file does not exist or cannot be opened");
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    CheckHeader(path, bytes);
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP") ||
-        image.isNull())
-        Fail(path, "the picture cannot be decoded");
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const QImage image = DecodePicture(path, bytes);
     CachedPicture entry;
     entry.path = path;
     entry.stamp = stamp;
@@ -112,6 +113,16 @@ CachedPicture Read(const std::string& path, const FileStamp& stamp)
 }
 
 } // namespace
+
+QImage DecodePicture(const std::string& path, std::string_view bytes)
+{
+    CheckHeader(path, bytes);
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP") ||
+        image.isNull())
+        Fail(path, "the picture cannot be decoded");
+    return image;
+}
 
 QImage KeyedPicture(const QImage& image)
 {

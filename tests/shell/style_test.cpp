@@ -6,7 +6,9 @@
 #include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -229,6 +231,123 @@ TEST_F(StyleTest, SecondStyleKeepsWhatTheFirstSetAndItsScale)
     EXPECT_EQ(game.ColorPossible, 255);
     EXPECT_EQ(game.BookBL->x(), 33);
     EXPECT_EQ(messages.messages.size(), 0);
+}
+
+// Whatever a style's numbers come to, the window is laid out with places and sizes that the
+// toolkit can hold: a line that would go past them is left out, and the player is told which
+// line of which file it was. Each case starts at scale 1/1 from the fixture's layout.
+TEST(StyleKeys, LinesBeyondWhatTheWindowCanHoldAreLeftOutAndNamed)
+{
+    struct Case {
+        const char* name;
+        std::string layout;
+        std::vector<std::string> refused; // "key=value" of each line left out, in file order
+        std::function<void(TGame&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a cell as wide as the largest number",
+         "SizeX=2147483647\nHoleX=1\n",
+         {"SizeX=2147483647"},
+         [](TGame& g) {
+             EXPECT_EQ(g.Geometry.SizeX, 40);
+             EXPECT_EQ(g.Geometry.HoleX, 1);
+         }},
+        {"a scaled cell size that wraps to a negative one",
+         "MultiplierSet=1000\nSizeX=3000000\nHoleY=0\n",
+         {"SizeX=3000000"},
+         [](TGame& g) {
+             EXPECT_EQ(g.Geometry.SizeX, 40);
+             EXPECT_EQ(g.Geometry.HoleY, 0);
+         }},
+        {"a board wider than the largest window",
+         "SizeX=450\nSizeX=451\nHoleY=500\n",
+         {"SizeX=451", "HoleY=500"},
+         [](TGame& g) {
+             EXPECT_EQ(g.Geometry.SizeX, 450);
+             EXPECT_EQ(g.Geometry.LayerSize(), QSize(18 * 455, 16 * 43));
+         }},
+        {"the book at the largest place, and past it",
+         "LocationBookX=8192\nLocationBookY=2147483647\n",
+         {"LocationBookY=2147483647"},
+         [](TGame& g) {
+             EXPECT_EQ(g.Book->x(), 8192);
+             EXPECT_EQ(g.Book->y(), 143);
+         }},
+        {"a book-relative place added to the book's",
+         "LocationBookX=8000\nLocationBookBLX=193\nLocationBookBRX=-16000\n",
+         {"LocationBookBLX=193"},
+         [](TGame& g) { EXPECT_EQ(g.BookBR->x(), -8000); }},
+        {"window of no size",
+         "WindowX=-1024\nWindowY=0\n",
+         {"WindowX=-1024", "WindowY=0"},
+         [](TGame& g) { EXPECT_EQ(g.size(), QSize(1024, 768)); }},
+        {"a negative scale",
+         "MultiplierSet=-5\nWindowX=512\nWindowY=384\nStartX=8\nLocationBookW=10\n",
+         {"WindowX=512", "WindowY=384", "LocationBookW=10"},
+         [](TGame& g) {
+             EXPECT_EQ(g.size(), QSize(1024, 768));
+             EXPECT_EQ(g.Geometry.StartX, -40);
+         }},
+        {"a window past the largest",
+         "WindowX=8192\nWindowY=8193\n",
+         {"WindowY=8193"},
+         [](TGame& g) { EXPECT_EQ(g.size(), QSize(8192, 768)); }},
+        {"speed button sizes, unscaled",
+         "MultiplierSet=3\nLocationButtonExitW=8192\nLocationButtonExitH=100000\n",
+         {"LocationButtonExitH=100000"},
+         [](TGame& g) { EXPECT_EQ(g.ButtonExit->width(), 8192); }},
+        {"a font past the largest size",
+         "LocationL1Size=2147483647\nLocationL2Size=-4\n",
+         {"LocationL1Size=2147483647"},
+         [](TGame& g) { EXPECT_EQ(g.InfoL[1]->gameFont().pixelSize(), 20); }},
+    };
+    FixedSeed seed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        GameFolder folder;
+        TGame game(folder.base());
+        folder.write("Styles/U/Size.txt", "MultiplierSet=1\nMultiplierNormal=1\n" + c.layout);
+        game.LoadStyle("U");
+        c.check(game);
+        for (const QWidget* control : game.findChildren<QWidget*>()) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            const QRect place = control->geometry();
+            EXPECT_LE(std::max(std::abs(place.left()), std::abs(place.top())), 8192);
+            EXPECT_LE(std::max(place.width(), place.height()), 8192);
+        }
+        EXPECT_EQ(messages.messages.size(), 1);
+        const QString message = messages.messages.join('|');
+        EXPECT_TRUE(message.contains(QString::fromStdString(folder.base() + "Styles/U/Size.txt")))
+            << message.toStdString();
+        qsizetype from = 0;
+        for (const std::string& line : c.refused) {
+            const qsizetype at = message.indexOf(QString::fromStdString(line), from);
+            EXPECT_GE(at, from) << line << " in " << message.toStdString();
+            from = std::max(from, at);
+        }
+        for (const QString& line : QString::fromStdString(c.layout).split('\n', Qt::SkipEmptyParts)) {
+            if (std::find(c.refused.begin(), c.refused.end(), line.toStdString()) == c.refused.end()) {
+                EXPECT_FALSE(message.contains(line)) << line.toStdString() << " in " << message.toStdString();
+            }
+        }
+    }
+}
+
+// A style that would leave the window without a size at start-up still shows the game, and
+// says why the window keeps the size it has.
+TEST(StyleKeys, StartUpWithAWindowOfNoSizeShowsTheGameAndSaysWhy)
+{
+    FixedSeed seed;
+    MessageRecorder messages;
+    GameFolder folder;
+    folder.write("Styles/T/Size.txt", "MultiplierSet=-5\nWindowX=512\nWindowY=384\n");
+    TGame game(folder.base());
+    game.show();
+    EXPECT_EQ(game.size(), QSize(1024, 768));
+    EXPECT_TRUE(game.isVisible());
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages.front().contains("WindowX=512")) << messages.messages.front().toStdString();
 }
 
 } // namespace

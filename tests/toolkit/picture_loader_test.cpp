@@ -187,4 +187,69 @@ TEST(PictureLoader, KeyedPictureClearsOnlyTheBottomLeftColour)
     EXPECT_TRUE(KeyedPicture(QImage()).isNull());
 }
 
+// A run-length compressed BMP with a two-colour palette whose data only says "end of picture",
+// padded to the given length: a file of a few bytes that declares any size.
+QByteArray DeclaredPicture(qint32 width, qint32 height, int length)
+{
+    QByteArray data("\x00\x01", 2);
+    data.append(QByteArray(std::max(0, length - 62 - 2), '\0'));
+    QByteArray bytes;
+    auto put = [&bytes](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(char((value >> (8 * i)) & 0xFF));
+    };
+    bytes.append("BM");
+    put(quint32(62 + data.size()), 4);
+    put(0, 4);
+    put(62, 4); // pixel data offset: 14 + 40 + 2 palette entries
+    put(40, 4);
+    put(quint32(width), 4);
+    put(quint32(height), 4);
+    put(1, 2);
+    put(8, 2);
+    put(1, 4); // RLE8
+    put(quint32(data.size()), 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(2, 4);
+    put(0, 4);
+    put(0x00FF00FF, 4);
+    put(0x000000FF, 4);
+    return bytes + data;
+}
+
+TEST(PictureLoader, RefusesMorePixelsThanAnyGamePictureBeforeDecoding)
+{
+    TempFolder folder;
+    QByteArray os2Core(
+        "BM\x00\x00\x00\x00\x00\x00\x00\x00\x1a\x00\x00\x00\x0c\x00\x00\x00\xff\xff\xff\xff\x01\x00\x18\x00",
+        26);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* reason; // empty: the picture loads
+    };
+    const std::vector<Case> cases{
+        {"1 KB declaring 5700 x 5700", DeclaredPicture(5700, 5700, 1024), "5700 x 5700 pixels, more than"},
+        {"one column past the largest", DeclaredPicture(4097, 2048, 100), "4097 x 2048 pixels, more than"},
+        {"a small core header declaring 65535 x 65535", os2Core, "65535 x 65535 pixels, more than"},
+        {"the largest picture", DeclaredPicture(4096, 2048, 100), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.path(QString(c.name) + ".bmp");
+        WriteBytes(path, c.bytes);
+        const std::string message = ErrorOf(path);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(message, "no error");
+            EXPECT_EQ(LoadPicture(path, Keying::Opaque).size(), QSize(4096, 2048));
+            continue;
+        }
+        EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_THROW(DecodePicture(path, std::string_view(c.bytes.constData(), size_t(c.bytes.size()))),
+                     DataError);
+    }
+}
+
 } // namespace
