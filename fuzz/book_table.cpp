@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int turn = 0; turn < 2 * MaxBookEntries / BookLinesPerPage + 1; ++turn) {
         for (int k = 0; k < BookLinesPerPage; ++k) {
             SelectLine(book, k);
-            CanChoose(book);
+            CanChoose(book, k);
             CheckPage(*world);
         }
         if (!CanPageRight(book))
