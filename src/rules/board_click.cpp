@@ -126,5 +126,12 @@ ClickResult ClickBoard(WorldType& world, MouseButton button, int x, int y, Purch
         AttackCell(world, x, y);
         AfterStrike(world, options);
     }
+    // A monster moved or killed while a creature waits to be placed changes which cells of the
+    // land are free: the placing zone follows, so a creature never lands on a monster.
+    if (world.CastZoneValid == 1 && (rules.Move || rules.Strike || rules.StrikeCastle)) {
+        ClearCastZone(world);
+        BuildCastZone(world);
+        result.PlacingZoneChanged = true;
+    }
     return result;
 }

@@ -45,8 +45,9 @@ ClickRules DecideClick(const WorldType& world, MouseButton button, int x, int y)
 // What a press did.
 struct ClickResult {
     ClickRules Rules;
-    bool Placed = false; // rule 3 put the creature on the board and took its price
-    int FromX = 0;       // the cell selected before the press (where a move started)
+    bool Placed = false;             // rule 3 put the creature on the board and took its price
+    bool PlacingZoneChanged = false; // a move or strike while placing rebuilt the placing zone
+    int FromX = 0;                   // the cell selected before the press (where a move started)
     int FromY = 0;
 };
 

@@ -77,5 +77,7 @@ void TGame::Layer_ClickMouseDown(Qt::MouseButton button, int x, int y)
             ShowPlayerStatus(world, *this);
             ShowInfo(Info, world);
         }
+        if (result.PlacingZoneChanged)
+            DrawCastZoneLayer(Board, world);
     });
 }

@@ -152,7 +152,7 @@ bool TGame::ChangeStyle(const std::string& styleName)
     if (!QFileInfo(QFile::decodeName(layout.c_str())).isFile()) {
         ShowMessage(QStringLiteral("There is no style \"%1\": the file \"%2\" does not exist. The game keeps "
                                    "the style \"%3\".")
-                        .arg(GameText(styleName), QFile::decodeName(layout.c_str()), GameText(StyleName)));
+                        .arg(GameText(styleName), MessageText(layout), GameText(StyleName)));
         return false;
     }
     LoadStyle(styleName);

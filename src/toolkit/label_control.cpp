@@ -131,10 +131,14 @@ void LabelControl::paintEvent(QPaintEvent*)
     painter.drawText(rect(), textFlags(), caption_);
 }
 
+// A press starts a new click, also when the release of a double click before it never came
+// (the book hides a line that is double-clicked).
 void LabelControl::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         pressed_ = true;
+        swallowRelease_ = false;
+    }
 }
 
 void LabelControl::mouseReleaseEvent(QMouseEvent* event)

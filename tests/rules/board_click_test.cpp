@@ -284,3 +284,30 @@ TEST(BoardClick, TheOtherPlayersMonsterCannotBeMovedOrStruckWith)
     EXPECT_EQ(world->Players[1].Monsters[0].Y, 5);
     EXPECT_EQ(Monster(*world, 0, target).Life, 10);
 }
+
+// While a creature waits to be placed the selected monster may still move and strike; the
+// placing zone follows, so the creature can never be put down on a monster.
+TEST(BoardClick, ThePlacingZoneFollowsAMoveWhilePlacing)
+{
+    auto world = MakeWorld();
+    OneCreature(*world, {0, 0, 0, 0, 0, 0});
+    for (int x = 2; x < 6; ++x)
+        world->Map[3][x] = 2;
+    Place(*world, 0, 2, 4, {.Speed = 3});
+    SelectCell(*world, 2, 4);
+    BuildMoveZone(*world);
+    BuildAttackZone(*world);
+    BuildCastZone(*world);
+    ASSERT_EQ(world->CastZone[3][3], 1);
+
+    const ClickResult moved = ClickBoard(*world, MouseButton::Right, 3, 3, {}, {});
+    EXPECT_TRUE(moved.PlacingZoneChanged);
+    EXPECT_EQ(world->CastZoneValid, 1);
+    EXPECT_EQ(world->CastZone[3][3], 0); // the monster stands there now
+    EXPECT_EQ(world->CastZone[3][4], 1);
+
+    const ClickResult placed = ClickBoard(*world, MouseButton::Left, 3, 3, {}, {});
+    EXPECT_FALSE(placed.Placed);
+    EXPECT_TRUE(placed.Rules.CancelPlacing);
+    EXPECT_EQ(world->Players[0].MonsterCount, 1);
+}

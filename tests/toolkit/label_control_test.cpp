@@ -42,6 +42,9 @@ TEST(LabelControl, DoubleClickArrivesAsAClickThenADoubleClick)
          {S::Press, S::Release, S::Press, S::Double, S::Release, S::Press, S::Release},
          "click double click "},
         {"two clicks", {S::Press, S::Release, S::Press, S::Release}, "click click "},
+        {"a double click whose release is lost, then a click",
+         {S::Press, S::Release, S::Press, S::Double, S::Press, S::Release},
+         "click double click "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
