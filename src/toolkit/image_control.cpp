@@ -4,7 +4,8 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
+
+#include <algorithm>
 
 namespace
 {
@@ -15,16 +16,21 @@ QRgb BottomLeft(const QImage& image)
     return reinterpret_cast<const QRgb*>(image.constScanLine(image.height() - 1))[0];
 }
 
-// Clears the pixels of `rect` in `keyed` whose colour in `source` is `key`, copying the others.
-void Key(const QImage& source, QImage& keyed, const QRect& rect, QRgb key)
+// Copies the pixels of `rect` of `source` to `keyed` from its (0,0), clearing those of colour `key`.
+void Key(const QImage& source, const QRect& rect, QRgb key, QImage& keyed)
 {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    for (int y = 0; y < rect.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(rect.top() + y)) + rect.left();
         auto* to = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = rect.left(); x <= rect.right(); ++x)
+        for (int x = 0; x < rect.width(); ++x)
             to[x] = from[x] == key ? 0 : from[x];
     }
 }
+
+// Rows keyed at a time while painting: a band small enough to be reused from the heap.
+constexpr int KeyedBandRows = 32;
+// A Drawing that touched more rectangles than this asks for one repaint of all it touched.
+constexpr std::size_t SeparateRepaints = 16;
 
 } // namespace
 
@@ -57,6 +63,7 @@ void ImageControl::loadPicture(const std::string& gamePath)
 void ImageControl::setPicture(const QImage& image)
 {
     picture_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    keyed_ = QImage();
     keyedValid_ = false;
     update();
 }
@@ -83,6 +90,7 @@ void ImageControl::setSurfaceSize(const QSize& size)
 {
     picture_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     picture_.fill(Qt::transparent);
+    keyed_ = QImage();
     keyedValid_ = false;
     update();
 }
@@ -95,56 +103,73 @@ void ImageControl::ensureSurface()
 
 void ImageControl::fillRect(const QRect& rect, const QImage& pattern)
 {
-    ensureSurface();
-    if (pattern.isNull())
-        return;
-    {
-        QPainter painter(&picture_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(rect, QBrush(pattern));
-    }
-    pictureChanged(rect);
+    Drawing(*this).fillRect(rect, pattern);
 }
 
 void ImageControl::stretchDraw(const QRect& rect, const QImage& picture)
 {
-    ensureSurface();
+    Drawing(*this).stretchDraw(rect, picture);
+}
+
+ImageControl::Drawing::Drawing(ImageControl& control) : control_(control)
+{
+    control_.ensureSurface();
+    painter_.begin(&control_.picture_);
+}
+
+ImageControl::Drawing::~Drawing()
+{
+    painter_.end();
+    control_.pictureChanged(changed_);
+}
+
+void ImageControl::Drawing::fillRect(const QRect& rect, const QImage& pattern)
+{
+    if (pattern.isNull())
+        return;
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(rect, QBrush(pattern));
+    changed_.push_back(rect);
+}
+
+void ImageControl::Drawing::stretchDraw(const QRect& rect, const QImage& picture)
+{
     if (picture.isNull())
         return;
-    {
-        QPainter painter(&picture_);
-        painter.drawImage(rect, picture);
-    }
-    pictureChanged(rect);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.drawImage(rect, picture);
+    changed_.push_back(rect);
 }
 
-void ImageControl::pictureChanged(const QRect& rect)
+void ImageControl::pictureChanged(const std::vector<QRect>& rects)
 {
-    const QRect changed = rect.intersected(picture_.rect());
-    if (changed.isEmpty())
+    QRect all;
+    for (const QRect& rect : rects)
+        all = all.united(rect.intersected(picture_.rect()));
+    if (all.isEmpty())
         return;
-    keyedDirty_ = keyedDirty_.united(changed);
-    if (stretch_ && picture_.size() != size())
+    keyedValid_ = false;
+    if (stretch_ && picture_.size() != size()) {
         update();
-    else
-        update(changed);
+    } else if (rects.size() > SeparateRepaints) {
+        update(all);
+    } else {
+        for (const QRect& rect : rects)
+            update(rect.intersected(picture_.rect()));
+    }
 }
 
-const QImage& ImageControl::shown() const
+// A band of rows at a time: the pixels of the key colour are cleared in a copy of the band, which
+// is then painted.
+void ImageControl::paintKeyed(QPainter& painter, const QRect& part) const
 {
-    if (!transparent_ || picture_.isNull())
-        return picture_;
     const QRgb key = BottomLeft(picture_);
-    if (!keyedValid_ || key != keyedKey_ || keyed_.size() != picture_.size()) {
-        keyed_ = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
-        Key(picture_, keyed_, picture_.rect(), key);
-        keyedKey_ = key;
-        keyedValid_ = true;
-    } else if (!keyedDirty_.isEmpty()) {
-        Key(picture_, keyed_, keyedDirty_, key);
+    QImage band(part.width(), std::min(part.height(), KeyedBandRows), QImage::Format_ARGB32_Premultiplied);
+    for (int top = part.top(); top <= part.bottom(); top += band.height()) {
+        const QRect rows(part.left(), top, part.width(), std::min(band.height(), part.bottom() + 1 - top));
+        Key(picture_, rows, key, band);
+        painter.drawImage(rows.topLeft(), band, QRect(QPoint(0, 0), rows.size()));
     }
-    keyedDirty_ = QRect();
-    return keyed_;
 }
 
 void ImageControl::paintEvent(QPaintEvent* event)
@@ -153,11 +178,27 @@ void ImageControl::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     if (stretch_ && picture_.size() != size()) {
-        painter.drawImage(rect(), shown());
-    } else {
-        const QRect part = event->rect().intersected(picture_.rect());
-        painter.drawImage(part.topLeft(), shown(), part);
+        if (!transparent_) {
+            painter.drawImage(rect(), picture_);
+            return;
+        }
+        const QRgb key = BottomLeft(picture_);
+        if (!keyedValid_ || key != keyedKey_) {
+            keyed_ = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
+            Key(picture_, picture_.rect(), key, keyed_);
+            keyedKey_ = key;
+            keyedValid_ = true;
+        }
+        painter.drawImage(rect(), keyed_);
+        return;
     }
+    const QRect part = event->rect().intersected(picture_.rect());
+    if (part.isEmpty())
+        return;
+    if (transparent_)
+        paintKeyed(painter, part);
+    else
+        painter.drawImage(part.topLeft(), picture_, part);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

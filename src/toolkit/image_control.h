@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class ImageControl : public QWidget
 {
@@ -37,6 +39,25 @@ class ImageControl : public QWidget
     // (Re)creates an empty surface.
     void setSurfaceSize(const QSize& size);
 
+    // Many drawings on the surface in a row, as fillRect and stretchDraw make them one by one, with
+    // one painter for all; what they touched is repainted when the Drawing ends. While it lives,
+    // nothing else may change the control's picture.
+    class Drawing
+    {
+      public:
+        explicit Drawing(ImageControl& control);
+        ~Drawing();
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+        void fillRect(const QRect& rect, const QImage& pattern);
+        void stretchDraw(const QRect& rect, const QImage& picture);
+
+      private:
+        ImageControl& control_;
+        QPainter painter_;
+        std::vector<QRect> changed_;
+    };
+
   signals:
     void mouseDown(Qt::MouseButton button, int x, int y); // press, in control pixels
     void clicked();
@@ -51,16 +72,16 @@ class ImageControl : public QWidget
 
   private:
     void ensureSurface();
-    void pictureChanged(const QRect& rect);
-    const QImage& shown() const;
+    void pictureChanged(const std::vector<QRect>& rects);
+    void paintKeyed(QPainter& painter, const QRect& part) const;
 
     QImage picture_; // Format_ARGB32_Premultiplied
-    // The picture keyed by its bottom-left pixel, brought up to date when painted: wholly when
-    // the key colour changed, else only the parts drawn on since.
+    // A see-through picture scaled to the control is keyed as a whole, and kept until the picture
+    // changes. One shown at its natural size is keyed as it is painted, part by part, so a board
+    // layer costs no second copy of itself.
     mutable QImage keyed_;
     mutable bool keyedValid_ = false;
     mutable QRgb keyedKey_ = 0;
-    mutable QRect keyedDirty_;
     bool stretch_ = false;
     bool transparent_ = false;
     bool pressed_ = false;

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace
@@ -14,11 +16,6 @@ int FloorDivide(int value, int divisor)
 {
     const int quotient = value / divisor;
     return quotient * divisor > value ? quotient - 1 : quotient;
-}
-
-QImage BoardPicture(const BoardView& view, const std::string& relative)
-{
-    return LoadPicture(*view.BaseDirectory + relative, Keying::Keyed);
 }
 
 CellLook LookOf(const BoardView& view, const QRect& pitch, const QRect& cell,
@@ -32,32 +29,217 @@ CellLook LookOf(const BoardView& view, const QRect& pitch, const QRect& cell,
     return look;
 }
 
-// Erases the cell's pitch rectangle and stamps the pictures into its cell rectangle, unless the
-// layer shows exactly that there already. The pictures were read before, so a picture that
-// cannot be read leaves the cell as it was.
-void ShowCell(const BoardView& view, BoardLayer& layer, int x, int y, const std::vector<QImage>& stamps)
-{
-    const BoardGeometry& geometry = *view.Geometry;
-    CellLook look = LookOf(view, geometry.PitchRect(x, y), geometry.CellRect(x, y), stamps);
-    CellLook& shown = layer.Cells[std::size_t(y * BoardWidth + x)];
-    if (look == shown)
-        return;
-    layer.Control->fillRect(look.pitch, *view.BlankPicture);
-    for (const QImage& stamp : stamps)
-        layer.Control->stretchDraw(look.cell, stamp);
-    shown = std::move(look);
-}
-
 bool OnBoard(int x, int y)
 {
     return BoardGeometry::OnBoard(QPoint(x, y));
 }
 
-template <typename DrawCell> void DrawEveryCell(BoardView& view, const WorldType& world, DrawCell drawCell)
+// True when every pixel of the picture has one colour.
+bool Flat(const QImage& picture)
 {
+    static qint64 checked = 0;
+    static bool flat = false;
+    if (picture.cacheKey() != checked) {
+        const QRgb first = picture.isNull() ? 0 : picture.pixel(0, 0);
+        flat = !picture.isNull();
+        for (int y = 0; flat && y < picture.height(); ++y)
+            for (int x = 0; flat && x < picture.width(); ++x)
+                flat = picture.pixel(x, y) == first;
+        checked = picture.cacheKey();
+    }
+    return flat;
+}
+
+// One pass of drawing over the cells of a layer. Each picture file is looked up once in the
+// pass (a file replaced on disk shows from the next pass on), and the cells that look different
+// are all drawn by one painter, opened at the first of them.
+//
+// A see-through layer erased with a flat pattern shows nothing where it is only erased, so a
+// layer that is only erased all over keeps no surface at all (BoardLayer::Blank): a pass over
+// every cell of a layer without a surface records the erased cells without drawing them, and
+// only when a cell needs a picture is the surface made and erased whole, then drawn on.
+class Pass
+{
+  public:
+    Pass(const BoardView& view, BoardLayer& layer, bool everyCell) : view_(view), layer_(layer)
+    {
+        const bool canStayBlank = layer.Control->transparent() && Flat(*view.BlankPicture);
+        blank_ = canStayBlank && (layer.Blank || (everyCell && !layer.Control->hasPicture()));
+    }
+
+    QImage Picture(const std::string& relative)
+    {
+        auto found = pictures_.find(relative);
+        if (found == pictures_.end())
+            found = pictures_.emplace(relative, LoadPicture(*view_.BaseDirectory + relative, Keying::Keyed))
+                        .first;
+        return found->second;
+    }
+
+    // Erases the cell's pitch rectangle and stamps the pictures into its cell rectangle, unless
+    // the layer shows exactly that there already. The pictures were read before, so a picture
+    // that cannot be read leaves the cell as it was.
+    void Show(int x, int y, const std::vector<QImage>& stamps)
+    {
+        const BoardGeometry& geometry = *view_.Geometry;
+        const std::size_t index = std::size_t(y * BoardWidth + x);
+        CellLook look = LookOf(view_, geometry.PitchRect(x, y), geometry.CellRect(x, y), stamps);
+        if (look == layer_.Cells[index])
+            return;
+        if (blank_ && stamps.empty()) {
+            erased_.emplace_back(index, std::move(look));
+            return;
+        }
+        if (blank_)
+            MakeSurface();
+        ImageControl::Drawing& drawing = Drawing();
+        drawing.fillRect(look.pitch, *view_.BlankPicture);
+        for (const QImage& stamp : stamps)
+            drawing.stretchDraw(look.cell, stamp);
+        layer_.Cells[index] = std::move(look);
+    }
+
+    ImageControl::Drawing& Drawing()
+    {
+        if (!drawing_)
+            drawing_.emplace(*layer_.Control);
+        return *drawing_;
+    }
+
+    // The pass went through: a layer still only erased stays without a surface.
+    void Finish()
+    {
+        Record();
+        if (blank_)
+            layer_.Blank = true;
+    }
+
+  private:
+    void Record()
+    {
+        for (auto& [index, look] : erased_)
+            layer_.Cells[index] = std::move(look);
+        erased_.clear();
+    }
+
+    // The surface, erased whole: every cell recorded as erased now is.
+    void MakeSurface()
+    {
+        Drawing().fillRect(QRect(QPoint(0, 0), layer_.Control->size()), *view_.BlankPicture);
+        Record();
+        blank_ = false;
+        layer_.Blank = false;
+    }
+
+    const BoardView& view_;
+    BoardLayer& layer_;
+    bool blank_ = false;
+    std::vector<std::pair<std::size_t, CellLook>> erased_; // recorded when the pass goes through
+    std::unordered_map<std::string, QImage> pictures_;
+    std::optional<ImageControl::Drawing> drawing_;
+};
+
+void MapCell(Pass& pass, const WorldType& world, int x, int y)
+{
+    std::vector<QImage> stamps;
+    const std::string picture = TerrainPicture(world.Map[y][x]);
+    if (!picture.empty())
+        stamps.push_back(pass.Picture(picture));
+    pass.Show(x, y, stamps);
+}
+
+void CastZoneCell(Pass& pass, const WorldType& world, int x, int y)
+{
+    std::vector<QImage> stamps;
+    if (world.CastZone[y][x] != 0)
+        stamps.push_back(pass.Picture("pic\\ZoneC\\S.bmp"));
+    pass.Show(x, y, stamps);
+}
+
+// A cell in the attack zone shows only the attack marker, on Layer_ZoneK.
+void MoveZoneCell(Pass& pass, const WorldType& world, int x, int y)
+{
+    std::vector<QImage> stamps;
+    const int value = world.MoveZone[y][x];
+    if (value != 0 && world.AttackZone[y][x] == 0) {
+        switch (MoveKindOf(value)) {
+        case MoveFree:
+            stamps.push_back(pass.Picture("pic\\ZoneA\\S.bmp"));
+            break;
+        case MovePassOnly:
+            stamps.push_back(pass.Picture("pic\\ZoneA\\S2.bmp"));
+            break;
+        case OtherMoveFree:
+            stamps.push_back(pass.Picture("pic\\ZoneA\\G.bmp"));
+            break;
+        case OtherMovePassOnly:
+            stamps.push_back(pass.Picture("pic\\ZoneA\\G2.bmp"));
+            break;
+        default:
+            break;
+        }
+    }
+    pass.Show(x, y, stamps);
+}
+
+// The attack marker tells a monster from a castle, whoever's turn it is.
+void AttackZoneCell(Pass& pass, const WorldType& world, int x, int y)
+{
+    std::vector<QImage> stamps;
+    switch (world.AttackZone[y][x]) {
+    case AttackMonster:
+    case OtherAttackMonster:
+        stamps.push_back(pass.Picture("pic\\ZoneK\\S.bmp"));
+        break;
+    case AttackCastle:
+    case OtherAttackCastle:
+        stamps.push_back(pass.Picture("pic\\ZoneK\\S2.bmp"));
+        break;
+    default:
+        break;
+    }
+    pass.Show(x, y, stamps);
+}
+
+// Every corpse lying on the cell is stamped, so several look like one.
+void CorpseCell(Pass& pass, const WorldType& world, int x, int y)
+{
+    std::vector<QImage> stamps;
+    for (int i = 0; i < world.CorpseCount && i < MaxCorpses; ++i)
+        if (world.Corpses[i].X == x && world.Corpses[i].Y == y)
+            stamps.push_back(pass.Picture("pic\\corpse\\1.bmp"));
+    pass.Show(x, y, stamps);
+}
+
+// A monster looks the same whoever owns it: its picture, nothing more.
+void MonsterCell(Pass& pass, const WorldType& world, int x, int y)
+{
+    std::vector<QImage> stamps;
+    for (const PlayerType& player : world.Players)
+        for (int j = 0; j < player.MonsterCount && j < MaxMonsters; ++j)
+            if (player.Monsters[j].X == x && player.Monsters[j].Y == y)
+                stamps.push_back(pass.Picture("pic\\mon\\" + player.Monsters[j].Name + ".bmp"));
+    pass.Show(x, y, stamps);
+}
+
+using CellRule = void (*)(Pass&, const WorldType&, int, int);
+
+void DrawOneCell(BoardView& view, BoardLayer& layer, const WorldType& world, int x, int y, CellRule cell)
+{
+    if (!OnBoard(x, y))
+        return;
+    Pass pass(view, layer, false);
+    cell(pass, world, x, y);
+    pass.Finish();
+}
+
+void DrawEveryCell(BoardView& view, BoardLayer& layer, const WorldType& world, CellRule cell)
+{
+    Pass pass(view, layer, true);
     for (int y = 0; y < BoardHeight; ++y)
         for (int x = 0; x < BoardWidth; ++x)
-            drawCell(view, world, x, y);
+            cell(pass, world, x, y);
+    pass.Finish();
 }
 
 } // namespace
@@ -93,6 +275,7 @@ void BoardLayer::Forget()
 {
     for (CellLook& look : Cells)
         look = CellLook{};
+    Blank = false;
 }
 
 std::string TerrainPicture(int code)
@@ -117,103 +300,60 @@ std::string TerrainPicture(int code)
 }
 
 // The background is drawn opaque, its own bottom-left pixel included, onto a surface the size
-// of the window's client area as it is now.
+// of the window's client area as it is now. A picture of exactly that size is the surface
+// itself, shared with the picture already read, and a redraw with the same picture changes
+// nothing.
 void DrawBackground(BoardView& view)
 {
     const QImage picture = LoadPicture(*view.StyleDirectory + "background.bmp", Keying::Opaque);
     const QRect client = view.Window->rect();
+    if (picture.size() == client.size()) {
+        if (view.BackGround->picture().cacheKey() != picture.cacheKey())
+            view.BackGround->setPicture(picture);
+        return;
+    }
     view.BackGround->setSurfaceSize(client.size());
     view.BackGround->stretchDraw(client, picture);
 }
 
 void DrawMapCell(BoardView& view, const WorldType& world, int x, int y)
 {
-    if (!OnBoard(x, y))
-        return;
-    std::vector<QImage> stamps;
-    const std::string picture = TerrainPicture(world.Map[y][x]);
-    if (!picture.empty())
-        stamps.push_back(BoardPicture(view, picture));
-    ShowCell(view, view.Map, x, y, stamps);
+    DrawOneCell(view, view.Map, world, x, y, MapCell);
 }
 
 void DrawMapLayer(BoardView& view, const WorldType& world)
 {
-    DrawEveryCell(view, world, DrawMapCell);
+    DrawEveryCell(view, view.Map, world, MapCell);
 }
 
 void DrawCastZoneCell(BoardView& view, const WorldType& world, int x, int y)
 {
-    if (!OnBoard(x, y))
-        return;
-    std::vector<QImage> stamps;
-    if (world.CastZone[y][x] != 0)
-        stamps.push_back(BoardPicture(view, "pic\\ZoneC\\S.bmp"));
-    ShowCell(view, view.ZoneC, x, y, stamps);
+    DrawOneCell(view, view.ZoneC, world, x, y, CastZoneCell);
 }
 
 void DrawCastZoneLayer(BoardView& view, const WorldType& world)
 {
-    DrawEveryCell(view, world, DrawCastZoneCell);
+    DrawEveryCell(view, view.ZoneC, world, CastZoneCell);
 }
 
-// A cell in the attack zone shows only the attack marker, on Layer_ZoneK.
 void DrawMoveZoneCell(BoardView& view, const WorldType& world, int x, int y)
 {
-    if (!OnBoard(x, y))
-        return;
-    std::vector<QImage> stamps;
-    const int value = world.MoveZone[y][x];
-    if (value != 0 && world.AttackZone[y][x] == 0) {
-        switch (MoveKindOf(value)) {
-        case MoveFree:
-            stamps.push_back(BoardPicture(view, "pic\\ZoneA\\S.bmp"));
-            break;
-        case MovePassOnly:
-            stamps.push_back(BoardPicture(view, "pic\\ZoneA\\S2.bmp"));
-            break;
-        case OtherMoveFree:
-            stamps.push_back(BoardPicture(view, "pic\\ZoneA\\G.bmp"));
-            break;
-        case OtherMovePassOnly:
-            stamps.push_back(BoardPicture(view, "pic\\ZoneA\\G2.bmp"));
-            break;
-        default:
-            break;
-        }
-    }
-    ShowCell(view, view.ZoneA, x, y, stamps);
+    DrawOneCell(view, view.ZoneA, world, x, y, MoveZoneCell);
 }
 
 void DrawMoveZoneLayer(BoardView& view, const WorldType& world)
 {
-    DrawEveryCell(view, world, DrawMoveZoneCell);
+    DrawEveryCell(view, view.ZoneA, world, MoveZoneCell);
 }
 
-// The attack marker tells a monster from a castle, whoever's turn it is.
 void DrawAttackZoneCell(BoardView& view, const WorldType& world, int x, int y)
 {
-    if (!OnBoard(x, y))
-        return;
-    std::vector<QImage> stamps;
-    switch (world.AttackZone[y][x]) {
-    case AttackMonster:
-    case OtherAttackMonster:
-        stamps.push_back(BoardPicture(view, "pic\\ZoneK\\S.bmp"));
-        break;
-    case AttackCastle:
-    case OtherAttackCastle:
-        stamps.push_back(BoardPicture(view, "pic\\ZoneK\\S2.bmp"));
-        break;
-    default:
-        break;
-    }
-    ShowCell(view, view.ZoneK, x, y, stamps);
+    DrawOneCell(view, view.ZoneK, world, x, y, AttackZoneCell);
 }
 
 void DrawAttackZoneLayer(BoardView& view, const WorldType& world)
 {
-    DrawEveryCell(view, world, DrawAttackZoneCell);
+    DrawEveryCell(view, view.ZoneK, world, AttackZoneCell);
 }
 
 // Each castle covers its two cells by two with the gaps between them, not the gaps right of and
@@ -222,9 +362,10 @@ void DrawAttackZoneLayer(BoardView& view, const WorldType& world)
 void DrawCastles(BoardView& view, const WorldType& world)
 {
     const BoardGeometry& geometry = *view.Geometry;
+    Pass pass(view, view.Back, false);
     const std::vector<QImage> castles{
-        BoardPicture(view, "pic\\castle\\" + world.Players[0].Castle + ".bmp"),
-        BoardPicture(view, "pic\\castle\\" + world.Players[1].Castle + ".bmp"),
+        pass.Picture("pic\\castle\\" + world.Players[0].Castle + ".bmp"),
+        pass.Picture("pic\\castle\\" + world.Players[1].Castle + ".bmp"),
     };
     const QSize block(2 * geometry.SizeX + geometry.HoleX, 2 * geometry.SizeY + geometry.HoleY);
     const QRect home0(QPoint(0, 0), block);
@@ -234,45 +375,31 @@ void DrawCastles(BoardView& view, const WorldType& world)
     CellLook look = LookOf(view, QRect(QPoint(0, 0), layer.Control->size()), home1, castles);
     if (look == layer.Cells[0])
         return;
-    layer.Control->fillRect(look.pitch, *view.BlankPicture);
-    layer.Control->stretchDraw(home0, castles[0]);
-    layer.Control->stretchDraw(home1, castles[1]);
+    ImageControl::Drawing& drawing = pass.Drawing();
+    drawing.fillRect(look.pitch, *view.BlankPicture);
+    drawing.stretchDraw(home0, castles[0]);
+    drawing.stretchDraw(home1, castles[1]);
     layer.Cells[0] = std::move(look);
 }
 
-// Every corpse lying on the cell is stamped, so several look like one.
 void DrawCorpseCell(BoardView& view, const WorldType& world, int x, int y)
 {
-    if (!OnBoard(x, y))
-        return;
-    std::vector<QImage> stamps;
-    for (int i = 0; i < world.CorpseCount && i < MaxCorpses; ++i)
-        if (world.Corpses[i].X == x && world.Corpses[i].Y == y)
-            stamps.push_back(BoardPicture(view, "pic\\corpse\\1.bmp"));
-    ShowCell(view, view.Corpse, x, y, stamps);
+    DrawOneCell(view, view.Corpse, world, x, y, CorpseCell);
 }
 
 void DrawCorpseLayer(BoardView& view, const WorldType& world)
 {
-    DrawEveryCell(view, world, DrawCorpseCell);
+    DrawEveryCell(view, view.Corpse, world, CorpseCell);
 }
 
-// A monster looks the same whoever owns it: its picture, nothing more.
 void DrawMonsterCell(BoardView& view, const WorldType& world, int x, int y)
 {
-    if (!OnBoard(x, y))
-        return;
-    std::vector<QImage> stamps;
-    for (const PlayerType& player : world.Players)
-        for (int j = 0; j < player.MonsterCount && j < MaxMonsters; ++j)
-            if (player.Monsters[j].X == x && player.Monsters[j].Y == y)
-                stamps.push_back(BoardPicture(view, "pic\\mon\\" + player.Monsters[j].Name + ".bmp"));
-    ShowCell(view, view.Mon, x, y, stamps);
+    DrawOneCell(view, view.Mon, world, x, y, MonsterCell);
 }
 
 void DrawMonsterLayer(BoardView& view, const WorldType& world)
 {
-    DrawEveryCell(view, world, DrawMonsterCell);
+    DrawEveryCell(view, view.Mon, world, MonsterCell);
 }
 
 void LoadSelectionPicture(BoardView& view)

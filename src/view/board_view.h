@@ -70,6 +70,10 @@ struct CellLook {
 struct BoardLayer {
     ImageControl* Control = nullptr;
     std::vector<CellLook> Cells = std::vector<CellLook>(BoardWidth * BoardHeight);
+    // Every cell is only erased, with a flat pattern, and the control holds no surface: a
+    // see-through layer that shows nothing needs no pixels. The first picture stamped on the
+    // layer makes the surface.
+    bool Blank = false;
     // Forget what the cells show, so that the next draw paints every cell. Whoever gives the
     // control a new surface (a new size, a cleared picture) calls this.
     void Forget();

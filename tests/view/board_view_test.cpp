@@ -245,6 +245,33 @@ TEST(BoardViewLayers, OnlyCellsThatChangedAreDrawnAgain)
     EXPECT_NE(SurfaceKeys(w.view)[2], before[2]);
 }
 
+// A layer only erased shows nothing and holds no pixels; its first picture makes the surface,
+// which must then look exactly as if every cell had been drawn all along.
+TEST(BoardViewLayers, ALayerThatShowsNothingHoldsNoSurfaceUntilItsFirstPicture)
+{
+    ViewWindow fromStart;
+    fromStart.place(0, 3, 10, "Orc");
+    DrawBackground(fromStart.view);
+    fromStart.drawBoard();
+
+    ViewWindow later;
+    DrawBackground(later.view);
+    later.drawBoard();
+    for (const BoardLayer* layer :
+         {&later.view.Corpse, &later.view.Mon, &later.view.ZoneA, &later.view.ZoneC, &later.view.ZoneK})
+        EXPECT_FALSE(layer->Control->hasPicture()) << layer->Control->objectName().toStdString();
+    EXPECT_TRUE(later.view.Map.Control->hasPicture());
+
+    later.place(0, 3, 10, "Orc");
+    DrawMonsterCell(later.view, *later.world, 3, 10);
+    ASSERT_TRUE(later.view.Mon.Control->hasPicture());
+    EXPECT_EQ(later.view.Mon.Control->picture(), fromStart.view.Mon.Control->picture());
+    const QImage shot = later.shot();
+    EXPECT_EQ(shot, fromStart.shot());
+    EXPECT_EQ(later.at(shot, 3, 10, QPoint(2, 2)), colour::Orc);
+    EXPECT_EQ(later.at(shot, 4, 10, later.centre()), colour::PlaceC);
+}
+
 TEST(BoardViewLayers, APictureFileReplacedWhileRunningShowsAtTheNextRedraw)
 {
     const QRgb replaced = 0xFF3C78B4;
