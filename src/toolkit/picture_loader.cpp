@@ -3,6 +3,7 @@
 #include "data/data_error.h"
 #include "data/game_path.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -102,13 +103,18 @@ CachedPicture Read(const std::string& path, const FileStamp& stamp)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         Fail(path, "the file does not exist or cannot be opened");
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The whole file in one read; the size the stat gave is only a first guess.
+    std::string bytes(std::size_t(std::max<std::int64_t>(stamp.size, 0)), '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(in.gcount()));
+    if (in)
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     const QImage image = DecodePicture(path, bytes);
     CachedPicture entry;
     entry.path = path;
     entry.stamp = stamp;
     entry.opaque = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    entry.keyed = KeyedPicture(image);
+    // The keyed copy is made when first asked for: the background and the book never are.
     return entry;
 }
 
@@ -160,5 +166,10 @@ QImage LoadPicture(const std::string& gamePath, Keying keying)
         CachedPicture entry = Read(path, stamp);
         found = cache.insert_or_assign(gamePath, std::move(entry)).first;
     }
-    return keying == Keying::Keyed ? found->second.keyed : found->second.opaque;
+    CachedPicture& entry = found->second;
+    if (keying == Keying::Opaque)
+        return entry.opaque;
+    if (entry.keyed.isNull())
+        entry.keyed = KeyedPicture(entry.opaque);
+    return entry.keyed;
 }
