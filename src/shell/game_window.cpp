@@ -80,9 +80,12 @@ LabelControl* Label(QWidget* parent, const QString& name, const QRect& place, co
                     const Font& font, bool transparent = true, bool hidden = false)
 {
     auto* label = new LabelControl(parent, name);
-    label->setFontName(font.face);
-    label->setFontPixelHeight(font.height);
-    label->setFontStyle(font.bold, font.italic);
+    QFont face = label->gameFont();
+    face.setFamily(font.face);
+    face.setPixelSize(font.height);
+    face.setBold(font.bold);
+    face.setItalic(font.italic);
+    label->setGameFont(face);
     label->setFontColour(font.colour);
     label->setTransparent(transparent);
     label->setCaption(caption);

@@ -51,6 +51,13 @@ void LabelControl::setFontName(const QString& face)
     update();
 }
 
+void LabelControl::setGameFont(const QFont& font)
+{
+    font_ = font;
+    fit();
+    update();
+}
+
 void LabelControl::setFontStyle(bool bold, bool italic)
 {
     font_.setBold(bold);

@@ -21,6 +21,8 @@ class LabelControl : public QWidget
     void setFontPointSize(int pt);
     void setFontName(const QString& face);
     void setFontStyle(bool bold, bool italic);
+    // Face, size and style at once: the label measures its text once, not after each.
+    void setGameFont(const QFont& font);
     QFont gameFont() const { return font_; }
     // See-through: no background drawn.
     void setTransparent(bool on);
