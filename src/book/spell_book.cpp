@@ -10,6 +10,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
 #include "view/board_view.h"
+#include "view/info_panel.h"
 #include "view/player_status.h"
 
 #include <QString>
@@ -21,8 +22,6 @@ namespace
 
 // The resource pictures beside the six prices, in the order of the resources.
 const char* const ResourcePictures[ResourceCount] = {"S", "F", "A", "W", "E", "D"};
-// The style's icons beside a creature's life, speed, power and range (BookRI2..BookRI5).
-const char* const ValueIcons[4] = {"live", "speed", "attac", "D"};
 
 const std::string NoText;
 

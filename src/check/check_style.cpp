@@ -26,9 +26,6 @@ namespace
 constexpr int DesignWidth = 1024;
 constexpr int DesignHeight = 768;
 
-// The icons beside a creature's life, speed, power and range, in the info panel and the book.
-const char* const ValueIcons[] = {"live", "speed", "attac", "D"};
-
 const std::vector<std::string>& StyleKeyTexts()
 {
     static const std::vector<std::string> texts = [] {

@@ -5,21 +5,6 @@
 namespace
 {
 
-bool OnBoard(int x, int y)
-{
-    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
-}
-
-// The selected monster, when the selection is one.
-MonType* SelectedMonster(WorldType& world)
-{
-    const ::Selection& sel = world.Selection;
-    if (sel.Kind != SelectMonster || sel.Player < 0 || sel.Player >= PlayerCount || sel.Monster < 0 ||
-        sel.Monster >= world.Players[sel.Player].MonsterCount)
-        return nullptr;
-    return &world.Players[sel.Player].Monsters[sel.Monster];
-}
-
 void SelectWithZones(WorldType& world, int x, int y)
 {
     SelectCell(world, x, y);

@@ -7,16 +7,6 @@
 namespace
 {
 
-bool OnBoard(int x, int y)
-{
-    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
-}
-
-bool ValidPlayer(int player)
-{
-    return player >= 0 && player < PlayerCount;
-}
-
 bool ValidMonster(const WorldType& world, int player, int monster)
 {
     return ValidPlayer(player) && monster >= 0 && monster < world.Players[player].MonsterCount &&

@@ -1,27 +1,6 @@
 // The movement zone of the selected monster, and moving it.
 #include "rules/rules.h"
 
-namespace
-{
-
-bool OnBoard(int x, int y)
-{
-    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
-}
-
-MonType* SelectedMonster(WorldType& world)
-{
-    const ::Selection& sel = world.Selection;
-    if (sel.Kind != 1 || sel.Player < 0 || sel.Player >= PlayerCount)
-        return nullptr;
-    PlayerType& owner = world.Players[sel.Player];
-    if (sel.Monster < 0 || sel.Monster >= owner.MonsterCount || sel.Monster >= MaxMonsters)
-        return nullptr;
-    return &owner.Monsters[sel.Monster];
-}
-
-} // namespace
-
 bool CanPass(const WorldType& world, int x, int y, const MonType& monster)
 {
     if (!OnBoard(x, y))

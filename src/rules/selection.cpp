@@ -1,16 +1,6 @@
 // Setting up players and monsters, and what the selected cell holds.
 #include "rules/rules.h"
 
-namespace
-{
-
-bool OnBoard(int x, int y)
-{
-    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
-}
-
-} // namespace
-
 void InitPlayer(PlayerType& player, const std::string& name, int index, const int (&resources)[ResourceCount],
                 int life, const std::string& castle)
 {

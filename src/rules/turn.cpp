@@ -4,11 +4,6 @@
 namespace
 {
 
-bool ValidPlayer(int player)
-{
-    return player >= 0 && player < PlayerCount;
-}
-
 bool ValidResource(int index)
 {
     return index >= 0 && index < ResourceCount;

@@ -54,3 +54,24 @@ int CastleAt(const WorldType&, int x, int y)
         return 2;
     return 0;
 }
+
+bool OnBoard(int x, int y)
+{
+    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
+}
+
+bool ValidPlayer(int player)
+{
+    return player >= 0 && player < PlayerCount;
+}
+
+MonType* SelectedMonster(WorldType& world)
+{
+    const ::Selection& sel = world.Selection;
+    if (sel.Kind != SelectMonster || !ValidPlayer(sel.Player))
+        return nullptr;
+    PlayerType& owner = world.Players[sel.Player];
+    if (sel.Monster < 0 || sel.Monster >= owner.MonsterCount || sel.Monster >= MaxMonsters)
+        return nullptr;
+    return &owner.Monsters[sel.Monster];
+}

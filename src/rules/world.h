@@ -183,6 +183,13 @@ struct WorldType {
     DataType Catalogue;
 };
 
+// True when (x, y) is a cell of the board.
+bool OnBoard(int x, int y);
+// True for player 0 or 1.
+bool ValidPlayer(int player);
+// The monster the selection designates, when it designates one that lives (Kind 1).
+MonType* SelectedMonster(WorldType& world);
+
 // True when a live monster of either player stands on (x, y).
 bool MonsterAt(const WorldType& world, int x, int y);
 // 1 on a cell of player 0's castle, 2 on a cell of player 1's castle, else 0.

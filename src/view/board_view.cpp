@@ -29,11 +29,6 @@ CellLook LookOf(const BoardView& view, const QRect& pitch, const QRect& cell,
     return look;
 }
 
-bool OnBoard(int x, int y)
-{
-    return BoardGeometry::OnBoard(QPoint(x, y));
-}
-
 // True when every pixel of the picture has one colour.
 bool Flat(const QImage& picture)
 {
@@ -268,7 +263,7 @@ QPoint BoardGeometry::CellAt(QPoint pixel) const
 
 bool BoardGeometry::OnBoard(QPoint cell)
 {
-    return cell.x() >= 0 && cell.x() < BoardWidth && cell.y() >= 0 && cell.y() < BoardHeight;
+    return ::OnBoard(cell.x(), cell.y());
 }
 
 void BoardLayer::Forget()

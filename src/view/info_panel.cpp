@@ -54,9 +54,11 @@ void ShowPlace(const InfoPanel& panel, const WorldType& world)
     panel.L[1]->setCaption(GameText(TerrainName(code)));
 }
 
-void ShowValue(const InfoPanel& panel, int index, const char* icon, const QString& value)
+// Value index runs from 2 (life) to 5 (range), as the controls I2..I5 and L2..L5 are named.
+void ShowValue(const InfoPanel& panel, int index, const QString& value)
 {
-    panel.I[index]->loadPicture(*panel.StyleDirectory + "icon\\" + icon + ".bmp");
+    panel.I[index]->loadPicture(*panel.StyleDirectory + "icon\\" + ValueIcons[std::size_t(index - 2)] +
+                                ".bmp");
     panel.L[index]->setCaption(value);
     panel.I[index]->show();
 }
@@ -73,15 +75,15 @@ void ShowMonster(const InfoPanel& panel, const WorldType& world)
     panel.I[1]->loadPicture(*panel.BaseDirectory + "pic\\mon\\" + monster.Name + ".bmp");
     panel.L[1]->setCaption(GameText(monster.Name));
     panel.I[1]->show();
-    ShowValue(panel, 2, "live", QStringLiteral("%1/%2").arg(monster.Life).arg(monster.MaxLife));
-    ShowValue(panel, 3, "speed", QStringLiteral("%1/%2").arg(monster.MovesLeft).arg(monster.Speed));
-    ShowValue(panel, 4, "attac", QString::number(monster.Power));
+    ShowValue(panel, 2, QStringLiteral("%1/%2").arg(monster.Life).arg(monster.MaxLife));
+    ShowValue(panel, 3, QStringLiteral("%1/%2").arg(monster.MovesLeft).arg(monster.Speed));
+    ShowValue(panel, 4, QString::number(monster.Power));
 
     // A monster that strikes along a line shows how far: "1 (3)".
     QString range = QString::number(monster.Range);
     if (monster.LineRange > 1)
         range += QStringLiteral(" (%1)").arg(monster.LineRange);
-    ShowValue(panel, 5, "D", range);
+    ShowValue(panel, 5, range);
     panel.L[6]->setCaption(GameText(owner.Name));
 
     int slot = 1;

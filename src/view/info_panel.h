@@ -42,6 +42,10 @@ struct AbilityIcon {
     Ability Bit; // unused for "MonMagic"
 };
 extern const std::array<AbilityIcon, 21> AbilityIcons;
+
+// The style's icons beside a monster's life, moves, power and range ("icon\<name>.bmp"), in the
+// info panel (I2..I5) and in the book (BookRI2..BookRI5).
+constexpr std::array<const char*, 4> ValueIcons{"live", "speed", "attac", "D"};
 constexpr int MaxAbilityIcons = 15;
 
 // The terrain's name in the place view: "Non" for 0, "Green" for open ground (1 and 4 to 8),

@@ -5,11 +5,6 @@
 namespace
 {
 
-bool OnBoard(int x, int y)
-{
-    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
-}
-
 // Collects the broken invariants, each as one line built from streamed parts.
 class Report
 {
