@@ -2,6 +2,7 @@
 // then the redraws each applied rule asks for.
 #include "book/spell_book.h"
 #include "shell/game_window.h"
+#include "toolkit/image_control.h"
 #include "toolkit/speed_button.h"
 #include "view/info_panel.h"
 #include "view/player_status.h"
@@ -26,7 +27,7 @@ MouseButton ButtonOf(Qt::MouseButton button)
 void TGame::Layer_ClickMouseDown(Qt::MouseButton button, int x, int y)
 {
     Handle([&] {
-        const QPoint cell = Geometry.CellAt({x, y});
+        const QPoint cell = Geometry.CellAt({x, y}, Layer_Click->surfaceRatio());
         if (!BoardGeometry::OnBoard(cell))
             return;
         const ClickResult result =

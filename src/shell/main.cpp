@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
@@ -28,9 +29,14 @@ constexpr int UsageError = 2;
 
 enum class Mode { Play, Check, Help, Version, Error };
 
+// The window's scale the command line may ask for.
+constexpr double SmallestScale = 0.5;
+constexpr double LargestScale = 4;
+
 struct CommandLine {
     Mode mode = Mode::Play;
     QString folder; // the game folder given, or empty for the program's own
+    QString scale;  // the factor given, or empty for the desktop's own
     QString error;
 };
 
@@ -49,6 +55,12 @@ struct Options {
         QStringLiteral("game"),
         QStringLiteral("Plays the game in folder DIR instead of the program's own folder."),
         QStringLiteral("DIR")};
+    QCommandLineOption scale{
+        QStringLiteral("scale"),
+        QStringLiteral("Shows the window N times its ordinary size (N from 0.5 to 4, e.g. 1.5 or 2) "
+                       "instead of at the desktop's own scale. Pictures and text are drawn at the "
+                       "screen's full resolution."),
+        QStringLiteral("N")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options)
@@ -57,7 +69,8 @@ void Describe(QCommandLineParser& parser, const Options& options)
         QStringLiteral("Quillmoor: a two-player, hot-seat, turn-based tactical battle.\n"
                        "Every game is a folder of files; see README.txt in the game folder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game})
+    for (const QCommandLineOption& option :
+         {options.help, options.version, options.check, options.game, options.scale})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The game folder to check."),
                                  QStringLiteral("[DIR]"));
@@ -73,6 +86,17 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
     }
     const QStringList folders = parser.positionalArguments();
     command.folder = parser.value(options.game);
+    if (parser.isSet(options.scale)) {
+        bool number = false;
+        const double scale = QLocale::c().toDouble(parser.value(options.scale), &number);
+        if (!number || !(scale >= SmallestScale && scale <= LargestScale)) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--scale takes a number from 0.5 to 4, not '%1'.")
+                                .arg(parser.value(options.scale));
+            return command;
+        }
+        command.scale = QString::number(scale, 'g', 6);
+    }
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
@@ -149,6 +173,11 @@ int main(int argc, char** argv)
         if (!command.folder.isEmpty() && !QFileInfo(command.folder).isDir()) {
             std::fprintf(stderr, "%s: there is no game folder %s\n", argv[0], folder.c_str());
             return UsageError;
+        }
+        if (!command.scale.isEmpty()) {
+            // The asked factor replaces the desktop's: Qt's own scaling multiplies every size.
+            qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+            qputenv("QT_SCALE_FACTOR", command.scale.toLatin1());
         }
         return Play(argc, argv, folder);
     }

@@ -1,11 +1,13 @@
 #include "toolkit/image_control.h"
 
+#include "toolkit/device_pixels.h"
 #include "toolkit/picture_loader.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -27,6 +29,29 @@ void Key(const QImage& source, const QRect& rect, QRgb key, QImage& keyed)
     }
 }
 
+// The smallest device rectangle covering a layout rectangle.
+QRect DeviceRectCovering(const QRect& layout, qreal ratio)
+{
+    const int left = int(std::floor(layout.x() * ratio));
+    const int top = int(std::floor(layout.y() * ratio));
+    const int right = int(std::ceil((layout.x() + layout.width()) * ratio));
+    const int bottom = int(std::ceil((layout.y() + layout.height()) * ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// A painter that draws in device pixels of the widget, from its first device pixel.
+void PaintInDevicePixels(QPainter& painter, qreal ratio)
+{
+    if (ratio != 1)
+        painter.scale(1 / ratio, 1 / ratio);
+}
+
+// x / 255, rounded, for x up to 255 * 255.
+int DivideBy255(int x)
+{
+    return (x + (x >> 8) + 0x80) >> 8;
+}
+
 // Rows keyed at a time while painting: a band small enough to be reused from the heap.
 constexpr int KeyedBandRows = 32;
 // A Drawing that touched more rectangles than this asks for one repaint of all it touched.
@@ -43,6 +68,7 @@ void ImageControl::setStretch(bool on)
 {
     if (stretch_ != on) {
         stretch_ = on;
+        scaled_ = QImage();
         update();
     }
 }
@@ -51,29 +77,29 @@ void ImageControl::setTransparent(bool on)
 {
     if (transparent_ != on) {
         transparent_ = on;
+        scaled_ = QImage();
         update();
     }
 }
 
 void ImageControl::loadPicture(const std::string& gamePath)
 {
-    setPicture(LoadPicture(gamePath, Keying::Opaque));
+    setPicture(LoadPicture(gamePath, Keying::Opaque, devicePixelRatioF()));
 }
 
 void ImageControl::setPicture(const QImage& image)
 {
     picture_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    surface_ = false;
     keyed_ = QImage();
     keyedValid_ = false;
+    scaled_ = QImage();
     update();
 }
 
 void ImageControl::clearPicture()
 {
-    picture_ = QImage();
-    keyed_ = QImage();
-    keyedValid_ = false;
-    update();
+    setPicture(QImage());
 }
 
 bool ImageControl::hasPicture() const
@@ -86,19 +112,41 @@ QImage ImageControl::picture() const
     return picture_;
 }
 
+qreal ImageControl::surfaceRatio() const
+{
+    return surface_ ? surfaceRatio_ : devicePixelRatioF();
+}
+
 void ImageControl::setSurfaceSize(const QSize& size)
 {
-    picture_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QImage(DeviceSize(size, ratio).expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     picture_.fill(Qt::transparent);
+    surface_ = true;
+    surfaceRatio_ = ratio;
     keyed_ = QImage();
     keyedValid_ = false;
+    scaled_ = QImage();
     update();
 }
 
+// A picture shown pixel for pixel is drawn on as it is; any other is first drawn onto a new
+// surface as it is shown. A surface is always shown pixel for pixel.
 void ImageControl::ensureSurface()
 {
-    if (picture_.isNull())
+    if (surface_)
+        return;
+    if (picture_.isNull()) {
         setSurfaceSize(size());
+    } else if (shownAsItIs() && !(stretch_ && picture_.size() != size())) {
+        surface_ = true;
+        surfaceRatio_ = 1;
+    } else {
+        const QImage picture = picture_;
+        const QRect shown(QPoint(0, 0), stretch_ ? size() : picture.deviceIndependentSize().toSize());
+        setSurfaceSize(shown.size());
+        stretchDraw(shown, picture);
+    }
 }
 
 void ImageControl::fillRect(const QRect& rect, const QImage& pattern)
@@ -123,22 +171,76 @@ ImageControl::Drawing::~Drawing()
     control_.pictureChanged(changed_);
 }
 
+// The pattern keeps its size in layout pixels: on a dense screen it is scaled as a picture is.
 void ImageControl::Drawing::fillRect(const QRect& rect, const QImage& pattern)
 {
     if (pattern.isNull())
         return;
+    const qreal ratio = control_.surfaceRatio_;
+    const QRect target = DeviceRect(rect, ratio);
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    painter_.fillRect(rect, QBrush(pattern));
-    changed_.push_back(rect);
+    if (ratio == 1 && pattern.devicePixelRatio() == 1) {
+        painter_.fillRect(target, QBrush(pattern));
+    } else {
+        painter_.fillRect(target, QBrush(tileOf(pattern, ratio)));
+    }
+    changed_.push_back(target);
+}
+
+const QImage& ImageControl::Drawing::tileOf(const QImage& pattern, qreal ratio)
+{
+    if (tile_.isNull() || tileFrom_ != pattern.cacheKey()) {
+        tile_ = ScaledPicture(pattern, DeviceSize(pattern.deviceIndependentSize().toSize(), ratio));
+        tileFrom_ = pattern.cacheKey();
+    }
+    return tile_;
 }
 
 void ImageControl::Drawing::stretchDraw(const QRect& rect, const QImage& picture)
 {
     if (picture.isNull())
         return;
+    const qreal ratio = control_.surfaceRatio_;
+    const QRect target = DeviceRect(rect, ratio);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_.drawImage(rect, picture);
-    changed_.push_back(rect);
+    if (ratio == 1 && picture.devicePixelRatio() == 1) {
+        painter_.drawImage(target, picture);
+    } else if (!target.isEmpty()) {
+        const QImage scaled = ScaledPicture(picture, target.size());
+        if (control_.transparent_ && scaled.hasAlphaChannel())
+            stampSmoothEdges(target.topLeft(), scaled);
+        else
+            painter_.drawImage(target.topLeft(), scaled);
+    }
+    changed_.push_back(target);
+}
+
+// On a see-through surface the key colour stands for "nothing here": a partly covering pixel
+// of the picture is laid over nothing rather than over the key colour, or it would show as a
+// fringe of that colour once keyed.
+void ImageControl::Drawing::stampSmoothEdges(const QPoint& at, const QImage& picture)
+{
+    QImage& surface = control_.picture_;
+    const QRgb key = BottomLeft(surface);
+    const QRect area = QRect(at, picture.size()).intersected(surface.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y - at.y())) - at.x();
+        auto* to = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb s = from[x];
+            const int alpha = qAlpha(s);
+            if (alpha == 0)
+                continue;
+            if (alpha == 255 || to[x] == key) {
+                to[x] = s;
+                continue;
+            }
+            const QRgb d = to[x];
+            const int rest = 255 - alpha;
+            to[x] = qRgba(qRed(s) + DivideBy255(qRed(d) * rest), qGreen(s) + DivideBy255(qGreen(d) * rest),
+                          qBlue(s) + DivideBy255(qBlue(d) * rest), alpha + DivideBy255(qAlpha(d) * rest));
+        }
+    }
 }
 
 void ImageControl::pictureChanged(const std::vector<QRect>& rects)
@@ -149,13 +251,12 @@ void ImageControl::pictureChanged(const std::vector<QRect>& rects)
     if (all.isEmpty())
         return;
     keyedValid_ = false;
-    if (stretch_ && picture_.size() != size()) {
-        update();
-    } else if (rects.size() > SeparateRepaints) {
-        update(all);
+    const qreal ratio = surfaceRatio_;
+    if (rects.size() > SeparateRepaints) {
+        update(LayoutRectCovering(all, ratio));
     } else {
         for (const QRect& rect : rects)
-            update(rect.intersected(picture_.rect()));
+            update(LayoutRectCovering(rect.intersected(picture_.rect()), ratio));
     }
 }
 
@@ -172,11 +273,49 @@ void ImageControl::paintKeyed(QPainter& painter, const QRect& part) const
     }
 }
 
+bool ImageControl::shownAsItIs() const
+{
+    if (surface_)
+        return true;
+    return devicePixelRatioF() == 1 && picture_.devicePixelRatio() == 1;
+}
+
+const QImage& ImageControl::scaledForScreen(qreal ratio) const
+{
+    const QSize shown = stretch_ ? size() : picture_.deviceIndependentSize().toSize();
+    const QSize device = DeviceSize(shown, ratio);
+    if (scaled_.isNull() || scaledFrom_ != picture_.cacheKey() || scaled_.size() != device) {
+        scaled_ = ScaledPicture(transparent_ ? KeyedPicture(picture_) : picture_, device);
+        scaledFrom_ = picture_.cacheKey();
+    }
+    return scaled_;
+}
+
 void ImageControl::paintEvent(QPaintEvent* event)
 {
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    if (!shownAsItIs()) {
+        const qreal ratio = devicePixelRatioF();
+        const QImage& scaled = scaledForScreen(ratio);
+        PaintInDevicePixels(painter, ratio);
+        const QRect part = DeviceRectCovering(event->rect(), ratio).intersected(scaled.rect());
+        if (!part.isEmpty())
+            painter.drawImage(part.topLeft(), scaled, part);
+        return;
+    }
+    if (surface_) {
+        PaintInDevicePixels(painter, surfaceRatio_);
+        const QRect part = DeviceRectCovering(event->rect(), surfaceRatio_).intersected(picture_.rect());
+        if (part.isEmpty())
+            return;
+        if (transparent_)
+            paintKeyed(painter, part);
+        else
+            painter.drawImage(part.topLeft(), picture_, part);
+        return;
+    }
     if (stretch_ && picture_.size() != size()) {
         if (!transparent_) {
             painter.drawImage(rect(), picture_);
@@ -201,11 +340,16 @@ void ImageControl::paintEvent(QPaintEvent* event)
         painter.drawImage(part.topLeft(), picture_, part);
 }
 
+// The device pixel under the press, counted in the window (where a real screen's pointer is
+// always on a whole device pixel), less the device pixel where the control's first one is shown.
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
-    const QPoint at = event->position().toPoint();
-    emit mouseDown(event->button(), at.x(), at.y());
+    const qreal ratio = surfaceRatio();
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    const QPointF inWindow = event->position() + QPointF(origin);
+    emit mouseDown(event->button(), DeviceCoordinate(inWindow.x(), ratio) - DeviceCoordinate(origin.x(), ratio),
+                   DeviceCoordinate(inWindow.y(), ratio) - DeviceCoordinate(origin.y(), ratio));
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)

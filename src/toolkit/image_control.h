@@ -1,4 +1,8 @@
 // The game's picture control: the background, the board layers, the book and the info pictures.
+//
+// Places and sizes are layout pixels. On a screen with more device pixels to the layout pixel,
+// a picture is shown scaled to the screen's pixels (ScaledPicture), and a drawing surface is
+// made at the screen's resolution and drawn on in its pixels, so what is drawn stays sharp.
 #pragma once
 
 #include <QImage>
@@ -21,22 +25,26 @@ class ImageControl : public QWidget
     void setTransparent(bool on);
     bool transparent() const { return transparent_; }
 
-    // The control's picture from a BMP (throws DataError).
+    // The control's picture from a BMP (throws DataError); on a dense screen the file's double
+    // when there is a good one (LoadPicture).
     void loadPicture(const std::string& gamePath);
+    // A picture's layout size is its size divided by its own device pixel ratio.
     void setPicture(const QImage& image);
     void clearPicture();
     bool hasPicture() const;
-    // What is shown, before keying.
+    // What is shown, before keying: the picture as set, or the drawing surface in device pixels.
     QImage picture() const;
+    // Device pixels to the layout pixel of the drawing surface (else of the screen).
+    qreal surfaceRatio() const;
 
-    // Drawing surface: the picture itself; created at the control's size (filled transparent)
-    // when there is none.
+    // Drawing surface: the picture itself (at a factor of 1); created at the control's size
+    // (filled transparent) when there is none. Rectangles are in layout pixels.
     // Tiles the pattern over rect, the pattern's origin at the surface's (0,0).
     void fillRect(const QRect& rect, const QImage& pattern);
     // Scales the picture into rect; its transparent pixels (keyed by LoadPicture) leave the surface as it
-    // was.
+    // was. On a see-through surface a picture's smooth edge never blends with the key colour.
     void stretchDraw(const QRect& rect, const QImage& picture);
-    // (Re)creates an empty surface.
+    // (Re)creates an empty surface of the given layout size at the screen's resolution.
     void setSurfaceSize(const QSize& size);
 
     // Many drawings on the surface in a row, as fillRect and stretchDraw make them one by one, with
@@ -53,13 +61,20 @@ class ImageControl : public QWidget
         void stretchDraw(const QRect& rect, const QImage& picture);
 
       private:
+        void stampSmoothEdges(const QPoint& at, const QImage& picture);
+        const QImage& tileOf(const QImage& pattern, qreal ratio);
+
         ImageControl& control_;
         QPainter painter_;
         std::vector<QRect> changed_;
+        QImage tile_; // the last pattern scaled for a dense screen
+        qint64 tileFrom_ = 0;
     };
 
   signals:
-    void mouseDown(Qt::MouseButton button, int x, int y); // press, in control pixels
+    // A press, at the surface's pixel under it: the device pixel the screen shows there, counted
+    // from the control's first device pixel (at a factor of 1, the control's pixel).
+    void mouseDown(Qt::MouseButton button, int x, int y);
     void clicked();
 
   protected:
@@ -74,14 +89,22 @@ class ImageControl : public QWidget
     void ensureSurface();
     void pictureChanged(const std::vector<QRect>& rects);
     void paintKeyed(QPainter& painter, const QRect& part) const;
+    // Shown as it is, pixel for pixel (at a factor of 1, or a surface).
+    bool shownAsItIs() const;
+    const QImage& scaledForScreen(qreal ratio) const;
 
     QImage picture_; // Format_ARGB32_Premultiplied
+    bool surface_ = false;
+    qreal surfaceRatio_ = 1;
     // A see-through picture scaled to the control is keyed as a whole, and kept until the picture
     // changes. One shown at its natural size is keyed as it is painted, part by part, so a board
     // layer costs no second copy of itself.
     mutable QImage keyed_;
     mutable bool keyedValid_ = false;
     mutable QRgb keyedKey_ = 0;
+    // A picture on a dense screen: keyed as needed, then scaled to the device pixels it covers.
+    mutable QImage scaled_;
+    mutable qint64 scaledFrom_ = 0;
     bool stretch_ = false;
     bool transparent_ = false;
     bool pressed_ = false;

@@ -5,6 +5,30 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
+namespace
+{
+
+// The layouts were made on a screen of 96 dots to the inch, where a point is 96 / 72 pixels. A
+// size in points means that many pixels on every desktop, so a desktop set to larger text does
+// not grow the labels out of their places; the window's own scaling enlarges everything alike.
+constexpr qreal LayoutPixelsPerPoint = 96.0 / 72.0;
+
+int PixelsOfPoints(qreal points)
+{
+    return std::max(1, qRound(points * LayoutPixelsPerPoint));
+}
+
+// The application's default size, in layout pixels.
+int DefaultPixelSize()
+{
+    const QFont font = QApplication::font();
+    return font.pixelSize() > 0 ? font.pixelSize() : PixelsOfPoints(font.pointSizeF());
+}
+
+} // namespace
+
 LabelControl::LabelControl(QWidget* parent, const QString& name) : QWidget(parent), font_(font())
 {
     setObjectName(name);
@@ -29,17 +53,14 @@ void LabelControl::setFontColour(const QColor& c)
 // A height or size of 0 or less means the platform's default, as it does for the game's fonts.
 void LabelControl::setFontPixelHeight(int px)
 {
-    if (px > 0)
-        font_.setPixelSize(px);
-    else
-        font_.setPointSizeF(QApplication::font().pointSizeF());
+    font_.setPixelSize(px > 0 ? px : DefaultPixelSize());
     fit();
     update();
 }
 
 void LabelControl::setFontPointSize(int pt)
 {
-    font_.setPointSizeF(pt > 0 ? qreal(pt) : QApplication::font().pointSizeF());
+    font_.setPixelSize(pt > 0 ? PixelsOfPoints(pt) : DefaultPixelSize());
     fit();
     update();
 }

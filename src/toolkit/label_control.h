@@ -17,7 +17,9 @@ class LabelControl : public QWidget
     QColor fontColour() const { return fontColour_; }
     // Design fonts are given as character height in pixels.
     void setFontPixelHeight(int px);
-    // Style "Size" keys give points. For either, 0 or less gives the application's default size.
+    // Style "Size" keys give points, turned into pixels as on a screen of 96 dots to the inch
+    // (N points are N x 96 / 72 pixels, rounded), whatever the desktop's own setting. For
+    // either, 0 or less gives the application's default size, in pixels too.
     void setFontPointSize(int pt);
     void setFontName(const QString& face);
     void setFontStyle(bool bold, bool italic);

@@ -145,31 +145,115 @@ QImage KeyedPicture(const QImage& image)
     return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+std::string DoublePicturePath(const std::string& gamePath)
+{
+    const std::size_t name = gamePath.find_last_of("\\/");
+    const std::size_t dot = gamePath.rfind('.');
+    if (dot == std::string::npos || (name != std::string::npos && dot < name))
+        return gamePath + "@2x";
+    return gamePath.substr(0, dot) + "@2x" + gamePath.substr(dot);
+}
+
+namespace
+{
+
+struct Cache {
+    std::mutex mutex;
+    std::unordered_map<std::string, CachedPicture> pictures;
+    // Ordinary pictures found without a double, with the stamp they had then.
+    std::unordered_map<std::string, FileStamp> withoutDouble;
+};
+
+Cache& TheCache()
+{
+    static Cache cache;
+    return cache;
+}
+
 // The cache is keyed by the path as the game wrote it. Mapping that onto the file system costs
 // far more than the one stat that tells whether the mapped file is still there and unchanged,
 // so the mapping is made again only when the file is gone (renamed, say, to other letter case).
-QImage LoadPicture(const std::string& gamePath, Keying keying)
+// Null when there is no such file.
+CachedPicture* Cached(Cache& cache, const std::string& gamePath, std::string& mappedPath)
 {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, CachedPicture> cache;
-
-    std::lock_guard lock(mutex);
-    auto found = cache.find(gamePath);
+    auto found = cache.pictures.find(gamePath);
     FileStamp stamp;
-    if (found == cache.end() || !StampOf(found->second.path, stamp) || stamp != found->second.stamp) {
-        const std::string path = GamePath(gamePath);
-        if (!StampOf(path, stamp)) {
-            if (found != cache.end())
-                cache.erase(found);
-            Fail(path, "the file does not exist or cannot be opened");
-        }
-        CachedPicture entry = Read(path, stamp);
-        found = cache.insert_or_assign(gamePath, std::move(entry)).first;
+    if (found != cache.pictures.end() && StampOf(found->second.path, stamp) && stamp == found->second.stamp)
+        return &found->second;
+    mappedPath = GamePath(gamePath);
+    if (!StampOf(mappedPath, stamp)) {
+        if (found != cache.pictures.end())
+            cache.pictures.erase(found);
+        return nullptr;
     }
-    CachedPicture& entry = found->second;
+    return &cache.pictures.insert_or_assign(gamePath, Read(mappedPath, stamp)).first->second;
+}
+
+// The double of a picture, when there is one the game can use: exactly twice as wide and as high
+// and not older than the picture (DoubleAgeAllowanceNs), else null. A double that cannot be read
+// is passed over as a missing one (the game folder's check reports it); the search for a
+// missing double is made again only when the picture changes.
+CachedPicture* UsableDouble(Cache& cache, const std::string& gamePath, const CachedPicture& ordinary)
+{
+    const auto without = cache.withoutDouble.find(gamePath);
+    if (without != cache.withoutDouble.end() && without->second == ordinary.stamp)
+        return nullptr;
+    CachedPicture* twice = nullptr;
+    try {
+        std::string mapped;
+        twice = Cached(cache, DoublePicturePath(gamePath), mapped);
+    } catch (const DataError&) {
+        twice = nullptr;
+    }
+    if (!twice) {
+        cache.withoutDouble.insert_or_assign(gamePath, ordinary.stamp);
+        return nullptr;
+    }
+    cache.withoutDouble.erase(gamePath);
+    if (!DoubleProblem(ordinary.opaque.size(), ordinary.stamp.modifiedNs, twice->opaque.size(),
+                       twice->stamp.modifiedNs)
+             .empty())
+        return nullptr;
+    if (twice->opaque.devicePixelRatio() != 2)
+        twice->opaque.setDevicePixelRatio(2);
+    return twice;
+}
+
+QImage Shown(CachedPicture& entry, Keying keying)
+{
     if (keying == Keying::Opaque)
         return entry.opaque;
-    if (entry.keyed.isNull())
+    if (entry.keyed.isNull()) {
         entry.keyed = KeyedPicture(entry.opaque);
+        entry.keyed.setDevicePixelRatio(entry.opaque.devicePixelRatio());
+    }
     return entry.keyed;
+}
+
+} // namespace
+
+std::string DoubleProblem(QSize size, std::int64_t modifiedNs, QSize doubleSize, std::int64_t doubleModifiedNs)
+{
+    if (doubleSize != size * 2)
+        return "it is " + std::to_string(doubleSize.width()) + " x " + std::to_string(doubleSize.height()) +
+               " pixels, not twice the picture's " + std::to_string(size.width()) + " x " +
+               std::to_string(size.height());
+    if (doubleModifiedNs < modifiedNs - DoubleAgeAllowanceNs)
+        return "it is older than the picture, which was changed after it";
+    return std::string();
+}
+
+QImage LoadPicture(const std::string& gamePath, Keying keying, double ratio)
+{
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    std::string mapped = gamePath;
+    CachedPicture* entry = Cached(cache, gamePath, mapped);
+    if (!entry)
+        Fail(mapped, "the file does not exist or cannot be opened");
+    if (ratio > 1) {
+        if (CachedPicture* twice = UsableDouble(cache, gamePath, *entry))
+            return Shown(*twice, keying);
+    }
+    return Shown(*entry, keying);
 }

@@ -1,5 +1,11 @@
 // Every picture of the game is read here.
 //
+// On a screen with more than one device pixel to the layout pixel, a picture's double is used
+// where there is a good one: "pic\mon\Goblin@2x.bmp" beside "pic\mon\Goblin.bmp", exactly
+// twice as wide and as high and not older than it (so a picture changed after its double was
+// made shows as changed). It comes with a device pixel ratio of 2, and so keeps the layout size
+// of the ordinary picture. Games without doubles look as they always did.
+//
 // LoadPicture maps the path through GamePath and raises DataError naming the file when it is
 // missing, shorter than its header says (length < pixel data offset + row stride * height),
 // larger than any picture of the game needs (LargestPicturePixels) or not a BMP that can be
@@ -8,6 +14,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 #include <cstdint>
 #include <string>
@@ -20,8 +27,18 @@ constexpr std::int64_t LargestPicturePixels = std::int64_t(4096) * 2048;
 // Keyed: pixels of the colour of the bottom-left pixel become fully transparent.
 enum class Keying { Keyed, Opaque };
 
-// The result is Format_ARGB32_Premultiplied.
-QImage LoadPicture(const std::string& gamePath, Keying keying = Keying::Keyed);
+// The result is Format_ARGB32_Premultiplied. `ratio`: device pixels to the layout pixel of the
+// screen the picture is for; above 1 a good double is taken.
+QImage LoadPicture(const std::string& gamePath, Keying keying = Keying::Keyed, double ratio = 1);
+
+// "pic\mon\Goblin.bmp" -> "pic\mon\Goblin@2x.bmp" (a name without extension gets "@2x").
+std::string DoublePicturePath(const std::string& gamePath);
+// Copying a game folder writes its files one by one, in any order: a double up to this much
+// older than its picture still counts as made with it.
+constexpr std::int64_t DoubleAgeAllowanceNs = std::int64_t(2) * 1000 * 1000 * 1000;
+// Why a double of that size and age is not used for a picture of this size and age, in words;
+// empty when it is used.
+std::string DoubleProblem(QSize size, std::int64_t modifiedNs, QSize doubleSize, std::int64_t doubleModifiedNs);
 
 // The bytes of a BMP file, checked as LoadPicture checks them and decoded as they are (neither
 // keyed nor converted); path only names the file in the error.

@@ -1,5 +1,6 @@
 #include "toolkit/speed_button.h"
 
+#include "toolkit/device_pixels.h"
 #include "toolkit/picture_loader.h"
 
 #include <QMouseEvent>
@@ -80,7 +81,7 @@ void SpeedButton::setGlyph(const QImage& strip)
 
 void SpeedButton::loadGlyph(const std::string& gamePath)
 {
-    glyph_ = LoadPicture(gamePath, Keying::Keyed);
+    glyph_ = LoadPicture(gamePath, Keying::Keyed, devicePixelRatioF());
     updateGeometry();
     update();
 }
@@ -105,11 +106,13 @@ int SpeedButton::shownGlyphIndex() const
     return state < numGlyphs_ ? state : Normal;
 }
 
+// In layout pixels: a double strip has the size of its ordinary one.
 QSize SpeedButton::sizeHint() const
 {
     if (glyph_.isNull())
         return QSize(23, 22);
-    return QSize(glyph_.width() / numGlyphs_ + 6, glyph_.height() + 6);
+    const QSize strip = glyph_.deviceIndependentSize().toSize();
+    return QSize(strip.width() / numGlyphs_ + 6, strip.height() + 6);
 }
 
 void SpeedButton::paintEvent(QPaintEvent*)
@@ -130,8 +133,19 @@ void SpeedButton::paintEvent(QPaintEvent*)
     if (partWidth <= 0)
         return;
     const QRect part(shownGlyphIndex() * partWidth, 0, partWidth, glyph_.height());
-    const QPoint at((width() - partWidth) / 2, (height() - glyph_.height()) / 2);
-    painter.drawImage(at, glyph_, part);
+    const qreal glyphRatio = glyph_.devicePixelRatio();
+    const QSize shown(qRound(partWidth / glyphRatio), qRound(glyph_.height() / glyphRatio));
+    const QPoint at((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1 && glyphRatio == 1) {
+        painter.drawImage(at, glyph_, part);
+        return;
+    }
+    // On a dense screen the glyph is scaled to the device pixels it covers and drawn in them.
+    const QRect target = DeviceRect(QRect(at, shown), ratio);
+    const QImage glyph = ScaledPicture(glyph_.copy(part), target.size());
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(target.topLeft(), glyph);
 }
 
 void SpeedButton::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,10 +1,12 @@
 #include "view/board_view.h"
 
+#include "toolkit/device_pixels.h"
 #include "toolkit/image_control.h"
 #include "toolkit/picture_loader.h"
 
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -66,7 +68,9 @@ class Pass
     {
         auto found = pictures_.find(relative);
         if (found == pictures_.end())
-            found = pictures_.emplace(relative, LoadPicture(*view_.BaseDirectory + relative, Keying::Keyed))
+            found = pictures_
+                        .emplace(relative, LoadPicture(*view_.BaseDirectory + relative, Keying::Keyed,
+                                                       layer_.Control->devicePixelRatioF()))
                         .first;
         return found->second;
     }
@@ -261,6 +265,24 @@ QPoint BoardGeometry::CellAt(QPoint pixel) const
     return QPoint(FloorDivide(pixel.x(), PitchX()), FloorDivide(pixel.y(), PitchY()));
 }
 
+// The last cell whose first device pixel is at or before the pixel, on each axis.
+QPoint BoardGeometry::CellAt(QPoint devicePixel, qreal ratio) const
+{
+    if (ratio == 1)
+        return CellAt(devicePixel);
+    if (PitchX() <= 0 || PitchY() <= 0 || ratio <= 0)
+        return QPoint(-1, -1);
+    const auto along = [ratio](int pixel, int pitch) {
+        int cell = int(std::floor(pixel / (pitch * ratio)));
+        while (DeviceCoordinate(qreal(cell + 1) * pitch, ratio) <= pixel)
+            ++cell;
+        while (DeviceCoordinate(qreal(cell) * pitch, ratio) > pixel)
+            --cell;
+        return cell;
+    };
+    return QPoint(along(devicePixel.x(), PitchX()), along(devicePixel.y(), PitchY()));
+}
+
 bool BoardGeometry::OnBoard(QPoint cell)
 {
     return ::OnBoard(cell.x(), cell.y());
@@ -300,9 +322,10 @@ std::string TerrainPicture(int code)
 // nothing.
 void DrawBackground(BoardView& view)
 {
-    const QImage picture = LoadPicture(*view.StyleDirectory + "background.bmp", Keying::Opaque);
+    const QImage picture =
+        LoadPicture(*view.StyleDirectory + "background.bmp", Keying::Opaque, view.BackGround->devicePixelRatioF());
     const QRect client = view.Window->rect();
-    if (picture.size() == client.size()) {
+    if (picture.deviceIndependentSize().toSize() == client.size()) {
         if (view.BackGround->picture().cacheKey() != picture.cacheKey())
             view.BackGround->setPicture(picture);
         return;

@@ -51,6 +51,9 @@ struct BoardGeometry {
     // Off the board, or with a pitch of 0 or less, the answer is off the board too: check it
     // with OnBoard.
     QPoint CellAt(QPoint pixel) const;
+    // The cell drawn at a device pixel of the layers on a screen of the given factor, where each
+    // edge of the layout falls on the device pixel DeviceCoordinate gives.
+    QPoint CellAt(QPoint devicePixel, qreal ratio) const;
     static bool OnBoard(QPoint cell);
 };
 

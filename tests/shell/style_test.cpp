@@ -74,7 +74,7 @@ TEST(StyleKeys, ActInFileOrderOnEveryFamily)
          [](TGame& g) {
              EXPECT_EQ(g.Geometry.SizeX, 37);
              EXPECT_EQ(g.Geometry.StartX, -7);
-             EXPECT_EQ(g.BookLN[0]->gameFont().pointSize(), 18);
+             EXPECT_EQ(g.BookLN[0]->gameFont().pixelSize(), 24); // 18 points at 96 dots to the inch
              EXPECT_EQ(g.Pic[3]->width(), 16);
          }},
         {"a line before the multipliers uses the old scale",
@@ -108,7 +108,7 @@ TEST(StyleKeys, ActInFileOrderOnEveryFamily)
              EXPECT_EQ(g.BookLN[0]->fontColour().rgb(), qRgb(255, 0, 0));
              EXPECT_EQ(g.InfoL[1]->gameFont().family(), QStringLiteral(" Century Gothic"));
              EXPECT_EQ(g.Res0[3]->fontColour().rgb(), qRgb(0, 0, 0));
-             EXPECT_EQ(g.InfoL[2]->gameFont().pointSize(), 18);
+             EXPECT_EQ(g.InfoL[2]->gameFont().pixelSize(), 24);
              EXPECT_EQ(g.Name1->fontColour().rgb(), g.palette().color(QPalette::Text).rgb());
              EXPECT_EQ(g.Res0[2]->fontColour().rgb(), qRgb(128, 128, 128));
          }},

@@ -1,0 +1,55 @@
+#include "toolkit/device_pixels.h"
+
+#include <algorithm>
+#include <cmath>
+
+int DeviceCoordinate(qreal logical, qreal ratio)
+{
+    return int(std::floor(logical * ratio + 0.5));
+}
+
+QRect DeviceRect(const QRect& logical, qreal ratio)
+{
+    const int left = DeviceCoordinate(logical.x(), ratio);
+    const int top = DeviceCoordinate(logical.y(), ratio);
+    return QRect(left, top, DeviceCoordinate(logical.x() + logical.width(), ratio) - left,
+                 DeviceCoordinate(logical.y() + logical.height(), ratio) - top);
+}
+
+QSize DeviceSize(QSize logical, qreal ratio)
+{
+    return DeviceRect(QRect(QPoint(0, 0), logical), ratio).size();
+}
+
+QRect LayoutRectCovering(const QRect& device, qreal ratio)
+{
+    if (device.isEmpty())
+        return QRect();
+    const int left = int(std::floor(device.x() / ratio));
+    const int top = int(std::floor(device.y() / ratio));
+    const int right = int(std::ceil((device.x() + device.width()) / ratio));
+    const int bottom = int(std::ceil((device.y() + device.height()) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QImage ScaledPicture(const QImage& picture, QSize size)
+{
+    QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result;
+    if (source.isNull() || size.isEmpty()) {
+        result = QImage();
+    } else if (size == source.size()) {
+        result = source;
+    } else if (size.width() % source.width() == 0 && size.height() % source.height() == 0) {
+        result = source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        const int whole = std::max({1, (size.width() + source.width() - 1) / source.width(),
+                                    (size.height() + source.height() - 1) / source.height()});
+        if (whole > 1)
+            source = source.scaled(source.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        result = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (!result.isNull() && result.devicePixelRatio() != 1)
+        result.setDevicePixelRatio(1);
+    return result;
+}
