@@ -15,10 +15,11 @@ QImage Flat(int w, int h, const QColor& c)
     return img;
 }
 
-// A 40x40 grass tile. The palette gives the tint; the same seed keeps the family look.
-QImage Terrain(const QColor& base, const QColor& tuft, const QColor& flower, unsigned seed)
+// A grass tile of 40 units a side. The palette gives the tint; the same seed keeps the family look.
+QImage Terrain(const QColor& base, const QColor& tuft, const QColor& flower, unsigned seed, int scale)
 {
-    QImage img(40, 40, QImage::Format_RGB32);
+    const int size = 40 * scale;
+    QImage img(size, size, QImage::Format_RGB32);
     Noise n(seed);
     // Soft, low-frequency mottling from a few large blobs, then fine grain.
     std::vector<QPointF> blobs;
@@ -27,18 +28,28 @@ QImage Terrain(const QColor& base, const QColor& tuft, const QColor& flower, uns
         blobs.emplace_back(n.unit() * 40, n.unit() * 40);
         blobLight.push_back(n.unit() * 2 - 1);
     }
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 40; ++x) {
+    // One grain draw a unit, in the same order at every scale, so the tufts and flowers drawn
+    // after them land in the same places; a double takes a finer grain of its own, one a pixel.
+    std::vector<double> grain(40 * 40);
+    for (double& g : grain)
+        g = n.unit();
+    Noise fine(seed ^ 0x9E3779B9u);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            // the pixel's middle in units
+            const double ux = (x + 0.5) / scale - 0.5;
+            const double uy = (y + 0.5) / scale - 0.5;
             double light = 0;
             for (size_t i = 0; i < blobs.size(); ++i) {
                 // distance on a torus, so the tile has no seam
-                double dx = std::fabs(x - blobs[i].x());
-                double dy = std::fabs(y - blobs[i].y());
+                double dx = std::fabs(ux - blobs[i].x());
+                double dy = std::fabs(uy - blobs[i].y());
                 dx = std::min(dx, 40 - dx);
                 dy = std::min(dy, 40 - dy);
                 light += blobLight[i] * std::exp(-(dx * dx + dy * dy) / 90.0);
             }
-            light = light * 9 + (n.unit() - 0.5) * 10;
+            const double g = scale == 1 ? grain[size_t(y) * 40 + x] : fine.unit();
+            light = light * 9 + (g - 0.5) * 10;
             img.setPixel(x, y,
                          QColor(std::clamp(int(base.red() + light), 0, 255),
                                 std::clamp(int(base.green() + light * 1.2), 0, 255),
@@ -48,6 +59,7 @@ QImage Terrain(const QColor& base, const QColor& tuft, const QColor& flower, uns
     }
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     // grass tufts: short strokes, lit tip up-left
     for (int i = 0; i < 9; ++i) {
         const qreal x = 3 + n.unit() * 34;
@@ -72,15 +84,15 @@ QImage Terrain(const QColor& base, const QColor& tuft, const QColor& flower, uns
     // The bottom-left pixel is the key of the tile: give it a colour the tile uses nowhere
     // else, one step away from its neighbour, so only this one pixel is see-through.
     std::set<QRgb> used;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            if (!(x == 0 && y == 39))
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (!(x == 0 && y == size - 1))
                 used.insert(img.pixel(x, y) & 0xFFFFFF);
-    QColor corner = QColor(img.pixel(1, 39));
+    QColor corner = QColor(img.pixel(1, size - 1));
     for (int step = 1; used.count(corner.rgb() & 0xFFFFFF); ++step)
         corner = QColor(corner.red(), std::clamp(corner.green() + ((step % 2) ? step : -step), 0, 255),
                         corner.blue());
-    img.setPixel(0, 39, corner.rgb());
+    img.setPixel(0, size - 1, corner.rgb());
     return img;
 }
 
@@ -124,12 +136,12 @@ void Tower(QPainter& p, const QRectF& r, const QColor& stone, const QColor& roof
     Banner(p, r.center().x(), r.top() - 27, flag);
 }
 
-QImage Castle(const QColor& flag, const QColor& roof)
+QImage Castle(const QColor& flag, const QColor& roof, int scale)
 {
-    QImage img = Scratch(85, 83);
+    QImage img = Scratch(85, 83, scale);
     {
         QPainter p(&img);
-        Smooth(p);
+        Smooth(p, scale);
         const QColor stone(176, 168, 152);
         // mound of earth under the walls
         BodyEllipse(p, QRectF(3, 62, 79, 19), QColor(110, 96, 70), 0.8);
@@ -171,15 +183,15 @@ QImage Castle(const QColor& flag, const QColor& roof)
         hang.closeSubpath();
         Body(p, hang, flag, 0.6);
     }
-    return Harden(img);
+    return Harden(img, scale);
 }
 
-QImage Corpse()
+QImage Corpse(int scale)
 {
-    QImage img = Scratch(40, 40);
+    QImage img = Scratch(40, 40, scale);
     {
         QPainter p(&img);
-        Smooth(p);
+        Smooth(p, scale);
         const QColor bone(226, 218, 190);
         // low grave mound
         BodyEllipse(p, QRectF(4, 24, 32, 13), QColor(112, 86, 56), 0.8);
@@ -204,20 +216,22 @@ QImage Corpse()
         for (qreal x = 17.5; x < 23; x += 2)
             p.drawLine(QPointF(x, 22), QPointF(x, 24.5));
     }
-    return Harden(img);
+    return Harden(img, scale);
 }
 
 // Markers drawn without antialiasing: every pixel is either the marker's colour or the key.
-QImage Marker(const std::function<void(QPainter&)>& paint)
+// They are painted in whole units, so a double is every unit as a square of scale pixels.
+QImage Marker(int scale, const std::function<void(QPainter&)>& paint)
 {
-    QImage img(40, 40, QImage::Format_RGB32);
+    QImage img(40 * scale, 40 * scale, QImage::Format_RGB32);
     img.fill(Key);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, false);
+        p.scale(scale, scale);
         paint(p);
     }
-    img.setPixel(0, 39, Key.rgb());
+    img.setPixel(0, img.height() - 1, Key.rgb());
     return img;
 }
 
@@ -251,23 +265,23 @@ void Dots(QPainter& p, const QColor& c, int step, int size, int margin)
 
 } // namespace
 
-void AddBoardPictures(std::vector<Picture>& out)
+void AddBoardPictures(std::vector<Picture>& out, int scale)
 {
-    out.push_back({"pic/nill.bmp", Flat(8, 8, Key)});
+    out.push_back({"pic/nill.bmp", Flat(8 * scale, 8 * scale, Key)});
 
-    out.push_back(
-        {"pic/place/C.bmp", Terrain(QColor(92, 138, 58), QColor(70, 120, 40), QColor(236, 226, 120), 7)});
-    out.push_back(
-        {"pic/place/A.bmp", Terrain(QColor(150, 104, 64), QColor(160, 76, 46), QColor(236, 92, 70), 7)});
-    out.push_back(
-        {"pic/place/B.bmp", Terrain(QColor(66, 116, 122), QColor(52, 92, 126), QColor(160, 196, 252), 7)});
+    out.push_back({"pic/place/C.bmp",
+                   Terrain(QColor(92, 138, 58), QColor(70, 120, 40), QColor(236, 226, 120), 7, scale)});
+    out.push_back({"pic/place/A.bmp",
+                   Terrain(QColor(150, 104, 64), QColor(160, 76, 46), QColor(236, 92, 70), 7, scale)});
+    out.push_back({"pic/place/B.bmp",
+                   Terrain(QColor(66, 116, 122), QColor(52, 92, 126), QColor(160, 196, 252), 7, scale)});
 
-    out.push_back({"pic/castle/red.bmp", Castle(QColor(210, 36, 36), QColor(150, 54, 44))});
-    out.push_back({"pic/castle/blue.bmp", Castle(QColor(40, 84, 214), QColor(52, 70, 140))});
+    out.push_back({"pic/castle/red.bmp", Castle(QColor(210, 36, 36), QColor(150, 54, 44), scale)});
+    out.push_back({"pic/castle/blue.bmp", Castle(QColor(40, 84, 214), QColor(52, 70, 140), scale)});
 
-    out.push_back({"pic/corpse/1.bmp", Corpse()});
+    out.push_back({"pic/corpse/1.bmp", Corpse(scale)});
 
-    out.push_back({"pic/select.bmp", Marker([](QPainter& p) {
+    out.push_back({"pic/select.bmp", Marker(scale, [](QPainter& p) {
                        // a bright frame with a dark edge inside, open in the middle of each side
                        p.fillRect(QRect(0, 0, 40, 40), QColor(255, 236, 80));
                        p.fillRect(QRect(3, 3, 34, 34), QColor(60, 40, 10));
@@ -279,23 +293,23 @@ void AddBoardPictures(std::vector<Picture>& out)
 
     const QColor stop(70, 230, 80), pass(250, 220, 50), other(150, 170, 210), otherPass(176, 190, 226);
     const QColor shadow(16, 24, 16);
-    out.push_back({"pic/ZoneA/S.bmp", Marker([&](QPainter& p) {
+    out.push_back({"pic/ZoneA/S.bmp", Marker(scale, [&](QPainter& p) {
                        Corners(p, shadow, 10, 4, 3);
                        Corners(p, stop, 9, 3, 3);
                    })});
-    out.push_back({"pic/ZoneA/S2.bmp", Marker([&](QPainter& p) {
+    out.push_back({"pic/ZoneA/S2.bmp", Marker(scale, [&](QPainter& p) {
                        Dots(p, shadow, 6, 3, 4);
                        Dots(p, pass, 6, 2, 4);
                    })});
-    out.push_back({"pic/ZoneA/G.bmp", Marker([&](QPainter& p) {
+    out.push_back({"pic/ZoneA/G.bmp", Marker(scale, [&](QPainter& p) {
                        Corners(p, shadow, 8, 3, 4);
                        Corners(p, other, 7, 2, 4);
                    })});
-    out.push_back({"pic/ZoneA/G2.bmp", Marker([&](QPainter& p) {
+    out.push_back({"pic/ZoneA/G2.bmp", Marker(scale, [&](QPainter& p) {
                        Dots(p, shadow, 8, 4, 5);
                        Dots(p, otherPass, 8, 3, 5);
                    })});
-    out.push_back({"pic/ZoneC/S.bmp", Marker([&](QPainter& p) {
+    out.push_back({"pic/ZoneC/S.bmp", Marker(scale, [&](QPainter& p) {
                        const QColor gold(255, 200, 40);
                        // a diamond on each side's middle and gold corners
                        Corners(p, QColor(70, 40, 0), 7, 3, 2);
@@ -305,7 +319,7 @@ void AddBoardPictures(std::vector<Picture>& out)
                            p.fillRect(QRect(c.x() - 2, c.y() - 1, 4, 2), gold);
                        }
                    })});
-    out.push_back({"pic/ZoneK/S.bmp", Marker([&](QPainter& p) {
+    out.push_back({"pic/ZoneK/S.bmp", Marker(scale, [&](QPainter& p) {
                        const QColor red(240, 40, 30);
                        Corners(p, QColor(60, 0, 0), 12, 4, 0);
                        Corners(p, red, 11, 3, 0);
@@ -314,14 +328,15 @@ void AddBoardPictures(std::vector<Picture>& out)
                                               QRect(34, 19, 6, 2)})
                            p.fillRect(r, red);
                    })});
-    out.push_back({"pic/ZoneK/S2.bmp", Marker([&](QPainter& p) {
+    out.push_back({"pic/ZoneK/S2.bmp", Marker(scale, [&](QPainter& p) {
                        const QColor orange(255, 140, 20);
                        p.fillRect(QRect(0, 0, 40, 40), QColor(70, 30, 0));
                        p.fillRect(QRect(4, 4, 32, 32), Key);
                        p.fillRect(QRect(1, 1, 38, 38), orange);
                        p.fillRect(QRect(3, 3, 34, 34), QColor(70, 30, 0));
                        p.fillRect(QRect(4, 4, 32, 32), Key);
-                       // a small tower sign at the top middle: this is a wall to strike
+                       // a small tower sign at the top middle: this is a wall to
+                       // strike
                        p.fillRect(QRect(15, 0, 10, 9), QColor(70, 30, 0));
                        p.fillRect(QRect(16, 1, 8, 7), orange);
                        p.fillRect(QRect(18, 1, 1, 2), QColor(70, 30, 0));

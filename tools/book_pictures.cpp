@@ -51,12 +51,12 @@ void Flourish(QPainter& p, qreal x0, qreal x1, qreal y, const QColor& c)
     p.drawEllipse(QPointF(x1 - 6, y), 2, 2);
 }
 
-QImage Book()
+QImage Book(int scale)
 {
-    QImage img = Scratch(712, 486);
+    QImage img = Scratch(712, 486, scale);
     {
         QPainter p(&img);
-        Smooth(p);
+        Smooth(p, scale);
         // leather cover
         QLinearGradient cover(0, 0, 712, 486);
         cover.setColorAt(0, QColor(130, 50, 40));
@@ -106,16 +106,16 @@ QImage Book()
         p.drawPolygon(QPolygonF(
             {QPointF(640, 0), QPointF(654, 0), QPointF(654, 30), QPointF(647, 24), QPointF(640, 30)}));
     }
-    return Harden(img, false);
+    return Harden(img, scale, false);
 }
 
 // A page corner curling up, with an arrow pointing the way the page turns.
-QImage Corner(bool right)
+QImage Corner(bool right, int scale)
 {
-    QImage img = Scratch(59, 59);
+    QImage img = Scratch(59, 59, scale);
     {
         QPainter p(&img);
-        Smooth(p);
+        Smooth(p, scale);
         if (right) {
             p.translate(59, 0);
             p.scale(-1, 1);
@@ -144,16 +144,16 @@ QImage Corner(bool right)
         p.setPen(QPen(QColor(60, 10, 6), 1.2));
         p.drawPolygon(arrow);
     }
-    return Harden(img, false);
+    return Harden(img, scale, false);
 }
 
 // A ribbon tab of the book with a small sign: a star for the spells, a paw for the creatures.
-QImage Tab(bool spells)
+QImage Tab(bool spells, int scale)
 {
-    QImage img = Scratch(36, 29);
+    QImage img = Scratch(36, 29, scale);
     {
         QPainter p(&img);
-        Smooth(p);
+        Smooth(p, scale);
         const QColor ribbon = spells ? QColor(110, 60, 180) : QColor(40, 130, 70);
         QPainterPath tab;
         tab.moveTo(2, 1);
@@ -175,30 +175,30 @@ QImage Tab(bool spells)
                 p.drawEllipse(toe, 2.2, 2.4);
         }
     }
-    return Harden(img, false);
+    return Harden(img, scale, false);
 }
 
-QImage Resource(int i)
+QImage Resource(int i, int scale)
 {
-    QImage img = Scratch(24, 24);
+    QImage img = Scratch(24, 24, scale);
     {
         QPainter p(&img);
-        Smooth(p);
+        Smooth(p, scale);
         PaintResource(p, i, QRectF(1, 1, 22, 22));
     }
-    return Harden(img);
+    return Harden(img, scale);
 }
 
 } // namespace
 
-void AddBookPictures(std::vector<Picture>& out)
+void AddBookPictures(std::vector<Picture>& out, int scale)
 {
-    out.push_back({"pic/book/book.bmp", Book()});
-    out.push_back({"pic/book/bookleft.bmp", Corner(false)});
-    out.push_back({"pic/book/bookright.bmp", Corner(true)});
-    out.push_back({"pic/book/bookspell.bmp", Tab(true)});
-    out.push_back({"pic/book/bookcreate.bmp", Tab(false)});
+    out.push_back({"pic/book/book.bmp", Book(scale)});
+    out.push_back({"pic/book/bookleft.bmp", Corner(false, scale)});
+    out.push_back({"pic/book/bookright.bmp", Corner(true, scale)});
+    out.push_back({"pic/book/bookspell.bmp", Tab(true, scale)});
+    out.push_back({"pic/book/bookcreate.bmp", Tab(false, scale)});
     const char* letters[] = {"S", "F", "A", "W", "E", "D"};
     for (int i = 0; i < 6; ++i)
-        out.push_back({QString("pic/res/%1.bmp").arg(letters[i]), Resource(i)});
+        out.push_back({QString("pic/res/%1.bmp").arg(letters[i]), Resource(i, scale)});
 }

@@ -704,7 +704,7 @@ const std::vector<QString>& CreatureNames()
     return names;
 }
 
-void AddCreatures(std::vector<Picture>& out)
+void AddCreatures(std::vector<Picture>& out, int scale)
 {
     static const std::map<QString, std::function<void(QPainter&)>> painters = {
         {"Goblin", Goblin}, {"Militia", Militia}, {"Miner", Miner},         {"Archer", Archer},
@@ -714,15 +714,15 @@ void AddCreatures(std::vector<Picture>& out)
         {"Ghost", Ghost},   {"Vampire", Vampire}, {"Griffin", Griffin},     {"Mage", Mage},
         {"Dragon", Dragon}};
     for (const QString& name : CreatureNames()) {
-        QImage img = Scratch(40, 40);
+        QImage img = Scratch(40, 40, scale);
         {
             QPainter p(&img);
-            Smooth(p);
-            // One pixel of margin all round keeps room for the outline.
+            Smooth(p, scale);
+            // One unit of margin all round keeps room for the outline.
             p.translate(1, 1);
             p.scale(38.0 / 40.0, 38.0 / 40.0);
             painters.at(name)(p);
         }
-        out.push_back({"pic/mon/" + name + ".bmp", Harden(img)});
+        out.push_back({"pic/mon/" + name + ".bmp", Harden(img, scale)});
     }
 }

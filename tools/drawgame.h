@@ -4,6 +4,10 @@
 // game stamps see-through carry the key colour in their bottom-left pixel; sprites are painted
 // with antialiasing onto a transparent scratch image and then "hardened": every pixel that is
 // not at least half covered becomes the exact key colour, so no edge pixel is blended into it.
+//
+// Every picture is also made at double size for high-density screens ("Goblin@2x.bmp" beside
+// "Goblin.bmp"): the makers take a scale (1 or 2), size their image by it and paint in the
+// ordinary picture's units through a scaled painter, so the double is the same drawing, sharper.
 #pragma once
 
 #include <QColor>
@@ -25,14 +29,17 @@ struct Picture {
     QImage image; // QImage::Format_RGB32, saved as 24-bit BMP
 };
 
-// A transparent scratch image to paint a sprite on, with antialiasing switched on.
-QImage Scratch(int w, int h);
-void Smooth(QPainter& p);
+// A transparent scratch image to paint a sprite on, w by h units at scale device pixels a unit.
+QImage Scratch(int w, int h, int scale);
+// Antialiasing on, and the painter working in units of scale device pixels.
+void Smooth(QPainter& p, int scale = 1);
 
 // Turns a painted scratch image into a keyed picture. Pixels with coverage below one half
 // become the key colour; with outline set, key pixels touching the shape (4-neighbours)
-// become a dark outline, so the silhouette reads on any ground.
-QImage Harden(const QImage& scratch, bool outline = true, QColor outlineColour = QColor(28, 22, 26));
+// become a dark outline, so the silhouette reads on any ground. The outline is scale pixels
+// wide: key pixels within that many 4-neighbour steps of the shape.
+QImage Harden(const QImage& scratch, int scale, bool outline = true,
+              QColor outlineColour = QColor(28, 22, 26));
 
 // A brush lit from the top-left: light near the top-left of r, base in the middle, dark at
 // the far corner.
@@ -62,11 +69,12 @@ class Noise
     unsigned state_;
 };
 
-// Picture groups, each appends its pictures to the list.
-void AddCreatures(std::vector<Picture>& out);
-void AddBoardPictures(std::vector<Picture>& out);
-void AddBookPictures(std::vector<Picture>& out);
-void AddStylePictures(std::vector<Picture>& out);
+// Picture groups, each appends its pictures to the list, painted at scale (1 or 2) and named
+// as the ordinary pictures.
+void AddCreatures(std::vector<Picture>& out, int scale);
+void AddBoardPictures(std::vector<Picture>& out, int scale);
+void AddBookPictures(std::vector<Picture>& out, int scale);
+void AddStylePictures(std::vector<Picture>& out, int scale);
 
 // The names of the roster in catalogue order.
 const std::vector<QString>& CreatureNames();

@@ -1,6 +1,7 @@
 // drawgame: paints every picture of the default game and writes the styles' layout files.
 //
-//   drawgame <game folder>                     write all pictures and Size.txt files, then check them
+//   drawgame <game folder>                     write all pictures, each with its double
+//                                              (<name>@2x.bmp), and Size.txt files, then check them
 //   drawgame <game folder> --preview <folder>  also write contactsheet.png, board_S1.png, board_S2.png,
 //                                              book_S1.png and book_S2.png, composed from the written files
 //   drawgame --icon <folder>                   write the program's icon as <folder>/<n>/quillmoor.png
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QTextStream>
 
 #include <set>
@@ -18,8 +20,26 @@
 namespace
 {
 
-// Reads a written picture back and checks what the game relies on.
-QStringList CheckFile(const QString& gameDir, const Picture& pic)
+// The name of a picture's double: "pic/mon/Goblin.bmp" -> "pic/mon/Goblin@2x.bmp".
+QString DoubleName(const QString& path)
+{
+    return path.chopped(4) + "@2x.bmp";
+}
+
+// Every picture of the game at one scale, under the ordinary pictures' names.
+std::vector<Picture> PaintAll(int scale)
+{
+    std::vector<Picture> pics;
+    AddBoardPictures(pics, scale);
+    AddCreatures(pics, scale);
+    AddBookPictures(pics, scale);
+    AddStylePictures(pics, scale);
+    return pics;
+}
+
+// Reads a written picture back and checks what the game relies on. A double is checked by the
+// rules of its ordinary picture and must be exactly twice its size, or the game passes it by.
+QStringList CheckFile(const QString& gameDir, const Picture& pic, const QString& ordinary)
 {
     QStringList faults;
     const QString file = gameDir + "/" + pic.path;
@@ -37,8 +57,19 @@ QStringList CheckFile(const QString& gameDir, const Picture& pic)
         faults << pic.path + ": reads back at another size";
     if (img.isNull())
         return faults;
+    if (ordinary != pic.path) {
+        const QSize single = QImageReader(gameDir + "/" + ordinary).size();
+        if (img.size() != single * 2)
+            faults << QString("%1: %2x%3, not twice the %4x%5 of %6")
+                          .arg(pic.path)
+                          .arg(img.width())
+                          .arg(img.height())
+                          .arg(single.width())
+                          .arg(single.height())
+                          .arg(ordinary);
+    }
     const QRgb corner = img.pixel(0, img.height() - 1) & 0xFFFFFF;
-    if (pic.path.contains("/place/")) {
+    if (ordinary.contains("/place/")) {
         // opaque tiles: the key pixel must be the only one of its colour
         int same = 0;
         for (int y = 0; y < img.height(); ++y)
@@ -46,7 +77,7 @@ QStringList CheckFile(const QString& gameDir, const Picture& pic)
                 same += (img.pixel(x, y) & 0xFFFFFF) == corner;
         if (same != 1)
             faults << QString("%1: the corner colour appears %2 times").arg(pic.path).arg(same);
-    } else if (!pic.path.endsWith("background.bmp") && corner != (Key.rgb() & 0xFFFFFF)) {
+    } else if (!ordinary.endsWith("background.bmp") && corner != (Key.rgb() & 0xFFFFFF)) {
         faults << pic.path + ": bottom-left pixel is not the key colour";
     }
     return faults;
@@ -85,11 +116,17 @@ int main(int argc, char** argv)
     }
     const QString gameDir = args[1];
 
-    std::vector<Picture> pics;
-    AddBoardPictures(pics);
-    AddCreatures(pics);
-    AddBookPictures(pics);
-    AddStylePictures(pics);
+    // The ordinary pictures first, then their doubles; ordinaryOf names each one's ordinary.
+    const std::vector<Picture> ordinary = PaintAll(1);
+    std::vector<Picture> pics = ordinary;
+    QStringList ordinaryOf;
+    for (const Picture& pic : ordinary)
+        ordinaryOf << pic.path;
+    for (Picture& pic : PaintAll(2)) {
+        ordinaryOf << pic.path;
+        pic.path = DoubleName(pic.path);
+        pics.push_back(std::move(pic));
+    }
 
     QStringList faults;
     for (const Picture& pic : pics) {
@@ -101,8 +138,8 @@ int main(int argc, char** argv)
     for (const QString style : {"S1", "S2"})
         if (!Save(gameDir + "/Styles/" + style + "/Size.txt", SizeText(LayoutOf(style))))
             faults << "Styles/" + style + "/Size.txt: cannot be written";
-    for (const Picture& pic : pics)
-        faults << CheckFile(gameDir, pic);
+    for (size_t i = 0; i < pics.size(); ++i)
+        faults << CheckFile(gameDir, pics[i], ordinaryOf[int(i)]);
     for (const QString style : {"S1", "S2"})
         faults << CheckLayout(style);
 
@@ -110,7 +147,7 @@ int main(int argc, char** argv)
     if (at > 0 && at + 1 < args.size()) {
         const QString out = args[at + 1];
         QDir().mkpath(out);
-        ContactSheet(pics).save(out + "/contactsheet.png");
+        ContactSheet(ordinary).save(out + "/contactsheet.png");
         BoardPreview(gameDir, "S1", false).save(out + "/board_S1.png");
         BoardPreview(gameDir, "S2", false).save(out + "/board_S2.png");
         BoardPreview(gameDir, "S1", true).save(out + "/book_S1.png");

@@ -4,20 +4,22 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-QImage Scratch(int w, int h)
+QImage Scratch(int w, int h, int scale)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
-void Smooth(QPainter& p)
+void Smooth(QPainter& p, int scale)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (scale != 1)
+        p.scale(scale, scale);
 }
 
-QImage Harden(const QImage& scratch, bool outline, QColor outlineColour)
+QImage Harden(const QImage& scratch, int scale, bool outline, QColor outlineColour)
 {
     const QImage src = scratch.convertToFormat(QImage::Format_ARGB32);
     const int w = src.width();
@@ -40,16 +42,24 @@ QImage Harden(const QImage& scratch, bool outline, QColor outlineColour)
         }
     }
     if (outline) {
+        // Grow the shape one 4-neighbour step at a time; each step adds one pixel of outline.
         const QRgb line = outlineColour.rgb();
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if (solid[size_t(y) * w + x])
-                    continue;
-                const bool touches =
-                    (x > 0 && solid[size_t(y) * w + x - 1]) || (x + 1 < w && solid[size_t(y) * w + x + 1]) ||
-                    (y > 0 && solid[size_t(y - 1) * w + x]) || (y + 1 < h && solid[size_t(y + 1) * w + x]);
-                if (touches)
-                    out.setPixel(x, y, line);
+        std::vector<bool> inked = solid;
+        for (int step = 0; step < scale; ++step) {
+            const std::vector<bool> before = inked;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if (before[size_t(y) * w + x])
+                        continue;
+                    const bool touches = (x > 0 && before[size_t(y) * w + x - 1]) ||
+                                         (x + 1 < w && before[size_t(y) * w + x + 1]) ||
+                                         (y > 0 && before[size_t(y - 1) * w + x]) ||
+                                         (y + 1 < h && before[size_t(y + 1) * w + x]);
+                    if (touches) {
+                        out.setPixel(x, y, line);
+                        inked[size_t(y) * w + x] = true;
+                    }
+                }
             }
         }
     }

@@ -39,14 +39,14 @@ QColor Grey(const QColor& c, int lighter)
 // One strip of four sub-pictures: normal, disabled, pressed, held down.
 using Content = std::function<void(QPainter&, const QRectF&, const QColor& ink)>;
 
-QImage ButtonStrip(QSize size, const Look& look, const Content& content)
+QImage ButtonStrip(QSize size, const Look& look, const Content& content, int scale)
 {
     const int w = size.width();
     const int h = size.height();
-    QImage strip = Scratch(w * 4, h);
+    QImage strip = Scratch(w * 4, h, scale);
     {
         QPainter p(&strip);
-        Smooth(p);
+        Smooth(p, scale);
         for (int state = 0; state < 4; ++state) {
             const bool disabled = state == 1;
             const bool down = state >= 2;
@@ -80,7 +80,7 @@ QImage ButtonStrip(QSize size, const Look& look, const Content& content)
         }
     }
     // Corners outside the rounded face are see-through; no outline of our own.
-    return Harden(strip, false);
+    return Harden(strip, scale, false);
 }
 
 Content Words(const QString& text, const QFont& font)
@@ -160,12 +160,12 @@ Content InfoSymbol(char which)
 }
 
 // A 20x20 icon: the style's backing with a symbol on it.
-QImage Badge(const QString& style, const std::function<void(QPainter&, const QRectF&)>& symbol)
+QImage Badge(const QString& style, int scale, const std::function<void(QPainter&, const QRectF&)>& symbol)
 {
-    QImage img = Scratch(20, 20);
+    QImage img = Scratch(20, 20, scale);
     {
         QPainter p(&img);
-        Smooth(p);
+        Smooth(p, scale);
         if (style == "S2") {
             QLinearGradient g(0, 0, 0, 20);
             g.setColorAt(0, QColor(70, 84, 112));
@@ -183,14 +183,15 @@ QImage Badge(const QString& style, const std::function<void(QPainter&, const QRe
         }
         symbol(p, QRectF(2.5, 2.5, 15, 15));
     }
-    return Harden(img, false);
+    return Harden(img, scale, false);
 }
 
-// Grain for wooden and stone surfaces.
-void Grain(QImage& img, const QRect& area, unsigned seed, int strength, bool streaks)
+// Grain for wooden and stone surfaces, one draw a pixel; area is in pixels, the streaks are one
+// unit (scale pixels) wide.
+void Grain(QImage& img, const QRect& area, unsigned seed, int strength, bool streaks, int scale)
 {
     Noise n(seed);
-    std::vector<int> column(area.width());
+    std::vector<int> column(area.width() / scale);
     for (int& c : column)
         c = n.below(2 * strength + 1) - strength;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -198,7 +199,7 @@ void Grain(QImage& img, const QRect& area, unsigned seed, int strength, bool str
             const QColor c(img.pixel(x, y));
             int d = n.below(strength + 1) - strength / 2;
             if (streaks)
-                d += column[x - area.left()] / 2;
+                d += column[(x - area.left()) / scale] / 2;
             img.setPixel(x, y,
                          qRgb(std::clamp(c.red() + d, 0, 255), std::clamp(c.green() + d, 0, 255),
                               std::clamp(c.blue() + d, 0, 255)));
@@ -236,19 +237,20 @@ void Plate(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom
 
 const QRect Board(40, 40, 810, 688);
 
-QImage BackgroundS1(const StyleLayout& layout)
+QImage BackgroundS1(const StyleLayout& layout, int scale)
 {
-    QImage img(1024, 768, QImage::Format_RGB32);
+    QImage img(1024 * scale, 768 * scale, QImage::Format_RGB32);
     {
         QPainter p(&img);
+        p.scale(scale, scale);
         QLinearGradient wood(0, 0, 1024, 768);
         wood.setColorAt(0, QColor(96, 66, 40));
         wood.setColorAt(1, QColor(64, 42, 26));
-        p.fillRect(img.rect(), wood);
+        p.fillRect(QRect(0, 0, 1024, 768), wood);
     }
-    Grain(img, img.rect(), 11, 14, true);
+    Grain(img, img.rect(), 11, 14, true, scale);
     QPainter p(&img);
-    Smooth(p);
+    Smooth(p, scale);
     // the board's bed: dark soil seen through the gaps between the cells, in a bronze frame
     p.setPen(QPen(QColor(40, 26, 14), 2));
     p.setBrush(QColor(188, 140, 70));
@@ -314,13 +316,14 @@ QImage BackgroundS1(const StyleLayout& layout)
     return img;
 }
 
-QImage BackgroundS2(const StyleLayout& layout)
+QImage BackgroundS2(const StyleLayout& layout, int scale)
 {
-    QImage img(1024, 768, QImage::Format_RGB32);
+    QImage img(1024 * scale, 768 * scale, QImage::Format_RGB32);
     img.fill(QColor(40, 44, 56));
     {
         // stone blocks
         QPainter p(&img);
+        p.scale(scale, scale);
         Noise n(5);
         for (int row = 0; row * 24 < 768; ++row) {
             for (int x = (row % 2) * -24; x < 1024; x += 48) {
@@ -329,9 +332,9 @@ QImage BackgroundS2(const StyleLayout& layout)
             }
         }
     }
-    Grain(img, img.rect(), 23, 8, false);
+    Grain(img, img.rect(), 23, 8, false, scale);
     QPainter p(&img);
-    Smooth(p);
+    Smooth(p, scale);
     // steel frame round the board, with rivets
     p.setPen(QPen(QColor(20, 22, 30), 2));
     QLinearGradient steel(0, 30, 0, 740);
@@ -386,18 +389,21 @@ QImage BackgroundS2(const StyleLayout& layout)
 
 } // namespace
 
-void AddStylePictures(std::vector<Picture>& out)
+void AddStylePictures(std::vector<Picture>& out, int scale)
 {
     for (const QString style : {"S1", "S2"}) {
         const QString dir = "Styles/" + style + "/";
         const StyleLayout layout = LayoutOf(style);
-        out.push_back({dir + "background.bmp", style == "S2" ? BackgroundS2(layout) : BackgroundS1(layout)});
+        out.push_back({dir + "background.bmp",
+                       style == "S2" ? BackgroundS2(layout, scale) : BackgroundS1(layout, scale)});
         for (const QString icon : {"live", "speed", "attac", "D"})
-            out.push_back({dir + "icon/" + icon + ".bmp",
-                           Badge(style, [&](QPainter& p, const QRectF& r) { PaintValueIcon(p, icon, r); })});
+            out.push_back(
+                {dir + "icon/" + icon + ".bmp",
+                 Badge(style, scale, [&](QPainter& p, const QRectF& r) { PaintValueIcon(p, icon, r); })});
         for (const QString& skill : SkillNames())
-            out.push_back({dir + "skill/" + skill + ".bmp",
-                           Badge(style, [&](QPainter& p, const QRectF& r) { PaintSkill(p, skill, r); })});
+            out.push_back(
+                {dir + "skill/" + skill + ".bmp",
+                 Badge(style, scale, [&](QPainter& p, const QRectF& r) { PaintSkill(p, skill, r); })});
         const Look look = LookOf(style);
         for (const Placed& c : layout.controls) {
             if (c.kind != Placed::Button)
@@ -414,7 +420,7 @@ void AddStylePictures(std::vector<Picture>& out)
                 content = Words("Exit", look.font);
             else
                 content = InfoSymbol(c.name.back().toLower().toLatin1());
-            out.push_back({dir + file, ButtonStrip(c.rect.size(), look, content)});
+            out.push_back({dir + file, ButtonStrip(c.rect.size(), look, content, scale)});
         }
     }
 }
