@@ -32,6 +32,27 @@ QRect LayoutRectCovering(const QRect& device, qreal ratio)
     return QRect(left, top, right - left, bottom - top);
 }
 
+namespace
+{
+
+// Every pixel becomes a block of `across` by `down` pixels. (Qt's fast scaling samples by a
+// transformation, and at large factors its blocks come out uneven by a pixel.)
+QImage Blocks(const QImage& source, int across, int down)
+{
+    QImage result(source.width() * across, source.height() * down, source.format());
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* first = reinterpret_cast<QRgb*>(result.scanLine(y * down));
+        for (int x = 0; x < source.width(); ++x)
+            std::fill_n(first + x * across, across, from[x]);
+        for (int row = 1; row < down; ++row)
+            std::copy_n(first, result.width(), reinterpret_cast<QRgb*>(result.scanLine(y * down + row)));
+    }
+    return result;
+}
+
+} // namespace
+
 QImage ScaledPicture(const QImage& picture, QSize size)
 {
     QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -41,12 +62,12 @@ QImage ScaledPicture(const QImage& picture, QSize size)
     } else if (size == source.size()) {
         result = source;
     } else if (size.width() % source.width() == 0 && size.height() % source.height() == 0) {
-        result = source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        result = Blocks(source, size.width() / source.width(), size.height() / source.height());
     } else {
         const int whole = std::max({1, (size.width() + source.width() - 1) / source.width(),
                                     (size.height() + source.height() - 1) / source.height()});
         if (whole > 1)
-            source = source.scaled(source.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            source = Blocks(source, whole, whole);
         result = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     if (!result.isNull() && result.devicePixelRatio() != 1)

@@ -93,8 +93,11 @@ class Pass
             MakeSurface();
         ImageControl::Drawing& drawing = Drawing();
         drawing.fillRect(look.pitch, *view_.BlankPicture);
-        for (const QImage& stamp : stamps)
-            drawing.stretchDraw(look.cell, stamp);
+        // A picture stamped again over itself changes nothing, except where a dense screen
+        // gives it soft edges, which it would darken: it is stamped once.
+        for (std::size_t i = 0; i < stamps.size(); ++i)
+            if (i == 0 || stamps[i].cacheKey() != stamps[i - 1].cacheKey())
+                drawing.stretchDraw(look.cell, stamps[i]);
         layer_.Cells[index] = std::move(look);
     }
 

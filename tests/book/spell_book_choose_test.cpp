@@ -1,6 +1,7 @@
 // Choosing a creature in the book with a double click: placing mode, nothing, or "Error!".
 #include "book/spell_book.h"
 #include "book_window.h"
+#include "support/layout_pixels.h"
 #include "toolkit/message_box.h"
 
 #include <QRegularExpression>
@@ -45,8 +46,8 @@ TEST(SpellBookChoose, AnAffordableCreatureStartsPlacing)
     EXPECT_EQ(world.CastZone[5][5], 1);
     EXPECT_EQ(world.CastZone[6][6], 0);
     const QImage zone = w.board.ZoneC.Control->picture();
-    EXPECT_EQ(zone.pixel(w.geometry.CellRect(5, 5).center()), PictureColour("pic/ZoneC/S.bmp").rgb());
-    EXPECT_EQ(zone.pixel(w.geometry.CellRect(6, 6).center()), NillColour.rgb());
+    EXPECT_EQ(SurfacePixel(*w.board.ZoneC.Control, w.geometry.CellRect(5, 5).center()), PictureColour("pic/ZoneC/S.bmp").rgb());
+    EXPECT_EQ(SurfacePixel(*w.board.ZoneC.Control, w.geometry.CellRect(6, 6).center()), NillColour.rgb());
     EXPECT_TRUE(messages.messages.isEmpty());
     // Nothing is paid before the creature is placed.
     EXPECT_EQ(world.Players[0].Resources[2], Stock[2]);

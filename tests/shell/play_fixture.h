@@ -6,6 +6,7 @@
 
 #include "shell/game_window.h"
 #include "support/game_folder.h"
+#include "support/layout_pixels.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
@@ -88,7 +89,7 @@ struct PlayTest : ::testing::Test {
 
     // The middle of a cell in the window's pixels.
     QPoint windowPixel(int x, int y) const { return cellMiddle(x, y) + game->Layer_Click->pos(); }
-    QRgb shown(int x, int y) { return game->grab().toImage().pixel(windowPixel(x, y)) | 0xFF000000u; }
+    QRgb shown(int x, int y) { return LayoutPixel(game->grab().toImage(), windowPixel(x, y)); }
 
     static void click(QWidget* control)
     {

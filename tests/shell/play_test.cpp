@@ -367,7 +367,7 @@ TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
     // Two points of the panel's place, over the void (9, 7) and over ground (10, 8).
     const QPoint overVoid(470, 375), overGround(492, 395);
     const QImage before = game->grab().toImage();
-    EXPECT_NE(before.pixel(overVoid), before.pixel(overGround));
+    EXPECT_NE(LayoutPixel(before, overVoid), LayoutPixel(before, overGround));
     click(game->ButtonOptions);
     EXPECT_FALSE(game->OptionsPanel->isHidden());
     EXPECT_TRUE(game->ButtonOptions->isHeldDown());
@@ -376,7 +376,7 @@ TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
     EXPECT_FALSE(game->OptionsPanel->isHidden());
     // The panel hides the board below it.
     const QImage open = game->grab().toImage();
-    EXPECT_EQ(open.pixel(overVoid), open.pixel(overGround));
+    EXPECT_EQ(LayoutPixel(open, overVoid), LayoutPixel(open, overGround));
 
     game->OptName1->setText(QStringLiteral("Анна Ω"));
     game->OptStyle->setText("Nope");

@@ -2,6 +2,7 @@
 #include "data/data_error.h"
 #include "shell/game_window.h"
 #include "support/game_folder.h"
+#include "support/layout_pixels.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
@@ -144,8 +145,8 @@ TEST(StartUp, BackgroundAndLayersFollowTheStyle)
 
         // The background picture fills the window, every pixel drawn (no key colour).
         const QImage shown = game.grab().toImage();
-        EXPECT_EQ(shown.pixel(c.background.width() - 1, c.background.height() - 1), BackgroundColour.rgb());
-        EXPECT_EQ(shown.pixel(0, c.background.height() - 1), BackgroundColour.rgb());
+        EXPECT_EQ(LayoutPixel(shown, c.background.width() - 1, c.background.height() - 1), BackgroundColour.rgb());
+        EXPECT_EQ(LayoutPixel(shown, 0, c.background.height() - 1), BackgroundColour.rgb());
         EXPECT_EQ(game.BlankPicture.pixel(0, 0), NillColour.rgb());
     }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -57,7 +59,7 @@ TEST(ImageControl, SeeThroughLayerShowsWhatLiesBelowItsKeyColour)
         EXPECT_EQ(Pixel(parent, 2, 4), c.erased); // the stamp's key colour left the erase as it was
         EXPECT_EQ(Pixel(parent, 5, 5), c.erased);
         EXPECT_EQ(Pixel(parent, 20, 20), kBack); // outside the control
-        EXPECT_EQ(layer.picture().pixel(2, 4), kErase);
+        EXPECT_EQ(SurfacePixel(layer, 2, 4), kErase);
     }
 }
 
@@ -90,14 +92,18 @@ TEST(ImageControl, FillTilesThePatternFromTheSurfaceOrigin)
     const QImage pattern = MakeImage({{kInk, kWhite}, {kKey, kErase}});
     layer.fillRect(QRect(1, 1, 4, 2), pattern);
 
-    const QImage surface = layer.picture();
-    ASSERT_EQ(surface.size(), QSize(6, 3)); // made at the control's size
-    EXPECT_EQ(surface.pixel(0, 0), 0u);     // outside the fill: still empty
-    EXPECT_EQ(surface.pixel(1, 1), kErase);
-    EXPECT_EQ(surface.pixel(2, 1), kKey);
-    EXPECT_EQ(surface.pixel(1, 2), kWhite);
-    EXPECT_EQ(surface.pixel(4, 2), kInk);
-    EXPECT_EQ(surface.pixel(5, 2), 0u);
+    const qreal ratio = layer.surfaceRatio();
+    ASSERT_EQ(layer.picture().size(), DeviceSize(QSize(6, 3), ratio)); // made at the control's size
+    EXPECT_EQ(SurfacePixel(layer, 0, 0), 0u);                            // outside the fill: still empty
+    EXPECT_EQ(SurfacePixel(layer, 5, 2), 0u);
+    // A pattern of 2 by 2 pixels keeps whole blocks only on a screen of a whole factor; at
+    // others it is scaled smoothly like any picture.
+    if (ratio == std::floor(ratio)) {
+        EXPECT_EQ(SurfacePixel(layer, 1, 1), kErase);
+        EXPECT_EQ(SurfacePixel(layer, 2, 1), kKey);
+        EXPECT_EQ(SurfacePixel(layer, 1, 2), kWhite);
+        EXPECT_EQ(SurfacePixel(layer, 4, 2), kInk);
+    }
 }
 
 TEST(ImageControl, StretchScalesThePictureToTheControl)
@@ -153,10 +159,12 @@ TEST(ImageControl, ReportsPressesAndClicks)
 
     ASSERT_EQ(downs.count(), 2);
     EXPECT_EQ(downs[0][0].value<Qt::MouseButton>(), Qt::RightButton);
-    EXPECT_EQ(downs[0][1].toInt(), 3);
-    EXPECT_EQ(downs[0][2].toInt(), 17);
+    // In device pixels of the control, where the layout pixel begins.
+    const qreal ratio = click.surfaceRatio();
+    EXPECT_EQ(downs[0][1].toInt(), DeviceCoordinate(3, ratio));
+    EXPECT_EQ(downs[0][2].toInt(), DeviceCoordinate(17, ratio));
     EXPECT_EQ(downs[1][0].value<Qt::MouseButton>(), Qt::LeftButton);
-    EXPECT_EQ(downs[1][1].toInt(), 25);
+    EXPECT_EQ(downs[1][1].toInt(), DeviceCoordinate(25, ratio));
     EXPECT_EQ(clicks.count(), 1); // only the left button clicks
 
     // A double click as the platform delivers it: each press is a press, one click in all.

@@ -177,6 +177,72 @@ TEST(PictureLoader, FollowsARenamedFileAndMissesARemovedOne)
     EXPECT_NE(ErrorOf(gamePath).find("does not exist"), std::string::npos);
 }
 
+TEST(PictureLoader, NamesTheDoubleOfAPicture)
+{
+    EXPECT_EQ(DoublePicturePath("pic\\mon\\Goblin.bmp"), "pic\\mon\\Goblin@2x.bmp");
+    EXPECT_EQ(DoublePicturePath("Styles/S1.x/buttons/end.turn.bmp"), "Styles/S1.x/buttons/end.turn@2x.bmp");
+    EXPECT_EQ(DoublePicturePath("Styles\\S1.x\\nill"), "Styles\\S1.x\\nill@2x");
+}
+
+// On a dense screen the double is taken when it is exactly twice the size and not older than
+// the picture; copying a folder may leave it a little older.
+TEST(PictureLoader, TakesAGoodDoubleOnADenseScreenOnly)
+{
+    namespace fs = std::filesystem;
+    using std::chrono::seconds;
+    struct Case {
+        const char* name;
+        QImage twice; // null: no double
+        qreal ratio;
+        fs::file_time_type::duration age; // how much older than the picture the double is
+        bool taken;
+    };
+    const QImage sample = Sample();
+    const QImage twice = Sample(0xFF00FF00).scaled(sample.size() * 2);
+    const std::vector<Case> cases{
+        {"twice the size, on a screen of 2", twice, 2, seconds(0), true},
+        {"twice the size, on a screen of 1.5", twice, 1.5, seconds(0), true},
+        {"newer than the picture", twice, 2, -seconds(50), true},
+        {"a second older (a copy)", twice, 2, seconds(1), true},
+        {"a minute older (the picture was changed)", twice, 2, seconds(60), false},
+        {"on an ordinary screen", twice, 1, seconds(0), false},
+        {"not exactly twice", Sample(0xFF00FF00).scaled(10, 7), 2, seconds(0), false},
+        {"no double", QImage(), 2, seconds(0), false},
+    };
+    TempFolder folder;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("p%1").arg(n++);
+        const std::string path = folder.writeBmp(name + ".bmp", sample);
+        if (!c.twice.isNull()) {
+            const std::string twicePath = folder.writeBmp(name + "@2x.bmp", c.twice);
+            fs::last_write_time(twicePath, fs::last_write_time(path) - c.age);
+        }
+        for (Keying keying : {Keying::Opaque, Keying::Keyed}) {
+            const QImage shown = LoadPicture(path, keying, c.ratio);
+            if (c.taken) {
+                EXPECT_EQ(shown.size(), sample.size() * 2);
+                EXPECT_EQ(shown.devicePixelRatio(), 2); // the layout size stays the picture's
+                EXPECT_EQ(shown.pixel(0, 0), 0xFF00FF00u);
+            } else {
+                EXPECT_EQ(shown.size(), sample.size());
+                EXPECT_EQ(shown.devicePixelRatio(), 1);
+                EXPECT_EQ(shown.pixel(0, 0), kRed);
+            }
+        }
+    }
+}
+
+// A double that cannot be read is passed over; the picture is still shown.
+TEST(PictureLoader, PassesOverABrokenDouble)
+{
+    TempFolder folder;
+    const std::string path = folder.writeBmp("p.bmp", Sample());
+    std::ofstream(folder.path("p@2x.bmp"), std::ios::binary) << "BM broken";
+    EXPECT_EQ(LoadPicture(path, Keying::Opaque, 2).pixel(0, 0), kRed);
+}
+
 TEST(PictureLoader, KeyedPictureClearsOnlyTheBottomLeftColour)
 {
     const QImage keyed = KeyedPicture(MakeImage({{kKey, kRed}, {kKey, kBlue}}));

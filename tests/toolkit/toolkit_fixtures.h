@@ -2,6 +2,8 @@
 // parent window to look through see-through controls, and grabbing pixels.
 #pragma once
 
+#include "support/layout_pixels.h"
+
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
@@ -74,5 +76,5 @@ inline QRgb Pixel(QWidget& widget, int x, int y)
 {
     if (!widget.isVisible())
         widget.show();
-    return widget.grab().toImage().pixel(x, y) | 0xFF000000u;
+    return LayoutPixel(widget.grab().toImage(), x, y);
 }

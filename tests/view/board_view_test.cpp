@@ -173,8 +173,8 @@ TEST(BoardViewLayers, EveryValueShowsItsPictureThroughTheLayersAbove)
             EXPECT_EQ(w.at(shot, p.x, p.y, p.offset), p.expected);
         }
         const QPoint start(geometry.StartX, geometry.StartY);
-        EXPECT_EQ(shot.copy(geometry.PitchRect(12, 12).translated(start)),
-                  shot.copy(geometry.PitchRect(13, 12).translated(start)))
+        EXPECT_EQ(LayoutCopy(shot, geometry.CellRect(12, 12).translated(start)),
+                  LayoutCopy(shot, geometry.CellRect(13, 12).translated(start)))
             << "two corpses look like one";
     }
 }
@@ -191,11 +191,11 @@ TEST(BoardViewLayers, TheBackgroundCoversTheWindowWithoutKeyColour)
     DrawBackground(w.view);
     const QImage shot = w.shot();
     // 16 by 12 pixels stretched over 1024 by 768: 64 by 64 each.
-    EXPECT_EQ(shot.pixel(0, 767) | 0xFF000000u, corner);
-    EXPECT_EQ(shot.pixel(63, 704) | 0xFF000000u, corner);
-    EXPECT_EQ(shot.pixel(64, 767) | 0xFF000000u, BackgroundColour.rgb());
-    EXPECT_EQ(shot.pixel(0, 703) | 0xFF000000u, BackgroundColour.rgb());
-    EXPECT_EQ(shot.pixel(1023, 0) | 0xFF000000u, BackgroundColour.rgb());
+    EXPECT_EQ(LayoutPixel(shot, 0, 767), corner);
+    EXPECT_EQ(LayoutPixel(shot, 63, 704), corner);
+    EXPECT_EQ(LayoutPixel(shot, 64, 767), BackgroundColour.rgb());
+    EXPECT_EQ(LayoutPixel(shot, 0, 703), BackgroundColour.rgb());
+    EXPECT_EQ(LayoutPixel(shot, 1023, 0), BackgroundColour.rgb());
 }
 
 // The surfaces of the layers, as keys that change whenever a layer is drawn on.

@@ -38,7 +38,7 @@ Done Seen(ViewWindow& w)
     const QImage shot = w.shot();
     const BoardGeometry& g = w.geometry;
     const QPoint selected(g.StartX + 14 * g.PitchX(), g.StartY + 12 * g.PitchY());
-    return {(shot.pixel(1000, 750) | 0xFF000000u) == BackgroundColour.rgb(),
+    return {LayoutPixel(shot, 1000, 750) == BackgroundColour.rgb(),
             w.live0->caption() == "17" && w.res15->caption() == "7",
             w.info.L[1]->caption() == "Troll",
             w.at(shot, 12, 5, w.centre()) == colour::PlaceC,

@@ -5,6 +5,7 @@
 
 #include "rules/rules.h"
 #include "support/game_folder.h"
+#include "support/layout_pixels.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/picture_loader.h"
@@ -105,7 +106,7 @@ class ViewWindow
     {
         const QPoint p =
             QPoint(geometry.StartX, geometry.StartY) + geometry.CellRect(x, y).topLeft() + offset;
-        return image.pixel(p) | 0xFF000000u;
+        return LayoutPixel(image, p);
     }
     QPoint centre() const { return QPoint(geometry.SizeX / 2, geometry.SizeY / 2); }
 
