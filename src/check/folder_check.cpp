@@ -7,6 +7,7 @@
 #include "toolkit/picture_loader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -91,11 +92,37 @@ bool FolderCheck::CheckPicture(const std::string& gamePath, const std::optional<
         return false;
     }
     try {
-        LoadPicture(base_ + gamePath);
+        const QImage picture = LoadPicture(base_ + gamePath);
+        CheckDouble(gamePath, picture.size(), what);
         return true;
     } catch (const DataError& error) {
         Report(place, what + named + " cannot be read: " + LoaderReason(WithoutFolder(error.what())));
         return false;
+    }
+}
+
+// A double the game would pass over is reported at its own file.
+void FolderCheck::CheckDouble(const std::string& gamePath, QSize size, const std::string& what)
+{
+    const std::string twice = DoublePicturePath(gamePath);
+    if (!IsFile(twice))
+        return;
+    const Place place{Relative(twice), 0};
+    const std::string passedOver = ": the game draws the picture instead on screens above 100 %";
+    try {
+        const QImage picture = LoadPicture(base_ + twice);
+        std::error_code error;
+        const auto modified = [&](const std::string& path) {
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       fs::last_write_time(Found(path), error).time_since_epoch())
+                .count();
+        };
+        const std::string problem = DoubleProblem(size, modified(gamePath), picture.size(), modified(twice));
+        if (!problem.empty())
+            Report(place, "the double of " + what + ": " + problem + passedOver);
+    } catch (const DataError& error) {
+        Report(place, "the double of " + what + " cannot be read: " + LoaderReason(WithoutFolder(error.what())) +
+                          passedOver);
     }
 }
 

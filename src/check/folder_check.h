@@ -5,6 +5,8 @@
 #include "check/game_check.h"
 #include "data/parameters.h"
 
+#include <QSize>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +49,9 @@ class FolderCheck
     // loader. A missing or unreadable one is reported at "at" when a file names it there,
     // else at the picture's own path; what says what the picture is for.
     bool CheckPicture(const std::string& gamePath, const std::optional<Place>& at, const std::string& what);
+    // A double of the picture (Name@2x.bmp) that the game would pass over: unreadable, not
+    // exactly twice the size, or older than the picture.
+    void CheckDouble(const std::string& gamePath, QSize size, const std::string& what);
 
     // Learned by the checks, for the checks after them.
     std::optional<Parameters> GameParameters; // when parameters.par could be read

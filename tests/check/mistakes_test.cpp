@@ -3,6 +3,7 @@
 // to report, so every line printed comes from the case's one mistake.
 #include "check/checked_folder.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <functional>
@@ -340,6 +341,27 @@ TEST(GameCheckMistakes, BoardPictures)
         {"a cut-off picture",
          [](CheckedFolder& f) { QFile::resize(QString::fromStdString(f.base() + "pic/select.bmp"), 40); },
          {"pic/select.bmp: the selection marker cannot be read: *"}},
+        // Doubles for dense screens: one the game draws is no mistake; one it passes over is.
+        {"a good double",
+         [](CheckedFolder& f) { f.writeKeyedPicture("pic/select@2x.bmp", {16, 16}, QColor(1, 2, 3)); },
+         {}},
+        {"a double of the wrong size",
+         [](CheckedFolder& f) { f.writeKeyedPicture("pic/corpse/1@2x.bmp", {16, 15}, QColor(1, 2, 3)); },
+         {"pic/corpse/1@2x.bmp: the double of the picture of a corpse: it is 16 x 15 pixels, not twice the "
+          "picture's 8 x 8: the game draws the picture instead on screens above 100 %"}},
+        {"a double older than its picture",
+         [](CheckedFolder& f) {
+             f.writeKeyedPicture("pic/mon/Wolf@2x.bmp", {16, 16}, QColor(1, 2, 3));
+             const QString twice = QString::fromStdString(f.base() + "pic/mon/Wolf@2x.bmp");
+             QFile file(twice);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+         },
+         {"pic/mon/Wolf@2x.bmp: the double of the picture: it is older than the picture, which was changed "
+          "after it: the game draws the picture instead on screens above 100 %"}},
+        {"a double that cannot be read",
+         [](CheckedFolder& f) { f.write("Styles/T/background@2x.bmp", "BM"); },
+         {"Styles/T/background@2x.bmp: the double of the window's background cannot be read: *"}},
         // The game finds its files in any letter case: not a mistake.
         {"a picture in other letter case",
          [](CheckedFolder& f) {
