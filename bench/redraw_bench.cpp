@@ -1,7 +1,10 @@
 // A full redraw of the board in mid-play, and its floor: the same cells of the same layers
 // stamped from pictures already decoded and keyed in memory into surfaces of the same size,
-// with nothing else (no looking up of pictures, no comparing of looks, no controls).
+// with nothing else (no looking up of pictures, no comparing of looks, no controls). On a
+// dense screen (QT_SCALE_FACTOR) the floor stamps into the same device pixels with Qt's own
+// scaling, so the figure shows what the game's choice of scaling costs.
 #include "mid_game.h"
+#include "toolkit/device_pixels.h"
 #include "toolkit/image_control.h"
 #include "toolkit/picture_loader.h"
 #include "view/board_view.h"
@@ -53,7 +56,7 @@ struct FloorPlan {
             pictures[picture.cacheKey()] = picture;
         }
         background = LoadPicture(game.StyleDirectory + "background.bmp", Keying::Opaque);
-        window = QImage(game.size(), QImage::Format_ARGB32_Premultiplied);
+        window = QImage(DeviceSize(game.size(), game.devicePixelRatioF()), QImage::Format_ARGB32_Premultiplied);
         window.fill(Qt::transparent);
 
         const BoardGeometry& g = game.Geometry;
@@ -64,19 +67,20 @@ struct FloorPlan {
             if (!layer->Control->hasPicture())
                 continue;
             LayerPlan plan;
+            const qreal ratio = layer->Control->surfaceRatio();
             plan.surface = QImage(layer->Control->picture().size(), QImage::Format_ARGB32_Premultiplied);
             plan.surface.fill(Qt::transparent);
             const bool castles = layer == &game.Board.Back;
             for (const CellLook& look : layer->Cells) {
                 if (look.pictures.empty())
                     continue; // the castle layer keeps one look only
-                CellPlan cell{look.pitch, {}};
+                CellPlan cell{DeviceRect(look.pitch, ratio), {}};
                 for (std::size_t i = 1; i < look.pictures.size(); ++i) {
                     const auto found = pictures.find(look.pictures[i]);
                     if (found == pictures.end())
                         throw std::runtime_error("a picture of the board is not among the game's pictures");
                     // The castle layer stamps its first castle at home and its second where its look says.
-                    cell.stamps.push_back({castles && i == 1 ? home0 : look.cell, found->second});
+                    cell.stamps.push_back({DeviceRect(castles && i == 1 ? home0 : look.cell, ratio), found->second});
                 }
                 plan.cells.push_back(std::move(cell));
             }

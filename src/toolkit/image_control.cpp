@@ -178,12 +178,9 @@ void ImageControl::Drawing::fillRect(const QRect& rect, const QImage& pattern)
         return;
     const qreal ratio = control_.surfaceRatio_;
     const QRect target = DeviceRect(rect, ratio);
+    const bool asItIs = ratio == 1 && pattern.devicePixelRatio() == 1;
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    if (ratio == 1 && pattern.devicePixelRatio() == 1) {
-        painter_.fillRect(target, QBrush(pattern));
-    } else {
-        painter_.fillRect(target, QBrush(tileOf(pattern, ratio)));
-    }
+    painter_.fillRect(target, QBrush(asItIs ? pattern : tileOf(pattern, ratio)));
     changed_.push_back(target);
 }
 
@@ -206,13 +203,22 @@ void ImageControl::Drawing::stretchDraw(const QRect& rect, const QImage& picture
     if (ratio == 1 && picture.devicePixelRatio() == 1) {
         painter_.drawImage(target, picture);
     } else if (!target.isEmpty()) {
-        const QImage scaled = ScaledPicture(picture, target.size());
+        const QImage& scaled = scaledOf(picture, target.size());
         if (control_.transparent_ && scaled.hasAlphaChannel())
             stampSmoothEdges(target.topLeft(), scaled);
         else
             painter_.drawImage(target.topLeft(), scaled);
     }
     changed_.push_back(target);
+}
+
+const QImage& ImageControl::Drawing::scaledOf(const QImage& picture, QSize size)
+{
+    for (const Scaled& done : scaled_)
+        if (done.from == picture.cacheKey() && done.size == size)
+            return done.image;
+    scaled_.push_back({picture.cacheKey(), size, ScaledPicture(picture, size)});
+    return scaled_.back().image;
 }
 
 // On a see-through surface the key colour stands for "nothing here": a partly covering pixel

@@ -63,12 +63,21 @@ class ImageControl : public QWidget
       private:
         void stampSmoothEdges(const QPoint& at, const QImage& picture);
         const QImage& tileOf(const QImage& pattern, qreal ratio);
+        const QImage& scaledOf(const QImage& picture, QSize size);
 
         ImageControl& control_;
         QPainter painter_;
         std::vector<QRect> changed_;
         QImage tile_; // the last pattern scaled for a dense screen
         qint64 tileFrom_ = 0;
+        // The pictures scaled for a dense screen in this drawing: a board pass stamps the
+        // same few pictures into cells of one size.
+        struct Scaled {
+            qint64 from;
+            QSize size;
+            QImage image;
+        };
+        std::vector<Scaled> scaled_;
     };
 
   signals:
