@@ -311,18 +311,7 @@ void ImageControl::paintEvent(QPaintEvent* event)
             painter.drawImage(part.topLeft(), scaled, part);
         return;
     }
-    if (surface_) {
-        PaintInDevicePixels(painter, surfaceRatio_);
-        const QRect part = DeviceRectCovering(event->rect(), surfaceRatio_).intersected(picture_.rect());
-        if (part.isEmpty())
-            return;
-        if (transparent_)
-            paintKeyed(painter, part);
-        else
-            painter.drawImage(part.topLeft(), picture_, part);
-        return;
-    }
-    if (stretch_ && picture_.size() != size()) {
+    if (!surface_ && stretch_ && picture_.size() != size()) {
         if (!transparent_) {
             painter.drawImage(rect(), picture_);
             return;
@@ -337,7 +326,10 @@ void ImageControl::paintEvent(QPaintEvent* event)
         painter.drawImage(rect(), keyed_);
         return;
     }
-    const QRect part = event->rect().intersected(picture_.rect());
+    // A surface, or a picture at its natural size on an ordinary screen: pixel for pixel.
+    const qreal ratio = surface_ ? surfaceRatio_ : 1;
+    PaintInDevicePixels(painter, ratio);
+    const QRect part = DeviceRectCovering(event->rect(), ratio).intersected(picture_.rect());
     if (part.isEmpty())
         return;
     if (transparent_)
