@@ -13,6 +13,8 @@
 #include "view/redraw.h"
 
 #include <QGroupBox>
+#include <QScreen>
+#include <QWindow>
 
 void TGame::NewGame()
 {
@@ -59,4 +61,28 @@ void TGame::NewGame()
 void TGame::RedrawAll()
 {
     ::RedrawAll(Board, Info, *this, *World);
+}
+
+void TGame::FollowScreen()
+{
+    Handle([&] {
+        for (BoardLayer* layer : {&Board.Back, &Board.Map, &Board.Corpse, &Board.Mon, &Board.ZoneA, &Board.ZoneC,
+                                  &Board.ZoneK}) {
+            layer->Control->clearPicture();
+            layer->Forget();
+        }
+        BackGround->clearPicture();
+        LoadSelectionPicture(Board);
+        RedrawAll();
+    });
+}
+
+// Once the window exists on a screen, it follows the screens it is moved to.
+void TGame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !FollowsScreens) {
+        connect(window, &QWindow::screenChanged, this, &TGame::FollowScreen);
+        FollowsScreens = true;
+    }
 }

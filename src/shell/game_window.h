@@ -95,6 +95,9 @@ class TGame : public QWidget
 
     // --- Drawing -------------------------------------------------------------------------
     void RedrawAll();
+    // The window is on a screen of another factor: the board's layers and the background are
+    // made again at its resolution and everything is drawn again.
+    void FollowScreen();
     // The two play options as the options panel's check boxes hold them now.
     PlayOptions Options() const;
 
@@ -117,6 +120,8 @@ class TGame : public QWidget
 
     // Erase pattern of every board layer.
     QImage BlankPicture;
+    // The window follows the screen it is on (connected when first shown).
+    bool FollowsScreens = false;
     // The lines of the turn log, as ListPanel holds them (Windows-1251).
     std::vector<std::string> TurnLog;
 
@@ -181,6 +186,9 @@ class TGame : public QWidget
     QLineEdit* OptStyle = nullptr;
     QPushButton* Button1 = nullptr;
     QTimer* Timer1 = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateControls();

@@ -1,5 +1,6 @@
 #include "toolkit/image_control.h"
 
+#include "data/data_error.h"
 #include "toolkit/device_pixels.h"
 #include "toolkit/picture_loader.h"
 
@@ -84,11 +85,31 @@ void ImageControl::setTransparent(bool on)
 
 void ImageControl::loadPicture(const std::string& gamePath)
 {
-    setPicture(LoadPicture(gamePath, Keying::Opaque, devicePixelRatioF()));
+    const qreal ratio = devicePixelRatioF();
+    setPicture(LoadPicture(gamePath, Keying::Opaque, ratio));
+    file_ = gamePath;
+    loadedRatio_ = ratio;
+}
+
+// A picture loaded for an ordinary screen now on a dense one, or the other way round. A file
+// that can no longer be read leaves the picture as it was.
+void ImageControl::followScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (file_.empty() || (ratio > 1) == (loadedRatio_ > 1))
+        return;
+    loadedRatio_ = ratio;
+    try {
+        picture_ = LoadPicture(file_, Keying::Opaque, ratio);
+        keyedValid_ = false;
+        scaled_ = QImage();
+    } catch (const DataError&) {
+    }
 }
 
 void ImageControl::setPicture(const QImage& image)
 {
+    file_.clear();
     picture_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     surface_ = false;
     keyed_ = QImage();
@@ -299,6 +320,7 @@ const QImage& ImageControl::scaledForScreen(qreal ratio) const
 
 void ImageControl::paintEvent(QPaintEvent* event)
 {
+    followScreen();
     if (picture_.isNull())
         return;
     QPainter painter(this);

@@ -26,7 +26,8 @@ class ImageControl : public QWidget
     bool transparent() const { return transparent_; }
 
     // The control's picture from a BMP (throws DataError); on a dense screen the file's double
-    // when there is a good one (LoadPicture).
+    // when there is a good one (LoadPicture). Moved to a screen on which the other one is
+    // wanted, the control reads the file again as it paints.
     void loadPicture(const std::string& gamePath);
     // A picture's layout size is its size divided by its own device pixel ratio.
     void setPicture(const QImage& image);
@@ -102,7 +103,11 @@ class ImageControl : public QWidget
     bool shownAsItIs() const;
     const QImage& scaledForScreen(qreal ratio) const;
 
+    void followScreen();
+
     QImage picture_; // Format_ARGB32_Premultiplied
+    std::string file_;      // the game path of a loaded picture
+    qreal loadedRatio_ = 1; // the screen's factor when it was loaded
     bool surface_ = false;
     qreal surfaceRatio_ = 1;
     // A see-through picture scaled to the control is keyed as a whole, and kept until the picture

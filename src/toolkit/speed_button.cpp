@@ -1,5 +1,6 @@
 #include "toolkit/speed_button.h"
 
+#include "data/data_error.h"
 #include "toolkit/device_pixels.h"
 #include "toolkit/picture_loader.h"
 
@@ -74,6 +75,7 @@ void SpeedButton::releaseOthers()
 
 void SpeedButton::setGlyph(const QImage& strip)
 {
+    glyphFile_.clear();
     glyph_ = KeyedPicture(strip);
     updateGeometry();
     update();
@@ -82,6 +84,8 @@ void SpeedButton::setGlyph(const QImage& strip)
 void SpeedButton::loadGlyph(const std::string& gamePath)
 {
     glyph_ = LoadPicture(gamePath, Keying::Keyed, devicePixelRatioF());
+    glyphFile_ = gamePath;
+    loadedRatio_ = devicePixelRatioF();
     updateGeometry();
     update();
 }
@@ -117,6 +121,14 @@ QSize SpeedButton::sizeHint() const
 
 void SpeedButton::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (!glyphFile_.empty() && (ratio > 1) != (loadedRatio_ > 1)) {
+        loadedRatio_ = ratio;
+        try {
+            glyph_ = LoadPicture(glyphFile_, Keying::Keyed, ratio);
+        } catch (const DataError&) {
+        }
+    }
     QPainter painter(this);
     if (isDown() || isHeldDown()) {
         // A flat button shows it is down by a sunken edge.
@@ -136,7 +148,6 @@ void SpeedButton::paintEvent(QPaintEvent*)
     const qreal glyphRatio = glyph_.devicePixelRatio();
     const QSize shown(qRound(partWidth / glyphRatio), qRound(glyph_.height() / glyphRatio));
     const QPoint at((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-    const qreal ratio = devicePixelRatioF();
     if (ratio == 1 && glyphRatio == 1) {
         painter.drawImage(at, glyph_, part);
         return;

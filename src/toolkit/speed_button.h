@@ -30,7 +30,8 @@ class SpeedButton : public QAbstractButton
     // Keyed with its bottom-left pixel.
     void setGlyph(const QImage& strip);
     QImage glyph() const { return glyph_; }
-    // Throws DataError.
+    // Throws DataError. Moved to a screen that wants the file's double (or no longer wants
+    // it), the button reads the file again as it paints.
     void loadGlyph(const std::string& gamePath);
     void setNumGlyphs(int n);
     int numGlyphs() const { return numGlyphs_; }
@@ -52,7 +53,9 @@ class SpeedButton : public QAbstractButton
   private:
     void releaseOthers();
 
-    QImage glyph_; // keyed
+    QImage glyph_;           // keyed
+    std::string glyphFile_;  // the game path of a loaded glyph strip
+    qreal loadedRatio_ = 1;  // the screen's factor when it was loaded
     int group_ = 0;
     int numGlyphs_ = 1;
     bool allowAllUp_ = false;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include <map>
 #include <vector>
@@ -59,34 +61,66 @@ struct DenseScreenPlay : PlayTest {
             QApplication::sendEvent(game->Layer_Click, &event);
         }
     }
+
+    // Every probe of the table for the window's factor: drawn as a cell or a gap, and a press
+    // on it selects the table's cell.
+    void checkProbes()
+    {
+        const qreal ratio = game->devicePixelRatioF();
+        const auto found = Probes().find(ratio);
+        ASSERT_NE(found, Probes().end()) << "no table for a factor of " << ratio;
+        const BoardGeometry& g = game->Geometry;
+        ASSERT_EQ(QPoint(g.StartX, g.StartY), QPoint(41, 37));
+        const QPoint origin(DeviceCoordinate(g.StartX, ratio), DeviceCoordinate(g.StartY, ratio));
+        // The probes run along row 5 and down column 5, through their middles.
+        const int row = DeviceCoordinate(g.StartY + 5 * g.PitchY() + g.SizeY / 2, ratio);
+        const int column = DeviceCoordinate(g.StartX + 5 * g.PitchX() + g.SizeX / 2, ratio);
+        const QImage shot = game->grab().toImage();
+        const QRgb background = BackgroundColour.rgb();
+
+        for (const Probe& p : found->second) {
+            SCOPED_TRACE(testing::Message() << (p.across ? "across, pixel " : "down, pixel ") << p.pixel);
+            const QPoint device =
+                p.across ? QPoint(origin.x() + p.pixel, row) : QPoint(column, origin.y() + p.pixel);
+            const QRgb drawn = shot.pixel(device) | 0xFF000000u;
+            if (p.gap)
+                EXPECT_EQ(drawn, background) << "a gap is drawn there";
+            else
+                EXPECT_NE(drawn, background) << "a cell is drawn there";
+
+            pressAtDevicePixel(device);
+            const QPoint selected(world().Selection.X, world().Selection.Y);
+            EXPECT_EQ(selected, p.across ? QPoint(p.cell, 5) : QPoint(5, p.cell));
+        }
+    }
 };
 
 TEST_F(DenseScreenPlay, APressSelectsTheCellDrawnUnderThePointer)
 {
-    const qreal ratio = game->devicePixelRatioF();
-    const auto found = Probes().find(ratio);
-    ASSERT_NE(found, Probes().end()) << "no table for a factor of " << ratio;
-    const BoardGeometry& g = game->Geometry;
-    ASSERT_EQ(QPoint(g.StartX, g.StartY), QPoint(41, 37));
-    const QPoint origin(DeviceCoordinate(g.StartX, ratio), DeviceCoordinate(g.StartY, ratio));
-    // The probes run along row 5 and down column 5, through their middles.
-    const int row = DeviceCoordinate(g.StartY + 5 * g.PitchY() + g.SizeY / 2, ratio);
-    const int column = DeviceCoordinate(g.StartX + 5 * g.PitchX() + g.SizeX / 2, ratio);
-    const QImage shot = game->grab().toImage();
-    const QRgb background = BackgroundColour.rgb();
+    checkProbes();
+}
 
-    for (const Probe& p : found->second) {
-        SCOPED_TRACE(testing::Message() << (p.across ? "across, pixel " : "down, pixel ") << p.pixel);
-        const QPoint device = p.across ? QPoint(origin.x() + p.pixel, row) : QPoint(column, origin.y() + p.pixel);
-        const QRgb drawn = shot.pixel(device) | 0xFF000000u;
-        if (p.gap)
-            EXPECT_EQ(drawn, background) << "a gap is drawn there";
-        else
-            EXPECT_NE(drawn, background) << "a cell is drawn there";
+// Beside an ordinary screen, a screen of factor 2 (the "screens:" tests): the window moved
+// from one to the other draws its board and pictures for the screen it is on.
+using TwoScreens = DenseScreenPlay;
 
-        pressAtDevicePixel(device);
-        const QPoint selected(world().Selection.X, world().Selection.Y);
-        EXPECT_EQ(selected, p.across ? QPoint(p.cell, 5) : QPoint(5, p.cell));
+TEST_F(TwoScreens, TheWindowMovedToAScreenOfAnotherFactorIsDrawnForIt)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    folder.writeKeyedPicture("pic/select@2x.bmp", {16, 16}, QColor(250, 250, 250));
+    const QSize layer = game->Geometry.LayerSize();
+    for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
+        SCOPED_TRACE(screen->name().toStdString());
+        game->windowHandle()->setScreen(screen);
+        game->move(screen->geometry().topLeft() + QPoint(20, 20));
+        QCoreApplication::processEvents();
+        const qreal ratio = screen->devicePixelRatio();
+        ASSERT_EQ(game->devicePixelRatioF(), ratio);
+        checkProbes();
+        EXPECT_EQ(game->Layer_Map->surfaceRatio(), ratio);
+        EXPECT_EQ(game->Layer_Map->picture().size(), DeviceSize(layer, ratio));
+        EXPECT_EQ(game->Layer_Select->picture().devicePixelRatio(), ratio) << "the marker's double, or not";
     }
 }
 
