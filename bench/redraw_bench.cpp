@@ -56,7 +56,8 @@ struct FloorPlan {
             pictures[picture.cacheKey()] = picture;
         }
         background = LoadPicture(game.StyleDirectory + "background.bmp", Keying::Opaque);
-        window = QImage(DeviceSize(game.size(), game.devicePixelRatioF()), QImage::Format_ARGB32_Premultiplied);
+        window =
+            QImage(DeviceSize(game.size(), game.devicePixelRatioF()), QImage::Format_ARGB32_Premultiplied);
         window.fill(Qt::transparent);
 
         const BoardGeometry& g = game.Geometry;
@@ -80,7 +81,8 @@ struct FloorPlan {
                     if (found == pictures.end())
                         throw std::runtime_error("a picture of the board is not among the game's pictures");
                     // The castle layer stamps its first castle at home and its second where its look says.
-                    cell.stamps.push_back({DeviceRect(castles && i == 1 ? home0 : look.cell, ratio), found->second});
+                    cell.stamps.push_back(
+                        {DeviceRect(castles && i == 1 ? home0 : look.cell, ratio), found->second});
                 }
                 plan.cells.push_back(std::move(cell));
             }

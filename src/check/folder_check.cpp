@@ -121,8 +121,8 @@ void FolderCheck::CheckDouble(const std::string& gamePath, QSize size, const std
         if (!problem.empty())
             Report(place, "the double of " + what + ": " + problem + passedOver);
     } catch (const DataError& error) {
-        Report(place, "the double of " + what + " cannot be read: " + LoaderReason(WithoutFolder(error.what())) +
-                          passedOver);
+        Report(place, "the double of " + what +
+                          " cannot be read: " + LoaderReason(WithoutFolder(error.what())) + passedOver);
     }
 }
 

@@ -66,8 +66,8 @@ void TGame::RedrawAll()
 void TGame::FollowScreen()
 {
     Handle([&] {
-        for (BoardLayer* layer : {&Board.Back, &Board.Map, &Board.Corpse, &Board.Mon, &Board.ZoneA, &Board.ZoneC,
-                                  &Board.ZoneK}) {
+        for (BoardLayer* layer :
+             {&Board.Back, &Board.Map, &Board.Corpse, &Board.Mon, &Board.ZoneA, &Board.ZoneC, &Board.ZoneK}) {
             layer->Control->clearPicture();
             layer->Forget();
         }

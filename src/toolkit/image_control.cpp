@@ -368,7 +368,8 @@ void ImageControl::mousePressEvent(QMouseEvent* event)
     const qreal ratio = surfaceRatio();
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     const QPointF inWindow = event->position() + QPointF(origin);
-    emit mouseDown(event->button(), DeviceCoordinate(inWindow.x(), ratio) - DeviceCoordinate(origin.x(), ratio),
+    emit mouseDown(event->button(),
+                   DeviceCoordinate(inWindow.x(), ratio) - DeviceCoordinate(origin.x(), ratio),
                    DeviceCoordinate(inWindow.y(), ratio) - DeviceCoordinate(origin.y(), ratio));
 }
 

@@ -105,7 +105,7 @@ class ImageControl : public QWidget
 
     void followScreen();
 
-    QImage picture_; // Format_ARGB32_Premultiplied
+    QImage picture_;        // Format_ARGB32_Premultiplied
     std::string file_;      // the game path of a loaded picture
     qreal loadedRatio_ = 1; // the screen's factor when it was loaded
     bool surface_ = false;

@@ -232,7 +232,8 @@ QImage Shown(CachedPicture& entry, Keying keying)
 
 } // namespace
 
-std::string DoubleProblem(QSize size, std::int64_t modifiedNs, QSize doubleSize, std::int64_t doubleModifiedNs)
+std::string DoubleProblem(QSize size, std::int64_t modifiedNs, QSize doubleSize,
+                          std::int64_t doubleModifiedNs)
 {
     if (doubleSize != size * 2)
         return "it is " + std::to_string(doubleSize.width()) + " x " + std::to_string(doubleSize.height()) +

@@ -38,7 +38,8 @@ std::string DoublePicturePath(const std::string& gamePath);
 constexpr std::int64_t DoubleAgeAllowanceNs = std::int64_t(2) * 1000 * 1000 * 1000;
 // Why a double of that size and age is not used for a picture of this size and age, in words;
 // empty when it is used.
-std::string DoubleProblem(QSize size, std::int64_t modifiedNs, QSize doubleSize, std::int64_t doubleModifiedNs);
+std::string DoubleProblem(QSize size, std::int64_t modifiedNs, QSize doubleSize,
+                          std::int64_t doubleModifiedNs);
 
 // The bytes of a BMP file, checked as LoadPicture checks them and decoded as they are (neither
 // keyed nor converted); path only names the file in the error.

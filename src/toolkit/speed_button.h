@@ -53,9 +53,9 @@ class SpeedButton : public QAbstractButton
   private:
     void releaseOthers();
 
-    QImage glyph_;           // keyed
-    std::string glyphFile_;  // the game path of a loaded glyph strip
-    qreal loadedRatio_ = 1;  // the screen's factor when it was loaded
+    QImage glyph_;          // keyed
+    std::string glyphFile_; // the game path of a loaded glyph strip
+    qreal loadedRatio_ = 1; // the screen's factor when it was loaded
     int group_ = 0;
     int numGlyphs_ = 1;
     bool allowAllUp_ = false;

@@ -325,8 +325,8 @@ std::string TerrainPicture(int code)
 // nothing.
 void DrawBackground(BoardView& view)
 {
-    const QImage picture =
-        LoadPicture(*view.StyleDirectory + "background.bmp", Keying::Opaque, view.BackGround->devicePixelRatioF());
+    const QImage picture = LoadPicture(*view.StyleDirectory + "background.bmp", Keying::Opaque,
+                                       view.BackGround->devicePixelRatioF());
     const QRect client = view.Window->rect();
     if (picture.deviceIndependentSize().toSize() == client.size()) {
         if (view.BackGround->picture().cacheKey() != picture.cacheKey())

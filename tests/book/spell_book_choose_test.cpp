@@ -46,7 +46,8 @@ TEST(SpellBookChoose, AnAffordableCreatureStartsPlacing)
     EXPECT_EQ(world.CastZone[5][5], 1);
     EXPECT_EQ(world.CastZone[6][6], 0);
     const QImage zone = w.board.ZoneC.Control->picture();
-    EXPECT_EQ(SurfacePixel(*w.board.ZoneC.Control, w.geometry.CellRect(5, 5).center()), PictureColour("pic/ZoneC/S.bmp").rgb());
+    EXPECT_EQ(SurfacePixel(*w.board.ZoneC.Control, w.geometry.CellRect(5, 5).center()),
+              PictureColour("pic/ZoneC/S.bmp").rgb());
     EXPECT_EQ(SurfacePixel(*w.board.ZoneC.Control, w.geometry.CellRect(6, 6).center()), NillColour.rgb());
     EXPECT_TRUE(messages.messages.isEmpty());
     // Nothing is paid before the creature is placed.

@@ -343,10 +343,14 @@ TEST(GameCheckMistakes, BoardPictures)
          {"pic/select.bmp: the selection marker cannot be read: *"}},
         // Doubles for dense screens: one the game draws is no mistake; one it passes over is.
         {"a good double",
-         [](CheckedFolder& f) { f.writeKeyedPicture("pic/select@2x.bmp", {16, 16}, QColor(1, 2, 3)); },
+         [](CheckedFolder& f) {
+             f.writeKeyedPicture("pic/select@2x.bmp", {16, 16}, QColor(1, 2, 3));
+         },
          {}},
         {"a double of the wrong size",
-         [](CheckedFolder& f) { f.writeKeyedPicture("pic/corpse/1@2x.bmp", {16, 15}, QColor(1, 2, 3)); },
+         [](CheckedFolder& f) {
+             f.writeKeyedPicture("pic/corpse/1@2x.bmp", {16, 15}, QColor(1, 2, 3));
+         },
          {"pic/corpse/1@2x.bmp: the double of the picture of a corpse: it is 16 x 15 pixels, not twice the "
           "picture's 8 x 8: the game draws the picture instead on screens above 100 %"}},
         {"a double older than its picture",
@@ -355,7 +359,8 @@ TEST(GameCheckMistakes, BoardPictures)
              const QString twice = QString::fromStdString(f.base() + "pic/mon/Wolf@2x.bmp");
              QFile file(twice);
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+             ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-600),
+                                          QFileDevice::FileModificationTime));
          },
          {"pic/mon/Wolf@2x.bmp: the double of the picture: it is older than the picture, which was changed "
           "after it: the game draws the picture instead on screens above 100 %"}},

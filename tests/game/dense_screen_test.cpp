@@ -3,14 +3,13 @@
 #include "game/default_game.h"
 #include "rules/rules.h"
 #include "shell/game_window.h"
-#include "support/layout_pixels.h"
 #include "support/game_folder.h"
+#include "support/layout_pixels.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace
 {

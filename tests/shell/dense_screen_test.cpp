@@ -14,10 +14,10 @@ namespace
 {
 
 struct Probe {
-    bool across;    // along a row (else down a column)
-    int pixel;      // device pixel, counted from the board's first
-    int cell;       // the cell the press selects
-    bool gap;       // the pixel shows a gap (else the cell's terrain)
+    bool across; // along a row (else down a column)
+    int pixel;   // device pixel, counted from the board's first
+    int cell;    // the cell the press selects
+    bool gap;    // the pixel shows a gap (else the cell's terrain)
 };
 
 // The boundaries of the first cells at each factor: a cell is 40 by 40 with gaps of 5 and 3.
@@ -25,19 +25,46 @@ const std::map<qreal, std::vector<Probe>>& Probes()
 {
     static const std::map<qreal, std::vector<Probe>> probes{
         {1,
-         {{true, 0, 0, false}, {true, 39, 0, false}, {true, 40, 0, true}, {true, 44, 0, true},
-          {true, 45, 1, false}, {false, 39, 0, false}, {false, 40, 0, true}, {false, 42, 0, true},
+         {{true, 0, 0, false},
+          {true, 39, 0, false},
+          {true, 40, 0, true},
+          {true, 44, 0, true},
+          {true, 45, 1, false},
+          {false, 39, 0, false},
+          {false, 40, 0, true},
+          {false, 42, 0, true},
           {false, 43, 1, false}}},
         {1.5,
-         {{true, 0, 0, false}, {true, 59, 0, false}, {true, 60, 0, true}, {true, 67, 0, true},
-          {true, 68, 1, false}, {true, 127, 1, false}, {true, 128, 1, true}, {true, 134, 1, true},
-          {true, 135, 2, false}, {false, 59, 0, false}, {false, 60, 0, true}, {false, 64, 0, true},
-          {false, 65, 1, false}, {false, 124, 1, false}, {false, 125, 1, true}, {false, 128, 1, true},
+         {{true, 0, 0, false},
+          {true, 59, 0, false},
+          {true, 60, 0, true},
+          {true, 67, 0, true},
+          {true, 68, 1, false},
+          {true, 127, 1, false},
+          {true, 128, 1, true},
+          {true, 134, 1, true},
+          {true, 135, 2, false},
+          {false, 59, 0, false},
+          {false, 60, 0, true},
+          {false, 64, 0, true},
+          {false, 65, 1, false},
+          {false, 124, 1, false},
+          {false, 125, 1, true},
+          {false, 128, 1, true},
           {false, 129, 2, false}}},
         {2,
-         {{true, 79, 0, false}, {true, 80, 0, true}, {true, 89, 0, true}, {true, 90, 1, false},
-          {true, 169, 1, false}, {true, 170, 1, true}, {true, 179, 1, true}, {true, 180, 2, false},
-          {false, 79, 0, false}, {false, 80, 0, true}, {false, 85, 0, true}, {false, 86, 1, false}}},
+         {{true, 79, 0, false},
+          {true, 80, 0, true},
+          {true, 89, 0, true},
+          {true, 90, 1, false},
+          {true, 169, 1, false},
+          {true, 170, 1, true},
+          {true, 179, 1, true},
+          {true, 180, 2, false},
+          {false, 79, 0, false},
+          {false, 80, 0, true},
+          {false, 85, 0, true},
+          {false, 86, 1, false}}},
     };
     return probes;
 }
@@ -45,7 +72,8 @@ const std::map<qreal, std::vector<Probe>>& Probes()
 struct DenseScreenPlay : PlayTest {
     void SetUp() override
     {
-        folder.write("Styles/T/Size.txt", "MultiplierSet=1\r\nMultiplierNormal=1\r\nStartX=41\r\nStartY=37\r\n");
+        folder.write("Styles/T/Size.txt",
+                     "MultiplierSet=1\r\nMultiplierNormal=1\r\nStartX=41\r\nStartY=37\r\n");
         start();
     }
 
@@ -57,7 +85,8 @@ struct DenseScreenPlay : PlayTest {
         const QPointF local = inWindow - QPointF(game->Layer_Click->pos());
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, local, inWindow, game->mapToGlobal(inWindow), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
             QApplication::sendEvent(game->Layer_Click, &event);
         }
     }

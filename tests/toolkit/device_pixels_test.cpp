@@ -19,7 +19,8 @@ TEST(DevicePixels, LayoutEdgesLandOnWholeDevicePixels)
         int device;
     };
     const std::vector<Case> cases{
-        {1, 45, 45}, {2, 45, 90}, {1.5, 40, 60}, {1.5, 45, 68}, {1.5, 85, 128}, {1.5, 1, 2}, {1.25, 3, 4}, {1.5, -1, -1},
+        {1, 45, 45},    {2, 45, 90}, {1.5, 40, 60}, {1.5, 45, 68},
+        {1.5, 85, 128}, {1.5, 1, 2}, {1.25, 3, 4},  {1.5, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.logical << " at " << c.ratio);

@@ -6,9 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -94,7 +93,7 @@ TEST(ImageControl, FillTilesThePatternFromTheSurfaceOrigin)
 
     const qreal ratio = layer.surfaceRatio();
     ASSERT_EQ(layer.picture().size(), DeviceSize(QSize(6, 3), ratio)); // made at the control's size
-    EXPECT_EQ(SurfacePixel(layer, 0, 0), 0u);                            // outside the fill: still empty
+    EXPECT_EQ(SurfacePixel(layer, 0, 0), 0u);                          // outside the fill: still empty
     EXPECT_EQ(SurfacePixel(layer, 5, 2), 0u);
     // A pattern of 2 by 2 pixels keeps whole blocks only on a screen of a whole factor; at
     // others it is scaled smoothly like any picture.

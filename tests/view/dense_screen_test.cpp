@@ -2,12 +2,9 @@
 // given (CTest runs them at 1, 1.5 and 2).
 #include "view_window.h"
 
-#include <QFile>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
-#include <sys/stat.h>
+#include <ctime>
+#include <gtest/gtest.h>
 #include <utime.h>
 
 namespace
@@ -63,7 +60,8 @@ TEST(DenseScreen, AStampFillsItsCellInEvenBlocksAndTheGapsFallWhereTheGeometrySa
     DrawMonsterLayer(w.view, *w.world);
     const QImage shot = w.shot();
     const qreal ratio = shot.devicePixelRatio();
-    const QRect cell = DeviceRect(w.geometry.CellRect(6, 5).translated(w.geometry.StartX, w.geometry.StartY), ratio);
+    const QRect cell =
+        DeviceRect(w.geometry.CellRect(6, 5).translated(w.geometry.StartX, w.geometry.StartY), ratio);
     ASSERT_EQ(cell.size(), DeviceSize(QSize(40, 40), ratio));
 
     const QRgb below = LayoutPixel(shot, 2, 2); // the background, shown through the gaps
@@ -92,7 +90,8 @@ TEST(DenseScreen, AStampFillsItsCellInEvenBlocksAndTheGapsFallWhereTheGeometrySa
                             << "picture pixel " << px << "," << py;
             } else {
                 // The middle of each block keeps its pixel's colour; only the edges between blocks are soft.
-                const QPoint middle(cell.left() + int((px + 0.5) * block), cell.top() + int((py + 0.5) * block));
+                const QPoint middle(cell.left() + int((px + 0.5) * block),
+                                    cell.top() + int((py + 0.5) * block));
                 EXPECT_LT(Distance(shot.pixel(middle), expected), 30) << "picture pixel " << px << "," << py;
             }
         }
