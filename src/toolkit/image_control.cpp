@@ -1,8 +1,6 @@
 #include "toolkit/image_control.h"
 
-#include "data/data_error.h"
 #include "toolkit/device_pixels.h"
-#include "toolkit/picture_loader.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -85,31 +83,26 @@ void ImageControl::setTransparent(bool on)
 
 void ImageControl::loadPicture(const std::string& gamePath)
 {
-    const qreal ratio = devicePixelRatioF();
-    setPicture(LoadPicture(gamePath, Keying::Opaque, ratio));
-    file_ = gamePath;
-    loadedRatio_ = ratio;
+    showPicture(source_.Load(gamePath, Keying::Opaque, devicePixelRatioF()));
 }
 
 // A picture loaded for an ordinary screen now on a dense one, or the other way round. A file
 // that can no longer be read leaves the picture as it was.
 void ImageControl::followScreen()
 {
-    const qreal ratio = devicePixelRatioF();
-    if (file_.empty() || (ratio > 1) == (loadedRatio_ > 1))
-        return;
-    loadedRatio_ = ratio;
-    try {
-        picture_ = LoadPicture(file_, Keying::Opaque, ratio);
-        keyedValid_ = false;
-        scaled_ = QImage();
-    } catch (const DataError&) {
-    }
+    const QImage picture = source_.Refresh(devicePixelRatioF());
+    if (!picture.isNull())
+        showPicture(picture);
 }
 
 void ImageControl::setPicture(const QImage& image)
 {
-    file_.clear();
+    source_.Forget();
+    showPicture(image);
+}
+
+void ImageControl::showPicture(const QImage& image)
+{
     picture_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     surface_ = false;
     keyed_ = QImage();
@@ -201,17 +194,9 @@ void ImageControl::Drawing::fillRect(const QRect& rect, const QImage& pattern)
     const QRect target = DeviceRect(rect, ratio);
     const bool asItIs = ratio == 1 && pattern.devicePixelRatio() == 1;
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    painter_.fillRect(target, QBrush(asItIs ? pattern : tileOf(pattern, ratio)));
+    const QSize tile = DeviceSize(pattern.deviceIndependentSize().toSize(), ratio);
+    painter_.fillRect(target, QBrush(asItIs ? pattern : scaledOf(pattern, tile)));
     changed_.push_back(target);
-}
-
-const QImage& ImageControl::Drawing::tileOf(const QImage& pattern, qreal ratio)
-{
-    if (tile_.isNull() || tileFrom_ != pattern.cacheKey()) {
-        tile_ = ScaledPicture(pattern, DeviceSize(pattern.deviceIndependentSize().toSize(), ratio));
-        tileFrom_ = pattern.cacheKey();
-    }
-    return tile_;
 }
 
 void ImageControl::Drawing::stretchDraw(const QRect& rect, const QImage& picture)

@@ -5,6 +5,8 @@
 // made at the screen's resolution and drawn on in its pixels, so what is drawn stays sharp.
 #pragma once
 
+#include "toolkit/picture_loader.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -63,16 +65,13 @@ class ImageControl : public QWidget
 
       private:
         void stampSmoothEdges(const QPoint& at, const QImage& picture);
-        const QImage& tileOf(const QImage& pattern, qreal ratio);
         const QImage& scaledOf(const QImage& picture, QSize size);
 
         ImageControl& control_;
         QPainter painter_;
         std::vector<QRect> changed_;
-        QImage tile_; // the last pattern scaled for a dense screen
-        qint64 tileFrom_ = 0;
-        // The pictures scaled for a dense screen in this drawing: a board pass stamps the
-        // same few pictures into cells of one size.
+        // The pictures and patterns scaled for a dense screen in this drawing: a board pass
+        // stamps the same few pictures into cells of one size.
         struct Scaled {
             qint64 from;
             QSize size;
@@ -104,10 +103,10 @@ class ImageControl : public QWidget
     const QImage& scaledForScreen(qreal ratio) const;
 
     void followScreen();
+    void showPicture(const QImage& image);
 
-    QImage picture_;        // Format_ARGB32_Premultiplied
-    std::string file_;      // the game path of a loaded picture
-    qreal loadedRatio_ = 1; // the screen's factor when it was loaded
+    QImage picture_; // Format_ARGB32_Premultiplied
+    ScreenPicture source_;
     bool surface_ = false;
     qreal surfaceRatio_ = 1;
     // A see-through picture scaled to the control is keyed as a whole, and kept until the picture

@@ -244,6 +244,27 @@ std::string DoubleProblem(QSize size, std::int64_t modifiedNs, QSize doubleSize,
     return std::string();
 }
 
+QImage ScreenPicture::Load(const std::string& gamePath, Keying keying, double ratio)
+{
+    QImage picture = LoadPicture(gamePath, keying, ratio);
+    file_ = gamePath;
+    keying_ = keying;
+    ratio_ = ratio;
+    return picture;
+}
+
+QImage ScreenPicture::Refresh(double ratio)
+{
+    if (file_.empty() || (ratio > 1) == (ratio_ > 1))
+        return QImage();
+    ratio_ = ratio;
+    try {
+        return LoadPicture(file_, keying_, ratio);
+    } catch (const DataError&) {
+        return QImage();
+    }
+}
+
 QImage LoadPicture(const std::string& gamePath, Keying keying, double ratio)
 {
     Cache& cache = TheCache();

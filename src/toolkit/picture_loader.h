@@ -31,6 +31,25 @@ enum class Keying { Keyed, Opaque };
 // screen the picture is for; above 1 a good double is taken.
 QImage LoadPicture(const std::string& gamePath, Keying keying = Keying::Keyed, double ratio = 1);
 
+// A picture a control read from a file for the screen it was on. Moved to a screen that wants
+// the other of picture and double, the control asks for it again with Refresh.
+class ScreenPicture
+{
+  public:
+    // LoadPicture for a screen of this factor; the file is remembered.
+    QImage Load(const std::string& gamePath, Keying keying, double ratio);
+    // The control's picture is not from a file (any more).
+    void Forget() { file_.clear(); }
+    // On a screen of this factor: the file read again when that screen wants the other of
+    // picture and double, else null (also when the file can no longer be read).
+    QImage Refresh(double ratio);
+
+  private:
+    std::string file_;
+    Keying keying_ = Keying::Opaque;
+    double ratio_ = 1;
+};
+
 // "pic\mon\Goblin.bmp" -> "pic\mon\Goblin@2x.bmp" (a name without extension gets "@2x").
 std::string DoublePicturePath(const std::string& gamePath);
 // Copying a game folder writes its files one by one, in any order: a double up to this much

@@ -1,8 +1,6 @@
 #include "toolkit/speed_button.h"
 
-#include "data/data_error.h"
 #include "toolkit/device_pixels.h"
-#include "toolkit/picture_loader.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,7 +73,7 @@ void SpeedButton::releaseOthers()
 
 void SpeedButton::setGlyph(const QImage& strip)
 {
-    glyphFile_.clear();
+    source_.Forget();
     glyph_ = KeyedPicture(strip);
     updateGeometry();
     update();
@@ -83,9 +81,7 @@ void SpeedButton::setGlyph(const QImage& strip)
 
 void SpeedButton::loadGlyph(const std::string& gamePath)
 {
-    glyph_ = LoadPicture(gamePath, Keying::Keyed, devicePixelRatioF());
-    glyphFile_ = gamePath;
-    loadedRatio_ = devicePixelRatioF();
+    glyph_ = source_.Load(gamePath, Keying::Keyed, devicePixelRatioF());
     updateGeometry();
     update();
 }
@@ -122,13 +118,8 @@ QSize SpeedButton::sizeHint() const
 void SpeedButton::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    if (!glyphFile_.empty() && (ratio > 1) != (loadedRatio_ > 1)) {
-        loadedRatio_ = ratio;
-        try {
-            glyph_ = LoadPicture(glyphFile_, Keying::Keyed, ratio);
-        } catch (const DataError&) {
-        }
-    }
+    if (const QImage again = source_.Refresh(ratio); !again.isNull())
+        glyph_ = again;
     QPainter painter(this);
     if (isDown() || isHeldDown()) {
         // A flat button shows it is down by a sunken edge.

@@ -10,6 +10,8 @@
 // bits of the count are used; 0 counts as 1 (the whole strip is one picture), above 4 as 4.
 #pragma once
 
+#include "toolkit/picture_loader.h"
+
 #include <QAbstractButton>
 #include <QImage>
 
@@ -53,9 +55,8 @@ class SpeedButton : public QAbstractButton
   private:
     void releaseOthers();
 
-    QImage glyph_;          // keyed
-    std::string glyphFile_; // the game path of a loaded glyph strip
-    qreal loadedRatio_ = 1; // the screen's factor when it was loaded
+    QImage glyph_; // keyed
+    ScreenPicture source_;
     int group_ = 0;
     int numGlyphs_ = 1;
     bool allowAllUp_ = false;

@@ -271,8 +271,6 @@ QPoint BoardGeometry::CellAt(QPoint pixel) const
 // The last cell whose first device pixel is at or before the pixel, on each axis.
 QPoint BoardGeometry::CellAt(QPoint devicePixel, qreal ratio) const
 {
-    if (ratio == 1)
-        return CellAt(devicePixel);
     if (PitchX() <= 0 || PitchY() <= 0 || ratio <= 0)
         return QPoint(-1, -1);
     const auto along = [ratio](int pixel, int pitch) {

@@ -8,7 +8,6 @@
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace
@@ -16,11 +15,6 @@ namespace
 
 // The key colour of every see-through picture of the default game.
 constexpr QRgb Key = 0xFFFF00FF;
-
-int Distance(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
 
 // Every creature of the catalogue stands on the board, one is selected with its zones shown:
 // nowhere does the key colour, or a colour near it, show.
@@ -57,7 +51,7 @@ TEST(DenseDefaultGame, NoPixelNearTheKeyColourShowsOnTheBoard)
     QPoint first;
     for (int y = board.top(); y <= board.bottom(); ++y)
         for (int x = board.left(); x <= board.right(); ++x)
-            if (Distance(shot.pixel(x, y), Key) < 150 && near++ == 0)
+            if (ColourDistance(shot.pixel(x, y), Key) < 150 && near++ == 0)
                 first = QPoint(x, y);
     EXPECT_EQ(near, 0) << "first at device pixel " << first.x() << "," << first.y() << " of a board of "
                        << placed << " creatures";

@@ -8,6 +8,14 @@
 #include <QImage>
 #include <QPoint>
 
+#include <cstdlib>
+
+// How far apart two colours are: the sum of the differences of their channels.
+inline int ColourDistance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
 // A grab of a widget keeps its device pixel ratio.
 inline QRgb LayoutPixel(const QImage& shot, int x, int y)
 {

@@ -43,11 +43,6 @@ void SetModified(const ViewWindow& w, const std::string& relative, time_t when)
     ASSERT_EQ(utime(path.c_str(), &times), 0) << path;
 }
 
-int Distance(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
-
 // A monster's cell: at a whole factor each picture pixel is a block of whole device pixels; at
 // any factor the picture fills exactly the device pixels of the cell and the gaps around it
 // show what lies below.
@@ -92,7 +87,8 @@ TEST(DenseScreen, AStampFillsItsCellInEvenBlocksAndTheGapsFallWhereTheGeometrySa
                 // The middle of each block keeps its pixel's colour; only the edges between blocks are soft.
                 const QPoint middle(cell.left() + int((px + 0.5) * block),
                                     cell.top() + int((py + 0.5) * block));
-                EXPECT_LT(Distance(shot.pixel(middle), expected), 30) << "picture pixel " << px << "," << py;
+                EXPECT_LT(ColourDistance(shot.pixel(middle), expected), 30)
+                    << "picture pixel " << px << "," << py;
             }
         }
     EXPECT_EQ(shot.pixel(cell.left(), cell.bottom()) | 0xFF000000u, below) << "the key colour is left out";
