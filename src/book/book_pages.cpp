@@ -45,18 +45,6 @@ int LinesOnPage(const BookType& book)
     return book.Page == shown.Pages - 1 ? shown.LastPageCount : BookLinesPerPage;
 }
 
-int FindCatalogueIndex(const DataType& catalogue, const std::string& name)
-{
-    for (int c = 0; c < MaxCatalogue; ++c) {
-        const std::string& entry = catalogue.Monsters[c].Name;
-        if (entry.empty())
-            break;
-        if (entry == name)
-            return c;
-    }
-    return NotInCatalogue;
-}
-
 void SelectLine(BookType& book, int k)
 {
     if (k >= 0 && k < LinesOnPage(book))

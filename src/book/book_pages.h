@@ -7,11 +7,10 @@
 // table has entries.
 #pragma once
 
+#include "rules/rules.h"
 #include "rules/world.h"
 
 #include <string>
-
-constexpr int NotInCatalogue = -1;
 
 // The table Book.Table selects.
 const Book1Type& ShownTable(const BookType& book);
@@ -23,10 +22,6 @@ bool CanPageRight(const BookType& book);
 // Entries on the shown page: the table's LastPageCount on its last page, else 10 (0 for an
 // empty table).
 int LinesOnPage(const BookType& book);
-
-// The first catalogue entry whose Name is not empty and equals the name byte for byte; the
-// search ends at the first entry with an empty Name. NotInCatalogue when there is none.
-int FindCatalogueIndex(const DataType& catalogue, const std::string& name);
 
 // A click on line k of the left page: highlights it when the page holds that line.
 void SelectLine(BookType& book, int k);

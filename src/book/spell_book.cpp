@@ -220,28 +220,17 @@ void BookBCClick(SpellBook& book, WorldType& world)
     ShowBook(book, world);
 }
 
-void BookLineDblClick(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, int k,
-                      int& chosenCreature)
+void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, Choice choice)
 {
-    if (CanChoose(world.Book, k))
-        ChooseCreature(book, board, window, world, k, world.Book.Page, chosenCreature);
-}
-
-void ChooseCreature(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, int line, int page,
-                    int& chosenCreature)
-{
+    if (choice == Choice::Refused)
+        return;
     EnableControls(window, true);
     book.ButtonSpells->setHeldDown(false);
-    const std::string& name = NameAt(world.Book.Creatures, page * BookLinesPerPage + line);
-    chosenCreature = FindCatalogueIndex(world.Catalogue, name);
-    if (chosenCreature == NotInCatalogue) {
+    if (choice == Choice::UnknownCreature) {
         ShowMessage(QStringLiteral("Error!"));
-        chosenCreature = 0;
         return;
     }
     CloseBook(book);
-    world.BookOpen = 0;
-    BuildCastZone(world);
     // Placing mode holds the window even when the zone's picture cannot be drawn.
     std::optional<DataError> missing;
     try {

@@ -5,6 +5,7 @@
 // World.Book and World.BookOpen.
 #pragma once
 
+#include "rules/board_click.h"
 #include "rules/world.h"
 
 #include <string>
@@ -57,11 +58,7 @@ void BookBRClick(SpellBook& book, WorldType& world);
 void BookBSClick(SpellBook& book, WorldType& world);
 void BookBCClick(SpellBook& book, WorldType& world);
 
-// A double click on line k: chooses the creature of that line when the book allows it.
-void BookLineDblClick(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, int k,
-                      int& chosenCreature);
-// Chooses creatures entry page * 10 + line for placing: the book closes and the placing zone
-// is built and drawn, with the window held. An entry no catalogue entry names shows "Error!",
-// sets chosenCreature to 0 and leaves the book open with the buttons enabled.
-void ChooseCreature(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, int line, int page,
-                    int& chosenCreature);
+// Shows the outcome of choosing a creature in the book (ChooseCreature): the buttons come back
+// and the spells button is let up; a chosen creature closes the book and shows the placing zone
+// with the window held; a name no catalogue entry has shows "Error!" and leaves the book open.
+void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, Choice choice);

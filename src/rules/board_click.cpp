@@ -39,6 +39,24 @@ void Place(WorldType& world, int x, int y, Purchase purchase, ClickResult& resul
 
 } // namespace
 
+Choice ChooseCreature(WorldType& world, int row, Purchase& placing)
+{
+    if (row < 0 || row >= MaxBookEntries || world.CastZoneValid == 1)
+        return Choice::Refused;
+    UpdateAffordable(world, world.CurrentPlayer);
+    if (world.Book.Creatures.Affordable[row] == 0)
+        return Choice::Refused;
+    const int creature = FindCatalogueIndex(world.Catalogue, world.Book.Creatures.Name[row]);
+    if (creature == NotInCatalogue) {
+        placing.Creature = 0;
+        return Choice::UnknownCreature;
+    }
+    placing = {creature, row};
+    world.BookOpen = 0;
+    BuildCastZone(world);
+    return Choice::Chosen;
+}
+
 ClickRules DecideClick(const WorldType& world, MouseButton button, int x, int y)
 {
     ClickRules rules;

@@ -57,6 +57,15 @@ struct Purchase {
     int Row = 0;      // the creatures-table row it was chosen from, whose price it costs
 };
 
+// Choosing a row of the creatures table, for the player on turn.
+enum class Choice {
+    Refused,         // a creature waits already, or the row is not one the player can pay for
+    UnknownCreature, // no catalogue entry has the row's name: nothing is chosen (creature 0)
+    Chosen,          // the creature waits to be placed; the book is closed, the placing zone built
+};
+// Prices the book for the player on turn, then chooses row (see Choice). Nothing is paid yet.
+Choice ChooseCreature(WorldType& world, int row, Purchase& placing);
+
 // Decides and applies the rules of a press: the world changes they make, and nothing else.
 // Placing pays the price of the row the creature was chosen from, the price the book showed;
 // a creature that cannot be placed (its owner's list is full) is not paid for and the

@@ -6,17 +6,34 @@
 namespace
 {
 
-std::mt19937& Generator()
+RandomEngine& ProcessGenerator()
 {
-    static std::mt19937 generator(DefaultRandomSeed);
+    static RandomEngine generator(DefaultRandomSeed);
     return generator;
+}
+
+thread_local RandomEngine* current = nullptr;
+
+RandomEngine& Generator()
+{
+    return current != nullptr ? *current : ProcessGenerator();
 }
 
 } // namespace
 
 void SeedRandom(std::uint32_t seed)
 {
-    Generator().seed(seed);
+    ProcessGenerator().seed(seed);
+}
+
+RandomScope::RandomScope(RandomEngine& engine) : previous_(current)
+{
+    current = &engine;
+}
+
+RandomScope::~RandomScope()
+{
+    current = previous_;
 }
 
 int RandomBelow(int n)

@@ -5,6 +5,7 @@
 #include "rules/world.h"
 
 #include <cstdint>
+#include <random>
 #include <string>
 
 // --- Set-up and selection ---------------------------------------------------
@@ -50,13 +51,35 @@ int AddRandomResource(WorldType& world, int player);
 bool HasResource(const WorldType& world, int player, int amount, int index);
 void PayResource(WorldType& world, int player, int amount, int index);
 
-// The game's one source of chance: uniform over 0..n-1 (0 when n is 0 or less). Seeded
-// with a fixed value; the same seed deals the same draws on every platform.
+// The game's source of chance: uniform over 0..n-1 (0 when n is 0 or less). The same seed
+// deals the same draws on every platform. A rule draws from the generator of the game being
+// played (see RandomScope); outside any game, from one generator of the process, seeded with
+// a fixed value.
 int RandomBelow(int n);
+// Seeds the process's generator.
 void SeedRandom(std::uint32_t seed);
 constexpr std::uint32_t DefaultRandomSeed = 20261215u;
+using RandomEngine = std::mt19937;
+
+// While it lives, the rules of this thread draw from engine: a game applies its actions inside
+// one, so a copy of a game played forward draws from its own copy of the generator.
+class RandomScope
+{
+  public:
+    explicit RandomScope(RandomEngine& engine);
+    ~RandomScope();
+    RandomScope(const RandomScope&) = delete;
+    RandomScope& operator=(const RandomScope&) = delete;
+
+  private:
+    RandomEngine* previous_;
+};
 
 // --- Summoning ----------------------------------------------------------------
+constexpr int NotInCatalogue = -1;
+// The first catalogue entry whose Name is not empty and equals the name byte for byte; the
+// search ends at the first entry with an empty Name. NotInCatalogue when there is none.
+int FindCatalogueIndex(const DataType& catalogue, const std::string& name);
 // Marks every row of both book tables the player can pay for. While the player's
 // monster list is full no creature row is affordable.
 void UpdateAffordable(WorldType& world, int player);

@@ -87,3 +87,15 @@ bool Summon(WorldType& world, int x, int y, int k)
     owner.MonsterCount = n + 1;
     return true;
 }
+
+int FindCatalogueIndex(const DataType& catalogue, const std::string& name)
+{
+    for (int c = 0; c < MaxCatalogue; ++c) {
+        const std::string& entry = catalogue.Monsters[c].Name;
+        if (entry.empty())
+            break;
+        if (entry == name)
+            return c;
+    }
+    return NotInCatalogue;
+}

@@ -1,4 +1,5 @@
 // Choosing a creature in the book with a double click: placing mode, nothing, or "Error!".
+#include "book/book_pages.h"
 #include "book/spell_book.h"
 #include "book_window.h"
 #include "support/layout_pixels.h"
@@ -16,11 +17,17 @@ const char* const CommandButtons[] = {"ButtonInfoP",  "ButtonInfoM",   "ButtonIn
                                       "ButtonInfoL",  "ButtonInfoR",   "ButtonEndTurn",
                                       "ButtonSpells", "ButtonOptions", "ButtonExit"};
 
-// The platform delivers the first click of a double click as a click.
+// The platform delivers the first click of a double click as a click; the double click
+// chooses the creature of its line when the book allows it, as the game's window does.
 void DoubleClick(BookWindow& w, int k)
 {
     BookLineClick(w.book, *w.world, k);
-    BookLineDblClick(w.book, w.board, w.window, *w.world, k, w.chosen);
+    if (!CanChoose(w.world->Book, k))
+        return;
+    Purchase placing{w.chosen, 0};
+    const Choice choice = ChooseCreature(*w.world, EntryOfLine(w.world->Book, k), placing);
+    w.chosen = placing.Creature;
+    ShowChoice(w.book, w.board, w.window, *w.world, choice);
 }
 
 } // namespace
