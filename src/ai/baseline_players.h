@@ -1,0 +1,32 @@
+// Two plain players to measure the computer player against, both playing only through the
+// actions a person has.
+//
+//   RandomTurn  every step, one action drawn uniformly from those the rules take now that do
+//               not strike its own side: selecting one of its monsters, moving or striking with
+//               the selected one, choosing a creature it can pay for, placing it, ending the turn.
+//   GreedyTurn  buys the dearest creature it can pay for and places it on its land as near the
+//               enemy castle as it can, as long as it can; then each of its monsters strikes the
+//               enemy castle if it can, else the weakest enemy in reach, else walks toward the
+//               enemy castle and tries again.
+//
+// Both return the whole turn of the player on turn, ending with the end of the turn (an empty
+// list when the game is over), like PlanTurn.
+#pragma once
+
+#include "game/action.h"
+#include "game/game.h"
+
+#include <cstdint>
+#include <vector>
+
+// The most actions a random turn takes before it ends the turn.
+constexpr int RandomTurnActions = 60;
+
+// The same game and seed always give the same turn; the draws come from a generator of the
+// player's own, seeded from seed and the game, so the game's own chance is left untouched.
+std::vector<Action> RandomTurn(const Game& game, std::uint32_t seed);
+
+std::vector<Action> GreedyTurn(const Game& game);
+
+// The actions a random turn draws from now, in a fixed order.
+std::vector<Action> RandomChoices(const Game& game);
