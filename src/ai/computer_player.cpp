@@ -1,0 +1,965 @@
+#include "ai/computer_player.h"
+
+#include "ai/board_model.h"
+#include "ai/planner.h"
+#include "rules/rules.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int Cells = BoardWidth * BoardHeight;
+constexpr int Unreachable = 99;
+constexpr double Lost = 1e6; // a fallen castle
+constexpr int around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+int CellOf(int x, int y)
+{
+    return y * BoardWidth + x;
+}
+
+int CastleDamage(const Unit& u)
+{
+    return u.Power + (u.Has(Ability::AttackOnBuild) ? 5 : 0);
+}
+
+// A monster's worth at full life, before what the position adds: its striking power against its
+// toughness, and what its gifts are worth.
+double BaseWorth(const Unit& u)
+{
+    const int reach = std::clamp(u.Reach(), 1, 6);
+    double attack = std::max(u.Power, 0) * (1.0 + 0.2 * (reach - 1)) * (u.LineRange >= 2 ? 1.15 : 1.0);
+    if (u.Has(Ability::Poisoner))
+        attack += 1.5;
+    if (u.Has(Ability::SunAttack))
+        attack += 0.5;
+    double toughness = std::max(u.MaxLife, 1);
+    if (u.Has(Ability::Shield))
+        toughness *= 1.8;
+    if (u.Has(Ability::Stone))
+        toughness *= 1.8;
+    if (u.Has(Ability::PhysicalProtection))
+        toughness *= 4;
+    double worth = std::sqrt(std::max(attack, 0.5) * toughness) + 0.25 * std::clamp(u.Speed, 0, 8);
+    if (u.Has(Ability::Fly))
+        worth += 1.0;
+    if (u.Has(Ability::Extract))
+        worth += 1.0;
+    if (u.Has(Ability::Steal))
+        worth += 0.5;
+    if (u.Has(Ability::AttackOnBuild))
+        worth += 1.0;
+    return worth;
+}
+
+Unit UnitOf(const MonType& entry)
+{
+    Unit u;
+    u.Power = entry.Power;
+    u.Range = entry.Range;
+    u.LineRange = entry.LineRange;
+    u.MaxLife = u.Life = entry.MaxLife;
+    u.Speed = u.Moves = entry.Speed;
+    std::copy(std::begin(entry.Abilities), std::end(entry.Abilities), u.Abilities);
+    u.Alive = true;
+    return u;
+}
+
+// One step of a planned turn, as the player does it on the board.
+struct Step {
+    enum class Kind { Buy, Move, Strike };
+    Kind What = Kind::Move;
+    int Row = 0;   // Buy: the creatures row
+    int FromX = 0; // Move, Strike: the monster's cell
+    int FromY = 0;
+    int X = 0; // Buy: where it is placed; Move: where to; Strike: the cell pressed
+    int Y = 0;
+};
+
+// Plans one side's turn on a model: what that side knows of the board and what it weighs.
+class SidePlanner
+{
+  public:
+    SidePlanner(Model& model, const WorldType& world, const PlannerSettings& settings, int turnNumber,
+                long long& evaluations)
+        : m_(model), world_(world), s_(settings), me_(model.Side), foe_(1 - model.Side), turn_(turnNumber),
+          evaluations_(evaluations)
+    {
+        for (int r = 0; r < 16; ++r)
+            for (int p = 0; p < PlayerCount; ++p)
+                advanceReady_[p][r] = false;
+        for (int p = 0; p < PlayerCount; ++p)
+            for (int i = 0; i < m_.Count[p]; ++i)
+                worth_[p][i] = BaseWorth(m_.Units[p][i]);
+        pace_ = 1.0 + std::min(turn_, 300) / 100.0;
+        BuildThreats();
+        if (s_.ThreatMap) {
+            // A race we would lose turns us to our own castle's defence.
+            const int ours = RaceTurns(me_);
+            const int theirs = RaceTurns(foe_);
+            defence_ = std::clamp((ours - theirs + 2) / 4.0, 0.0, 1.0);
+        }
+    }
+
+    std::vector<Step> Plan()
+    {
+        std::vector<Step> steps;
+        Buy(steps);
+        Act(steps);
+        return steps;
+    }
+
+    // The worth of the board for side, once the other side has moved: monsters, castles and
+    // how near each side stands to the other's castle.
+    static double Standing(const Model& model, int side, const PlannerSettings& settings)
+    {
+        double total = 0;
+        for (int p = 0; p < PlayerCount; ++p) {
+            const double sign = p == side ? 1.0 : -1.0;
+            if (model.CastleLife[p] <= 0)
+                total -= sign * Lost;
+            total += sign * CastleScore(model.CastleLife[p], model.CastleMax[p], settings);
+            for (int i = 0; i < model.Count[p]; ++i) {
+                const Unit& u = model.Units[p][i];
+                if (u.Alive)
+                    total += sign * Material(u, BaseWorth(u), settings);
+            }
+        }
+        return total;
+    }
+
+  private:
+    // --- What the board is worth -------------------------------------------------------------
+
+    static double CastleScore(int life, int maxLife, const PlannerSettings& settings)
+    {
+        const double l = std::max(life, 0);
+        const double top = std::max(maxLife, 1);
+        return settings.CastleWeight * (3 * l - l * l / top);
+    }
+
+    static double Material(const Unit& u, double worth, const PlannerSettings& settings)
+    {
+        double life = u.Life;
+        if (u.Has(Ability::Poison))
+            life *= 0.5;
+        const double share = std::clamp(life / std::max(u.MaxLife, 1), 0.0, 1.0);
+        return worth * (settings.KillShare + (1 - settings.KillShare) * share);
+    }
+
+    double Worth(int side, int slot) const
+    {
+        double w = worth_[side][slot];
+        if (side == foe_)
+            w += castleThreat_[slot] * s_.CastleWeight * 1.5;
+        return w;
+    }
+
+    // Everything a trial can change: monsters and castles, from our side.
+    double Score() const
+    {
+        double total = 0;
+        for (int p = 0; p < PlayerCount; ++p) {
+            const double sign = p == me_ ? 1.0 : -1.0;
+            if (m_.CastleLife[p] <= 0)
+                total -= sign * Lost;
+            total += sign * CastleScore(m_.CastleLife[p], m_.CastleMax[p], s_);
+            for (int i = 0; i < m_.Count[p]; ++i) {
+                const Unit& u = m_.Units[p][i];
+                // Without OwnLineHarm our own losses go unseen.
+                if (u.Alive && (p == foe_ || s_.OwnLineHarm))
+                    total += sign * Material(u, Worth(p, i), s_);
+            }
+        }
+        return total;
+    }
+
+    // --- The other side's reach ----------------------------------------------------------------
+
+    // Cells from which a strike of the reach hits the castle of owner, then steps to them.
+    const signed char* AdvanceGrid(int owner, int reach) const
+    {
+        reach = std::clamp(reach, 0, 15);
+        if (advanceReady_[owner][reach])
+            return advance_[owner][reach];
+        signed char* grid = advance_[owner][reach];
+        std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
+        int queue[Cells];
+        int tail = 0;
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x) {
+                if (m_.Map[y][x] == VoidTerrain || CastleOwnerAt(x, y) != 0)
+                    continue;
+                bool hits = false;
+                for (const auto& step : around) {
+                    for (int k = 1; k <= reach && !hits; ++k) {
+                        const int cx = x + step[0] * k;
+                        const int cy = y + step[1] * k;
+                        if (!OnTheBoard(cx, cy))
+                            break;
+                        const int castle = CastleOwnerAt(cx, cy);
+                        if (m_.Map[cy][cx] == VoidTerrain && castle == 0)
+                            break;
+                        hits = castle == owner + 1;
+                    }
+                }
+                if (hits) {
+                    grid[CellOf(x, y)] = 0;
+                    queue[tail++] = CellOf(x, y);
+                }
+            }
+        for (int head = 0; head < tail; ++head) {
+            const int cell = queue[head];
+            const int x = cell % BoardWidth;
+            const int y = cell / BoardWidth;
+            for (const auto& step : around) {
+                const int nx = x + step[0];
+                const int ny = y + step[1];
+                if (!OnTheBoard(nx, ny) || m_.Map[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0)
+                    continue;
+                if (grid[CellOf(nx, ny)] != Unreachable)
+                    continue;
+                grid[CellOf(nx, ny)] = static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
+                queue[tail++] = CellOf(nx, ny);
+            }
+        }
+        advanceReady_[owner][reach] = true;
+        return grid;
+    }
+
+    // Turns side would need to bring the other castle down if nobody stood in its way: each
+    // monster strikes the castle every turn from the turn it first reaches it.
+    int RaceTurns(int side) const
+    {
+        const int owner = 1 - side;
+        int rate[64] = {};
+        for (int i = 0; i < m_.Count[side]; ++i) {
+            const Unit& u = m_.Units[side][i];
+            if (!u.Alive || !OnTheBoard(u.X, u.Y))
+                continue;
+            const int d = AdvanceGrid(owner, u.Reach())[CellOf(u.X, u.Y)];
+            if (d >= Unreachable || (d > 0 && u.Speed <= 0))
+                continue;
+            const int first = d == 0 ? 1 : std::max(1, (d + u.Speed - 1) / u.Speed);
+            if (first < 64)
+                rate[first] += std::max(CastleDamage(u), 0);
+        }
+        long long dealt = 0;
+        long long perTurn = 0;
+        for (int t = 1; t < 64; ++t) {
+            perTurn += rate[t];
+            dealt += perTurn;
+            if (dealt >= m_.CastleLife[owner])
+                return t;
+        }
+        return 64;
+    }
+
+    // What each monster of the other side can strike next turn: every cell it can reach with its
+    // full moves (passing our monsters, which will have moved), and the lines of its strikes.
+    void BuildThreats()
+    {
+        for (int i = 0; i < ModelSlots; ++i)
+            castleThreat_[i] = raider_[i] = 0;
+        std::fill(std::begin(threatPower_), std::end(threatPower_), 0);
+        std::fill(std::begin(threatSun_), std::end(threatSun_), 0);
+        std::fill(std::begin(threatPoison_), std::end(threatPoison_), 0);
+        castleDanger_ = 0;
+        if (!s_.ThreatMap && !s_.GuardDoors)
+            return;
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            const Unit& e = m_.Units[foe_][i];
+            if (!e.Alive || !OnTheBoard(e.X, e.Y))
+                continue;
+            Unit walker = e;
+            walker.Set(Ability::Fly, true);
+            signed char steps[BoardHeight][BoardWidth];
+            MoveSteps(m_, walker, e.Speed, steps);
+            std::bitset<Cells>& mask = threatMask_[i];
+            mask.reset();
+            bool castle = false;
+            const int reach = e.Reach();
+            for (int y = 0; y < BoardHeight; ++y)
+                for (int x = 0; x < BoardWidth; ++x) {
+                    if (steps[y][x] < 0)
+                        continue;
+                    for (const auto& step : around)
+                        for (int k = 1; k <= reach; ++k) {
+                            const int cx = x + step[0] * k;
+                            const int cy = y + step[1] * k;
+                            if (!OnTheBoard(cx, cy))
+                                break;
+                            const int owner = CastleOwnerAt(cx, cy);
+                            if (m_.Map[cy][cx] == VoidTerrain && owner == 0)
+                                break;
+                            mask.set(CellOf(cx, cy));
+                            castle = castle || owner == me_ + 1;
+                        }
+                }
+            if (castle) {
+                castleThreat_[i] = CastleDamage(e);
+                castleDanger_ += CastleDamage(e);
+                raider_[i] = 1;
+            } else {
+                const signed char* toCastle = AdvanceGrid(me_, reach);
+                const int d = toCastle[CellOf(e.X, e.Y)];
+                if (d < Unreachable && d <= 2 * std::max(e.Speed, 1)) {
+                    castleDanger_ += 0.5 * CastleDamage(e);
+                    raider_[i] = 0.5;
+                }
+            }
+            for (int c = 0; c < Cells; ++c) {
+                if (!mask.test(c))
+                    continue;
+                threatPower_[c] += e.Power;
+                if (e.Has(Ability::SunAttack))
+                    threatSun_[c] += e.Power;
+                if (e.Has(Ability::Poisoner))
+                    ++threatPoison_[c];
+            }
+        }
+    }
+
+    // A monster of the other side has died: its threat goes with it.
+    void ForgetThreat(int slot)
+    {
+        if (!s_.ThreatMap && !s_.GuardDoors)
+            return;
+        const Unit& e = m_.Units[foe_][slot];
+        for (int c = 0; c < Cells; ++c) {
+            if (!threatMask_[slot].test(c))
+                continue;
+            threatPower_[c] -= e.Power;
+            if (e.Has(Ability::SunAttack))
+                threatSun_[c] -= e.Power;
+            if (e.Has(Ability::Poisoner))
+                --threatPoison_[c];
+        }
+        threatMask_[slot].reset();
+        castleDanger_ = std::max(0.0, castleDanger_ - castleThreat_[slot]);
+        castleThreat_[slot] = 0;
+        raider_[slot] = 0;
+    }
+
+    // What the other side's strikes next turn would take from u standing on cell, leaving out
+    // the monsters of the other side that trial killed.
+    double Danger(const Unit& u, double worth, int cell, const Journal* trial) const
+    {
+        if (!s_.ThreatMap)
+            return 0;
+        long long power = threatPower_[cell];
+        long long sun = threatSun_[cell];
+        int poison = threatPoison_[cell];
+        if (trial != nullptr)
+            for (int k = 0; k < trial->Size; ++k) {
+                const Journal::Saved& saved = trial->Items[k];
+                if (saved.Side != foe_ || m_.Units[foe_][saved.Slot].Alive ||
+                    !threatMask_[saved.Slot].test(cell))
+                    continue;
+                power -= saved.Before.Power;
+                if (saved.Before.Has(Ability::SunAttack))
+                    sun -= saved.Before.Power;
+                if (saved.Before.Has(Ability::Poisoner))
+                    --poison;
+            }
+        if (power <= 0 && poison <= 0)
+            return 0;
+        double damage = static_cast<double>(power + (u.Has(Ability::BeDead) ? sun : 0));
+        if (u.Has(Ability::Shield))
+            damage *= 0.5;
+        if (u.Has(Ability::Stone))
+            damage *= 0.5;
+        if (u.Has(Ability::PhysicalProtection))
+            damage = 0;
+        if (poison > 0 && !u.Has(Ability::Poison))
+            damage += 2;
+        const double life = std::max(u.Life, 1);
+        if (damage >= life)
+            return s_.DangerWeight * Material(u, worth, s_);
+        return s_.DangerWeight * worth * (1 - s_.KillShare) * damage / std::max(u.MaxLife, 1);
+    }
+
+    // What standing on (x, y) is worth to our monster u: danger, progress toward the enemy
+    // castle, and the doors of our own castle.
+    double Position(const Unit& u, double worth, int x, int y, const Journal* trial) const
+    {
+        const int cell = CellOf(x, y);
+        double value = -Danger(u, worth, cell, trial);
+        const signed char* toCastle = AdvanceGrid(foe_, u.Reach());
+        const int d = toCastle[cell];
+        if (d < Unreachable) {
+            value -= s_.AdvanceWeight * pace_ * (1 - 0.7 * defence_) * d;
+            if (d <= std::max(u.Speed, 0))
+                value += 0.5 * s_.CastleWeight * CastleDamage(u);
+        } else {
+            value -= s_.AdvanceWeight * pace_ * 0.3 * NearestFoe(x, y);
+        }
+        if (s_.GuardDoors && castleDanger_ > 0 && Door(x, y))
+            value += s_.GuardWeight * std::min(castleDanger_, 20.0);
+        if (s_.EngageWeight > 0 || s_.DefendWeight > 0)
+            value += Engagement(u, x, y);
+        return value;
+    }
+
+    // The best strike u could make next turn from (x, y), and how near it stands to the monsters
+    // of the other side that go for our castle.
+    double Engagement(const Unit& u, int x, int y) const
+    {
+        double best = 0;
+        int nearestRaider = Unreachable;
+        const int range = std::max(u.Speed, 0) + u.Reach();
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            const Unit& e = m_.Units[foe_][i];
+            if (!e.Alive)
+                continue;
+            const int d = std::abs(e.X - x) + std::abs(e.Y - y);
+            if (raider_[i] > 0)
+                nearestRaider = std::min(nearestRaider, d);
+            if (d > range)
+                continue;
+            double share = std::min(1.0, StrikeDamage(u, e) / std::max(e.Life, 1));
+            if (u.Has(Ability::Poisoner) && !e.Has(Ability::Poison))
+                share = std::max(share, 0.3);
+            best = std::max(best, share * Worth(foe_, i));
+        }
+        double value = s_.EngageWeight * best;
+        if (nearestRaider < Unreachable)
+            value -= (s_.DefendWeight + defence_) * std::min(castleDanger_, 20.0) * 0.1 * nearestRaider;
+        return value;
+    }
+
+    static double StrikeDamage(const Unit& a, const Unit& d)
+    {
+        double damage = std::max(a.Power, 0);
+        if (d.Has(Ability::BeDead) && a.Has(Ability::SunAttack))
+            damage *= 2;
+        if (d.Has(Ability::Shield))
+            damage = std::ceil(damage / 2);
+        if (d.Has(Ability::Stone))
+            damage = std::ceil(damage / 2);
+        if (d.Has(Ability::PhysicalProtection))
+            damage = 0;
+        return damage;
+    }
+
+    int NearestFoe(int x, int y) const
+    {
+        int best = 40;
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            const Unit& e = m_.Units[foe_][i];
+            if (e.Alive)
+                best = std::min(best, std::abs(e.X - x) + std::abs(e.Y - y));
+        }
+        return best;
+    }
+
+    // A cell next to our castle, from which a monster of the other side would strike it.
+    bool Door(int x, int y) const
+    {
+        for (const auto& step : around)
+            if (OnTheBoard(x + step[0], y + step[1]) && CastleOwnerAt(x + step[0], y + step[1]) == me_ + 1)
+                return CastleOwnerAt(x, y) == 0;
+        return false;
+    }
+
+    // --- Buying ---------------------------------------------------------------------------------
+
+    void Buy(std::vector<Step>& steps)
+    {
+        const Book1Type& shop = world_.Book.Creatures;
+        int poisoners = 0;
+        int sunStrikers = 0;
+        int foeProtected = 0;
+        int foeUndead = 0;
+        for (int i = 0; i < m_.Count[me_]; ++i) {
+            const Unit& u = m_.Units[me_][i];
+            poisoners += u.Alive && u.Has(Ability::Poisoner) ? 1 : 0;
+            sunStrikers += u.Alive && u.Has(Ability::SunAttack) ? 1 : 0;
+        }
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            const Unit& u = m_.Units[foe_][i];
+            foeProtected += u.Alive && u.Has(Ability::PhysicalProtection) ? 1 : 0;
+            foeUndead += u.Alive && u.Has(Ability::BeDead) ? 1 : 0;
+        }
+        for (int bought = 0; bought < MaxMonsters; ++bought) {
+            if (m_.AliveCount(me_) >= MaxMonsters || m_.Count[me_] >= ModelSlots)
+                return;
+            int bestRow = -1;
+            int bestEntry = -1;
+            double bestScore = 0;
+            for (int row = 0; row < MaxBookEntries; ++row) {
+                if (shop.Name[row].empty())
+                    continue;
+                int price = 0;
+                bool affordable = true;
+                for (int r = 0; r < ResourceCount; ++r) {
+                    price += std::max(shop.Cost[r][row], 0);
+                    affordable = affordable && shop.Cost[r][row] <= m_.Resources[me_][r];
+                }
+                if (!affordable)
+                    continue;
+                const int entry = FindCatalogueIndex(world_.Catalogue, shop.Name[row]);
+                if (entry == NotInCatalogue)
+                    continue;
+                const Unit u = UnitOf(world_.Catalogue.Monsters[entry]);
+                double score = 0;
+                if (s_.CounterBuy) {
+                    double worth = BaseWorth(u);
+                    if (u.Has(Ability::Poisoner) && foeProtected > poisoners)
+                        worth += 6;
+                    if (u.Has(Ability::SunAttack))
+                        worth += std::min(foeUndead - sunStrikers, 3) * 1.5;
+                    if (u.Has(Ability::PhysicalProtection) && PoisonersOf(foe_) == 0)
+                        worth += 4;
+                    if (u.Has(Ability::Extract) && turn_ < 60)
+                        worth += 2;
+                    score = worth / std::pow(std::max(price, 1), 0.85);
+                } else {
+                    score = 1 + price; // the dearest it can pay for
+                }
+                if (score > bestScore) {
+                    bestScore = score;
+                    bestRow = row;
+                    bestEntry = entry;
+                }
+            }
+            if (bestRow < 0)
+                return;
+            const Unit fresh = UnitOf(world_.Catalogue.Monsters[bestEntry]);
+            const double worth = BaseWorth(fresh);
+            int px = -1;
+            int py = -1;
+            double bestPlace = 0;
+            for (int y = 0; y < BoardHeight; ++y)
+                for (int x = 0; x < BoardWidth; ++x) {
+                    if (m_.Map[y][x] != me_ + 2 || !FreeCell(m_, x, y))
+                        continue;
+                    ++evaluations_;
+                    const double value = Position(fresh, worth, x, y, nullptr);
+                    if (px < 0 || value > bestPlace) {
+                        bestPlace = value;
+                        px = x;
+                        py = y;
+                    }
+                }
+            if (px < 0)
+                return;
+            for (int r = 0; r < ResourceCount; ++r)
+                m_.Resources[me_][r] -= shop.Cost[r][bestRow];
+            const int slot = AddUnit(m_, world_.Catalogue.Monsters[bestEntry], px, py);
+            worth_[me_][slot] = worth;
+            poisoners += fresh.Has(Ability::Poisoner) ? 1 : 0;
+            sunStrikers += fresh.Has(Ability::SunAttack) ? 1 : 0;
+            Step step;
+            step.What = Step::Kind::Buy;
+            step.Row = bestRow;
+            step.X = px;
+            step.Y = py;
+            steps.push_back(step);
+        }
+    }
+
+    int PoisonersOf(int side) const
+    {
+        int n = 0;
+        for (int i = 0; i < m_.Count[side]; ++i)
+            n += m_.Units[side][i].Alive && m_.Units[side][i].Has(Ability::Poisoner) ? 1 : 0;
+        return n;
+    }
+
+    // --- Moving and striking ----------------------------------------------------------------------
+
+    struct Choice {
+        double Gain = 0;
+        int Slot = -1;
+        int MoveX = -1; // -1: strike from where it stands
+        int MoveY = -1;
+        int MoveSteps = 0;
+        int StrikeX = -1; // -1: only a move
+        int StrikeY = -1;
+    };
+
+    // The best place u can still reach with its moves left, after a trial.
+    double BestRetreat(const Unit& u, double worth, const Journal& trial)
+    {
+        if (!s_.HitAndRun || u.Moves <= 0)
+            return Position(u, worth, u.X, u.Y, &trial);
+        signed char steps[BoardHeight][BoardWidth];
+        MoveSteps(m_, u, u.Moves, steps);
+        double best = Position(u, worth, u.X, u.Y, &trial);
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x)
+                if (steps[y][x] > 0 && FreeCell(m_, x, y)) {
+                    ++evaluations_;
+                    best = std::max(best, Position(u, worth, x, y, &trial));
+                }
+        return best;
+    }
+
+    void Consider(int slot, Choice& best)
+    {
+        Unit& u = m_.Units[me_][slot];
+        const double worth = Worth(me_, slot);
+        const double here = Position(u, worth, u.X, u.Y, nullptr);
+        const bool canStrike = u.Has(Ability::Attack);
+        signed char steps[BoardHeight][BoardWidth];
+        MoveSteps(m_, u, std::max(u.Moves, 0), steps);
+        const double before = canStrike ? Score() : 0;
+        const int startX = u.X;
+        const int startY = u.Y;
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x) {
+                if (steps[y][x] < 0)
+                    continue;
+                const bool stay = x == startX && y == startY;
+                if (!stay && !FreeCell(m_, x, y))
+                    continue;
+                if (!stay) {
+                    ++evaluations_;
+                    const double gain = Position(u, worth, x, y, nullptr) - here;
+                    if (gain > best.Gain)
+                        best = {gain, slot, x, y, steps[y][x], -1, -1};
+                }
+                if (!canStrike)
+                    continue;
+                for (const auto& dir : around)
+                    for (int k = 1; k <= u.Reach(); ++k) {
+                        const int tx = x + dir[0] * k;
+                        const int ty = y + dir[1] * k;
+                        if (!OnTheBoard(tx, ty))
+                            break;
+                        const int castle = CastleOwnerAt(tx, ty);
+                        if (m_.Map[ty][tx] == VoidTerrain && castle == 0)
+                            break;
+                        const int occupant = m_.Occupant[ty][tx];
+                        const bool target =
+                            castle == foe_ + 1 || (occupant >= 0 && occupant / ModelSlots == foe_);
+                        if (!target)
+                            continue;
+                        TryStrike(slot, worth, here, before, stay ? -1 : x, stay ? -1 : y, steps[y][x], tx,
+                                  ty, best);
+                    }
+            }
+    }
+
+    void TryStrike(int slot, double worth, double here, double before, int mx, int my, int moveSteps, int tx,
+                   int ty, Choice& best)
+    {
+        ++evaluations_;
+        Journal trial;
+        Begin(m_, trial);
+        if (mx >= 0)
+            MoveUnit(m_, trial, me_, slot, mx, my, moveSteps);
+        if (PressStrike(m_, trial, me_, slot, tx, ty) && !trial.Full) {
+            const Unit& u = m_.Units[me_][slot];
+            double gain = Score() - before;
+            if (gain > 0)
+                gain += BestRetreat(u, worth, trial) - here;
+            else
+                gain = -1;
+            if (gain > best.Gain)
+                best = {gain, slot, mx, my, moveSteps, tx, ty};
+        }
+        Undo(m_, trial);
+    }
+
+    void Act(std::vector<Step>& steps)
+    {
+        for (;;) {
+            if (evaluations_ > s_.EvaluationBudget)
+                return;
+            Choice best;
+            best.Gain = s_.MinGain;
+            for (int i = 0; i < m_.Count[me_]; ++i) {
+                const Unit& u = m_.Units[me_][i];
+                if (u.Alive && (u.Moves > 0 || u.Has(Ability::Attack)))
+                    Consider(i, best);
+            }
+            if (best.Slot < 0)
+                return;
+            Commit(best, steps);
+        }
+    }
+
+    void Commit(const Choice& choice, std::vector<Step>& steps)
+    {
+        Unit& u = m_.Units[me_][choice.Slot];
+        Journal done;
+        Begin(m_, done);
+        if (choice.MoveX >= 0) {
+            Step step;
+            step.What = Step::Kind::Move;
+            step.FromX = u.X;
+            step.FromY = u.Y;
+            step.X = choice.MoveX;
+            step.Y = choice.MoveY;
+            steps.push_back(step);
+            MoveUnit(m_, done, me_, choice.Slot, choice.MoveX, choice.MoveY, choice.MoveSteps);
+        }
+        if (choice.StrikeX >= 0) {
+            Step step;
+            step.What = Step::Kind::Strike;
+            step.FromX = u.X;
+            step.FromY = u.Y;
+            step.X = choice.StrikeX;
+            step.Y = choice.StrikeY;
+            steps.push_back(step);
+            PressStrike(m_, done, me_, choice.Slot, choice.StrikeX, choice.StrikeY);
+            for (int k = 0; k < done.Size; ++k)
+                if (done.Items[k].Side == foe_ && done.Items[k].Before.Alive &&
+                    !m_.Units[foe_][done.Items[k].Slot].Alive)
+                    ForgetThreat(done.Items[k].Slot);
+        }
+    }
+
+    Model& m_;
+    const WorldType& world_;
+    const PlannerSettings& s_;
+    int me_;
+    int foe_;
+    int turn_;
+    long long& evaluations_;
+    double pace_ = 1;
+    double defence_ = 0; // 0: we win the race to the castles; 1: theirs falls later than ours
+    double worth_[PlayerCount][ModelSlots] = {};
+    std::bitset<Cells> threatMask_[ModelSlots];
+    int threatPower_[Cells] = {};
+    int threatSun_[Cells] = {};
+    int threatPoison_[Cells] = {};
+    double castleThreat_[ModelSlots] = {};
+    double raider_[ModelSlots] = {}; // 1: strikes our castle next turn; 0.5: the turn after
+    double castleDanger_ = 0;
+    mutable signed char advance_[PlayerCount][16][Cells] = {};
+    mutable bool advanceReady_[PlayerCount][16] = {};
+};
+
+// --- Playing the plan on the game ----------------------------------------------------------------
+
+bool Play(Game& game, const Action& action, std::vector<Action>& actions)
+{
+    if (!Accepts(game, action))
+        return false;
+    const Change change = Apply(game, action);
+    if (!change.Accepted)
+        return false;
+    actions.push_back(action);
+    return true;
+}
+
+bool SelectedAt(const WorldType& world, int player, int x, int y)
+{
+    const ::Selection& sel = world.Selection;
+    if (sel.Kind != SelectMonster || sel.Player != player || sel.Monster < 0 ||
+        sel.Monster >= world.Players[player].MonsterCount)
+        return false;
+    const MonType& m = world.Players[player].Monsters[sel.Monster];
+    return m.X == x && m.Y == y;
+}
+
+// Closes the book and ends a placing left over from before the turn, so the plan starts clean.
+void Tidy(Game& game, std::vector<Action>& actions)
+{
+    WorldType& world = *game.World;
+    if (world.BookOpen == 1)
+        Play(game, Action::Press(MouseButton::Left, 0, 0), actions);
+    if (world.CastZoneValid != 1)
+        return;
+    for (int y = 0; y < BoardHeight; ++y)
+        for (int x = 0; x < BoardWidth; ++x)
+            if (world.Map[y][x] != VoidTerrain && world.CastZone[y][x] == 0)
+                if (Play(game, Action::Press(MouseButton::Left, x, y), actions))
+                    return;
+    for (int y = 0; y < BoardHeight; ++y)
+        for (int x = 0; x < BoardWidth; ++x)
+            if (world.CastZone[y][x] == 1 && Play(game, Action::Press(MouseButton::Left, x, y), actions))
+                return;
+}
+
+bool PlayStep(Game& game, int player, const Step& step, std::vector<Action>& actions)
+{
+    switch (step.What) {
+    case Step::Kind::Buy:
+        return Play(game, Action::Choose(step.Row), actions) && game.World->CastZoneValid == 1 &&
+               Play(game, Action::Press(MouseButton::Left, step.X, step.Y), actions);
+    case Step::Kind::Move:
+    case Step::Kind::Strike:
+        if (!SelectedAt(*game.World, player, step.FromX, step.FromY) &&
+            !Play(game, Action::Press(MouseButton::Left, step.FromX, step.FromY), actions))
+            return false;
+        if (!SelectedAt(*game.World, player, step.FromX, step.FromY))
+            return false;
+        return Play(game, Action::Press(MouseButton::Right, step.X, step.Y), actions);
+    }
+    return false;
+}
+
+// True when the world holds what the model foretold: every monster where it stands with its
+// life and power, and both castles.
+bool Agrees(const Model& model, const WorldType& world)
+{
+    for (int p = 0; p < PlayerCount; ++p) {
+        if (model.CastleLife[p] != world.Players[p].Life)
+            return false;
+        int j = 0;
+        for (int i = 0; i < model.Count[p]; ++i) {
+            const Unit& u = model.Units[p][i];
+            if (!u.Alive)
+                continue;
+            if (j >= world.Players[p].MonsterCount)
+                return false;
+            const MonType& m = world.Players[p].Monsters[j++];
+            if (m.X != u.X || m.Y != u.Y || m.Life != u.Life || m.Power != u.Power || m.MovesLeft != u.Moves)
+                return false;
+        }
+        if (j != world.Players[p].MonsterCount)
+            return false;
+    }
+    return true;
+}
+
+std::vector<Step> PlanSteps(const Game& game, const PlannerSettings& settings, Model& model,
+                            long long& evaluations)
+{
+    SidePlanner planner(model, *game.World, settings, game.TurnNumber, evaluations);
+    return planner.Plan();
+}
+
+} // namespace
+
+PlannerSettings SettingsFor(Level level)
+{
+    PlannerSettings settings;
+    switch (level) {
+    case Level::Easy:
+        settings.ThreatMap = false;
+        settings.HitAndRun = false;
+        settings.OwnLineHarm = false;
+        settings.CounterBuy = false;
+        settings.GuardDoors = false;
+        settings.KillShare = 0.1;
+        settings.EvaluationBudget = 20000;
+        break;
+    case Level::Normal:
+        break;
+    case Level::Hard:
+        settings.ReplyVariants = 3;
+        settings.EvaluationBudget = 250000;
+        break;
+    }
+    // DEBUG tuning
+    const char* names[] = {"QM_TUNE_EASY", "QM_TUNE_NORMAL", "QM_TUNE_HARD"};
+    if (const char* tune = std::getenv(names[static_cast<int>(level)])) {
+        std::string text = tune;
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t end = text.find(',', pos);
+            if (end == std::string::npos)
+                end = text.size();
+            std::string item = text.substr(pos, end - pos);
+            size_t eq = item.find('=');
+            std::string key = item.substr(0, eq);
+            double v = std::atof(item.c_str() + eq + 1);
+            if (key == "threat")
+                settings.ThreatMap = v != 0;
+            if (key == "hit")
+                settings.HitAndRun = v != 0;
+            if (key == "line")
+                settings.OwnLineHarm = v != 0;
+            if (key == "counter")
+                settings.CounterBuy = v != 0;
+            if (key == "guard")
+                settings.GuardDoors = v != 0;
+            if (key == "variants")
+                settings.ReplyVariants = (int)v;
+            if (key == "danger")
+                settings.DangerWeight = v;
+            if (key == "castle")
+                settings.CastleWeight = v;
+            if (key == "advance")
+                settings.AdvanceWeight = v;
+            if (key == "guardw")
+                settings.GuardWeight = v;
+            if (key == "engage")
+                settings.EngageWeight = v;
+            if (key == "defend")
+                settings.DefendWeight = v;
+            if (key == "kill")
+                settings.KillShare = v;
+            if (key == "budget")
+                settings.EvaluationBudget = (long long)v;
+            pos = end + 1;
+        }
+    }
+    return settings;
+}
+
+TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
+{
+    TurnPlan plan;
+    if (GameOver(game) || !ValidPlayer(game.CurrentPlayer()))
+        return plan;
+    Game work(game);
+    Tidy(work, plan.Actions);
+    const int player = work.CurrentPlayer();
+
+    const Model start = ReadModel(*work.World, work.Options);
+    Model model = start;
+    std::vector<Step> steps = PlanSteps(work, settings, model, plan.Evaluations);
+
+    if (settings.ReplyVariants > 0) {
+        // Hard: a few turns, each judged by what the other side can do to it in reply.
+        auto judge = [&](Model after) {
+            EndModelTurn(after);
+            PlannerSettings reply = SettingsFor(Level::Normal);
+            SidePlanner answer(after, *work.World, reply, work.TurnNumber, plan.Evaluations);
+            answer.Plan();
+            EndModelTurn(after);
+            return SidePlanner::Standing(after, player, settings);
+        };
+        double bestValue = judge(model);
+        const double advance[] = {0.5, 2.0, 1.0};
+        const double danger[] = {1.5, 0.5, 0.3};
+        for (int v = 0; v < settings.ReplyVariants && v < 3; ++v) {
+            PlannerSettings variant = settings;
+            variant.ReplyVariants = 0;
+            variant.AdvanceWeight *= advance[v];
+            variant.DangerWeight *= danger[v];
+            Model trial = start;
+            std::vector<Step> other = PlanSteps(work, variant, trial, plan.Evaluations);
+            const double value = judge(trial);
+            if (value > bestValue) {
+                bestValue = value;
+                steps = std::move(other);
+                model = trial;
+            }
+        }
+    }
+
+    for (const Step& step : steps)
+        if (!PlayStep(work, player, step, plan.Actions)) {
+            plan.PredictionHeld = false;
+            break;
+        }
+    if (plan.PredictionHeld)
+        plan.PredictionHeld = Agrees(model, *work.World);
+    plan.Actions.push_back(Action::EndTurn());
+    if (!plan.PredictionHeld && std::getenv("QM_AI_DEBUG"))
+        std::fprintf(stderr, "prediction failed\n"); // DEBUG
+    return plan;
+}
+
+std::vector<Action> PlanTurn(const Game& game, Level level, PlanStats* stats)
+{
+    TurnPlan plan = PlanTurnWith(game, SettingsFor(level));
+    if (stats != nullptr)
+        stats->Evaluations = plan.Evaluations;
+    return std::move(plan.Actions);
+}

@@ -1,0 +1,382 @@
+// The computer player: turns the rules take that always end, the same turn for the same game,
+// planning that leaves the game alone, whole games on the default game and on small game folders
+// written for the test, and the free kills and castle strikes it must never leave behind.
+#include "ai/computer_player.h"
+#include "ai/planner.h"
+#include "data/parameters.h"
+#include "game/action.h"
+#include "game/game.h"
+#include "game/start.h"
+#include "rules/rules.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+const std::string DefaultGameDir = std::string(QM_GAME_DIR) + "/";
+constexpr int TurnLimit = 400;
+
+Game NewGame(const std::string& dir, const std::string& map, std::uint32_t seed)
+{
+    Parameters parameters;
+    LoadParameters(parameters, dir + "parameters.par");
+    parameters.Map = map;
+    Game game;
+    StartGame(game, dir, parameters, seed);
+    return game;
+}
+
+// Plays one planned turn, checking every action against the rules: each one taken, every
+// creature chosen also placed, nothing paid for that the player cannot pay, and the model the
+// planner played on foreseeing exactly what the rules did.
+void PlayPlannedTurn(Game& game, Level level, const std::string& where)
+{
+    const TurnPlan plan = PlanTurnWith(game, SettingsFor(level));
+    ASSERT_FALSE(plan.Actions.empty()) << where;
+    EXPECT_EQ(plan.Actions.back(), Action::EndTurn()) << where;
+    EXPECT_TRUE(plan.PredictionHeld) << where;
+    const int player = game.CurrentPlayer();
+    bool chosen = false;
+    for (const Action& action : plan.Actions) {
+        ASSERT_TRUE(Accepts(game, action)) << where << ": " << Describe(action);
+        const Change change = Apply(game, action);
+        ASSERT_TRUE(change.Accepted) << where << ": " << Describe(action);
+        if (chosen) {
+            EXPECT_TRUE(change.Click.Placed) << where << ": a creature chosen and not placed";
+        }
+        chosen = change.Chosen;
+        EXPECT_FALSE(change.UnknownCreature) << where;
+        for (int r = 0; r < ResourceCount; ++r)
+            EXPECT_GE(game.World->Players[player].Resources[r], 0) << where;
+        if (GameOver(game))
+            return;
+    }
+}
+
+// Plays a game between two levels until a castle falls or the turns run out; the turns played.
+int PlayGame(Game& game, Level first, Level second, int turns, const std::string& where)
+{
+    int turn = 0;
+    while (turn < turns && !GameOver(game)) {
+        ++turn;
+        const Level level = game.CurrentPlayer() == 0 ? first : second;
+        PlayPlannedTurn(game, level, where + " turn " + std::to_string(turn));
+        if (::testing::Test::HasFatalFailure())
+            break;
+    }
+    return turn;
+}
+
+TEST(ComputerPlayer, FinishesWholeGamesOnEveryMapOfTheDefaultGame)
+{
+    struct Case {
+        std::string map;
+        std::uint32_t seed;
+        Level first;
+        Level second;
+    };
+    const std::vector<Case> cases = {
+        {"field", 1, Level::Normal, Level::Easy}, {"field", 2, Level::Hard, Level::Normal},
+        {"river", 3, Level::Easy, Level::Normal}, {"river", 4, Level::Normal, Level::Hard},
+        {"ruins", 5, Level::Hard, Level::Easy},   {"ruins", 6, Level::Normal, Level::Normal},
+    };
+    for (const Case& c : cases) {
+        const std::string where = c.map + " seed " + std::to_string(c.seed);
+        Game game = NewGame(DefaultGameDir, c.map, c.seed);
+        PlayGame(game, c.first, c.second, TurnLimit, where);
+        EXPECT_TRUE(GameOver(game)) << where << ": no castle fell in " << TurnLimit << " turns";
+    }
+}
+
+// Everything of a game that planning could disturb, written out.
+std::string Fingerprint(const Game& game)
+{
+    std::ostringstream out;
+    const WorldType& w = *game.World;
+    out << game.TurnNumber << ' ' << game.TurnLog.size() << ' ' << game.Placing.Creature << ' '
+        << game.Placing.Row << ' ' << w.CurrentPlayer << ' ' << w.BookOpen << ' ' << w.CastZoneValid
+        << w.MoveZoneValid << w.AttackZoneValid << ' ' << w.CorpseCount << '\n';
+    for (const PlayerType& p : w.Players) {
+        out << p.Life << ' ' << p.MonsterCount << ':';
+        for (int r : p.Resources)
+            out << ' ' << r;
+        for (int j = 0; j < p.MonsterCount; ++j) {
+            const MonType& m = p.Monsters[j];
+            out << " | " << m.Name << ' ' << m.X << ',' << m.Y << ' ' << m.Life << ' ' << m.Power << ' '
+                << m.MovesLeft << ' ' << m.Variant;
+            for (unsigned char a : m.Abilities)
+                out << ' ' << int(a);
+        }
+        out << '\n';
+    }
+    const ::Selection& s = w.Selection;
+    out << s.Kind << ' ' << s.X << ',' << s.Y << ' ' << s.Player << ' ' << s.Monster << '\n';
+    for (int y = 0; y < BoardHeight; ++y)
+        for (int x = 0; x < BoardWidth; ++x)
+            out << w.MoveZone[y][x] << ',' << w.AttackZone[y][x] << ',' << w.CastZone[y][x] << ' ';
+    return out.str();
+}
+
+TEST(ComputerPlayer, PlansTheSameTurnForTheSameGameAndLeavesTheGameUntouched)
+{
+    Game game = NewGame(DefaultGameDir, "river", 11);
+    PlayGame(game, Level::Normal, Level::Normal, 9, "river seed 11");
+    ASSERT_FALSE(GameOver(game));
+    const std::string before = Fingerprint(game);
+    const RandomEngine random = game.Random;
+    for (const Level level : {Level::Easy, Level::Normal, Level::Hard}) {
+        PlanStats stats;
+        const std::vector<Action> first = PlanTurn(game, level, &stats);
+        const std::vector<Action> second = PlanTurn(game, level);
+        EXPECT_EQ(first, second) << "level " << static_cast<int>(level);
+        EXPECT_EQ(first, PlanTurnWith(game, SettingsFor(level)).Actions);
+        EXPECT_GT(stats.Evaluations, 0);
+        EXPECT_EQ(Fingerprint(game), before);
+        EXPECT_TRUE(game.Random == random) << "planning drew from the game's random source";
+        // A copy of the game, the same turn.
+        const Game copy(game);
+        EXPECT_EQ(PlanTurn(copy, level), first);
+    }
+}
+
+TEST(ComputerPlayer, PlansNothingOnceTheGameIsOver)
+{
+    Game game = NewGame(DefaultGameDir, "field", 1);
+    game.World->Players[1].Life = 0;
+    ASSERT_TRUE(GameOver(game));
+    EXPECT_TRUE(PlanTurn(game, Level::Normal).empty());
+}
+
+// --- Positions made for one lesson each --------------------------------------------------------
+
+// Puts a monster of the catalogue on the board for player, fresh, as a purchase would.
+void Put(WorldType& world, int player, const std::string& name, int x, int y, int life = 0)
+{
+    const int k = FindCatalogueIndex(world.Catalogue, name);
+    ASSERT_NE(k, NotInCatalogue) << name;
+    PlayerType& owner = world.Players[player];
+    MonType& m = owner.Monsters[owner.MonsterCount++];
+    m = world.Catalogue.Monsters[k];
+    m.Life = life > 0 ? life : m.MaxLife;
+    m.MovesLeft = m.Speed;
+    m.X = m.PlacedX = x;
+    m.Y = m.PlacedY = y;
+    SetAbility(m, Ability::Attack);
+}
+
+// The default field with no monsters and nothing to buy, player 0 on turn.
+Game EmptyField()
+{
+    Game game = NewGame(DefaultGameDir, "field", 1);
+    for (PlayerType& p : game.World->Players) {
+        p.MonsterCount = 0;
+        for (int& r : p.Resources)
+            r = 0;
+    }
+    return game;
+}
+
+// Plays the turn up to its end and returns the game as it stands then.
+Game PlayedUpToTheEnd(const Game& start, Level level)
+{
+    Game game(start);
+    const std::vector<Action> plan = PlanTurn(game, level);
+    EXPECT_FALSE(plan.empty());
+    for (const Action& action : plan) {
+        if (action.What == Action::Kind::EndTurn)
+            break;
+        EXPECT_TRUE(Apply(game, action).Accepted) << Describe(action);
+    }
+    EXPECT_EQ(plan.back(), Action::EndTurn());
+    return game;
+}
+
+TEST(ComputerPlayer, NeverEndsATurnThatLeavesAFreeKillOrCastleStrike)
+{
+    struct Case {
+        std::string name;
+        void (*setUp)(WorldType&);
+        void (*check)(const WorldType&);
+    };
+    const std::vector<Case> cases = {
+        {"kills the weak monster beside it",
+         [](WorldType& w) {
+             Put(w, 0, "Knight", 8, 8);
+             Put(w, 1, "Goblin", 9, 8, 3);
+         },
+         [](const WorldType& w) { EXPECT_EQ(w.Players[1].MonsterCount, 0); }},
+        {"walks up to a kill",
+         [](WorldType& w) {
+             Put(w, 0, "Wolf", 4, 8);
+             Put(w, 1, "Goblin", 9, 8, 2);
+         },
+         [](const WorldType& w) { EXPECT_EQ(w.Players[1].MonsterCount, 0); }},
+        {"strikes the enemy castle it stands beside", [](WorldType& w) { Put(w, 0, "Goblin", 15, 14); },
+         [](const WorldType& w) { EXPECT_LT(w.Players[1].Life, w.Players[1].MaxLife); }},
+        {"walks up to the enemy castle and strikes it", [](WorldType& w) { Put(w, 0, "Griffin", 12, 12); },
+         [](const WorldType& w) { EXPECT_LT(w.Players[1].Life, w.Players[1].MaxLife); }},
+        {"kills with a line strike that spares its own monster",
+         [](WorldType& w) {
+             Put(w, 0, "Mage", 4, 8);
+             Put(w, 0, "Militia", 5, 8);
+             Put(w, 1, "Goblin", 6, 8, 2);
+         },
+         [](const WorldType& w) {
+             EXPECT_EQ(w.Players[1].MonsterCount, 0);
+             ASSERT_EQ(w.Players[0].MonsterCount, 2);
+             for (int j = 0; j < 2; ++j)
+                 EXPECT_EQ(w.Players[0].Monsters[j].Life, w.Players[0].Monsters[j].MaxLife) << j;
+         }},
+        {"poisons the ghost no blade harms",
+         [](WorldType& w) {
+             Put(w, 0, "Spider", 8, 8);
+             Put(w, 1, "Ghost", 9, 8);
+         },
+         [](const WorldType& w) {
+             ASSERT_EQ(w.Players[1].MonsterCount, 1);
+             EXPECT_TRUE(HasAbility(w.Players[1].Monsters[0], Ability::Poison));
+         }},
+        {"burns the undead with the sun",
+         [](WorldType& w) {
+             Put(w, 0, "Priestess", 8, 8);
+             Put(w, 1, "Skeleton", 10, 8, 6);
+         },
+         [](const WorldType& w) { EXPECT_EQ(w.Players[1].MonsterCount, 0); }},
+    };
+    for (const Case& c : cases)
+        for (const Level level : {Level::Easy, Level::Normal, Level::Hard}) {
+            SCOPED_TRACE(c.name + ", level " + std::to_string(static_cast<int>(level)));
+            Game game = EmptyField();
+            c.setUp(*game.World);
+            c.check(*PlayedUpToTheEnd(game, level).World);
+        }
+}
+
+// --- Small game folders -----------------------------------------------------------------------
+
+// A game folder in a temporary directory, removed at the end of the test.
+class FixtureFolder
+{
+  public:
+    FixtureFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-ai-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~FixtureFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    FixtureFolder(const FixtureFolder&) = delete;
+    FixtureFolder& operator=(const FixtureFolder&) = delete;
+
+    std::string Base() const { return path_.string() + "/"; }
+
+    void Write(const std::string& relative, const std::string& bytes) const
+    {
+        const std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // A whole folder: the map, the catalogue rows and the shop rows given, "Средне" resources.
+    void WriteGame(const std::string& map, const std::string& catalogue, const std::string& shop) const
+    {
+        Write("parameters.par",
+              "Name1=Ann\nName2=Bob\nMap=field\nStyle=S1\nResorses=\xD1\xF0\xE5\xE4\xED\xE5\n"
+              "Life=20\nCastle1=red\nCastle2=blue\n");
+        Write("map/field.map", map);
+        Write("data/mon.myp", catalogue);
+        Write("Data/CREATE.myp", shop);
+        Write("Data/SPELL.myp", "1|Spark|1|0|0|0|0|0|A small light.\n");
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const std::string OpenMap =
+    "002222211111111111\n002222111111111111\n222221111111111111\n222211111111111111\n"
+    "222111111111111111\n221111111111111111\n211111111111111111\n111111111111111111\n"
+    "111111111111111111\n111111111111111113\n111111111111111133\n111111111111111333\n"
+    "111111111111113333\n111111111111133333\n111111111111333300\n111111111113333300\n";
+
+// Only a gap at the bottom of a void wall lets walkers through; fliers cannot cross void either.
+const std::string WalledMap =
+    "002222211011111111\n002222111011111111\n222221111011111111\n222211111011111111\n"
+    "222111111011111111\n221111111011111111\n211111111011111111\n111111111011111111\n"
+    "111111111011111111\n111111111011111113\n111111111011111133\n111111111011111333\n"
+    "111111111011113333\n111111111011133333\n111111111011333300\n111111111113333300\n";
+
+const std::string Pikeman = "Pikeman|6|2|3|1|0|0|8|0|0|0||A long spear.|\n";
+
+TEST(ComputerPlayer, PlaysLegalTurnsOnSmallGameFolders)
+{
+    struct Case {
+        std::string name;
+        std::string map;
+        std::string catalogue;
+        std::string shop;
+        bool finishes; // a castle must fall within the turn limit
+        int turns;
+    };
+    const std::vector<Case> cases = {
+        {"one creature", OpenMap, Pikeman, "1|Pikeman|1|0|0|0|0|0|A long spear.\n", true, TurnLimit},
+        {"nothing affordable", OpenMap, Pikeman, "1|Pikeman|50|50|50|50|50|50|Dear.\n", false, 12},
+        {"a shop row the catalogue lacks", OpenMap, Pikeman,
+         "1|Nobody|0|0|0|0|0|0|Missing.\n2|Pikeman|1|0|0|0|0|0|A long spear.\n", true, TurnLimit},
+        {"enemy behind a void wall", WalledMap, Pikeman + "Hawk|5|2|6|1|0|1|8|0|0|0||Flies.|\n",
+         "1|Pikeman|1|0|0|0|0|0|A long spear.\n2|Hawk|0|1|0|0|0|0|Flies.\n", true, TurnLimit},
+    };
+    for (const Case& c : cases) {
+        FixtureFolder folder;
+        folder.WriteGame(c.map, c.catalogue, c.shop);
+        for (std::uint32_t seed : {1u, 2u}) {
+            const std::string where = c.name + " seed " + std::to_string(seed);
+            Game game = NewGame(folder.Base(), "field", seed);
+            const int turns =
+                PlayGame(game, Level::Normal, seed == 1 ? Level::Easy : Level::Hard, c.turns, where);
+            if (c.finishes)
+                EXPECT_TRUE(GameOver(game)) << where;
+            else
+                EXPECT_EQ(turns, c.turns) << where;
+        }
+    }
+}
+
+TEST(ComputerPlayer, PlaysLegalTurnsWithAFullMonsterList)
+{
+    Game game = NewGame(DefaultGameDir, "field", 3);
+    WorldType& w = *game.World;
+    for (int& r : w.Players[0].Resources)
+        r = 30;
+    // A hundred monsters fill the board from the far side of the map.
+    for (int y = BoardHeight - 1; y >= 0 && w.Players[0].MonsterCount < MaxMonsters; --y)
+        for (int x = 0; x < BoardWidth && w.Players[0].MonsterCount < MaxMonsters; ++x)
+            if (w.Map[y][x] != VoidTerrain && CastleAt(w, x, y) == 0 && w.Map[y][x] != 2)
+                Put(w, 0, "Goblin", x, y);
+    ASSERT_EQ(w.Players[0].MonsterCount, MaxMonsters);
+    for (const Level level : {Level::Easy, Level::Normal, Level::Hard}) {
+        Game copy(game);
+        const std::vector<Action> plan = PlanTurn(copy, level);
+        for (const Action& action : plan)
+            EXPECT_NE(action.What, Action::Kind::Choose) << "a creature bought with the list full";
+        PlayGame(copy, level, Level::Normal, 6,
+                 "full list, level " + std::to_string(static_cast<int>(level)));
+    }
+}
+
+} // namespace
