@@ -1,11 +1,16 @@
-// A press of a mouse button on the board: the cell under the pixel, the rules of the press,
-// then the redraws each applied rule asks for.
+// The actions of the game as the window plays them: a press of a mouse button on the board, the
+// purchase of a creature and the end of the turn are applied to the game, and the window then
+// redraws what each applied rule changed.
+#include "book/book_pages.h"
 #include "book/spell_book.h"
 #include "shell/game_window.h"
+#include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/speed_button.h"
 #include "view/info_panel.h"
 #include "view/player_status.h"
+
+#include <QComboBox>
 
 namespace
 {
@@ -22,63 +27,105 @@ MouseButton ButtonOf(Qt::MouseButton button)
     }
 }
 
+Choice ChoiceOf(const Change& change)
+{
+    if (change.Chosen)
+        return Choice::Chosen;
+    return change.UnknownCreature ? Choice::UnknownCreature : Choice::Refused;
+}
+
 } // namespace
 
 void TGame::Layer_ClickMouseDown(Qt::MouseButton button, int x, int y)
 {
+    if (ComputerPlaying()) {
+        HurryComputer();
+        return;
+    }
     Handle([&] {
         const QPoint cell = Geometry.CellAt({x, y}, Layer_Click->surfaceRatio());
         if (!BoardGeometry::OnBoard(cell))
             return;
-        const ClickResult result =
-            ClickBoard(*World, ButtonOf(button), cell.x(), cell.y(), {ChosenCreature, ChosenRow}, Options());
-        const ClickRules& rules = result.Rules;
-        const WorldType& world = *World;
-
-        if (rules.CloseBook) {
-            CloseBook(BookView);
-            EnableControls(*this, true);
-            ButtonSpells->setHeldDown(false);
-            return;
-        }
-        if (rules.Select) {
-            DrawMoveZoneLayer(Board, world);
-            DrawAttackZoneLayer(Board, world);
-            PlaceSelectionMarker(Board, world);
-            ShowInfo(Info, world);
-        }
-        if (rules.Place) {
-            EnableControls(*this, true);
-            ShowPlayerStatus(world, *this);
-            ShowInfo(Info, world);
-            DrawCastZoneLayer(Board, world);
-            DrawMoveZoneLayer(Board, world);
-            DrawAttackZoneLayer(Board, world);
-            PlaceSelectionMarker(Board, world);
-            DrawMonsterCell(Board, world, cell.x(), cell.y());
-        }
-        if (rules.CancelPlacing) {
-            EnableControls(*this, true);
-            DrawCastZoneLayer(Board, world);
-            ShowInfo(Info, world);
-        }
-        if (rules.Move) {
-            DrawMonsterCell(Board, world, result.FromX, result.FromY);
-            DrawMonsterCell(Board, world, cell.x(), cell.y());
-            DrawMoveZoneLayer(Board, world);
-            DrawAttackZoneLayer(Board, world);
-            PlaceSelectionMarker(Board, world);
-        }
-        if (rules.Strike || rules.StrikeCastle) {
-            DrawMonsterLayer(Board, world);
-            DrawCorpseLayer(Board, world);
-            DrawMoveZoneLayer(Board, world);
-            DrawAttackZoneLayer(Board, world);
-            PlaceSelectionMarker(Board, world);
-            ShowPlayerStatus(world, *this);
-            ShowInfo(Info, world);
-        }
-        if (result.PlacingZoneChanged)
-            DrawCastZoneLayer(Board, world);
+        Act(Action::Press(ButtonOf(button), cell.x(), cell.y()));
     });
+}
+
+Change TGame::Act(const Action& action)
+{
+    const Change change = Apply(Play, action);
+    ShowChange(action, change);
+    return change;
+}
+
+void TGame::ShowChange(const Action& action, const Change& change)
+{
+    const WorldType& world = *World;
+    if (action.What == Action::Kind::Choose) {
+        ShowChoice(BookView, Board, *this, *World, ChoiceOf(change));
+        return;
+    }
+    if (change.TurnEnded) {
+        ListPanel->addItem(GameText(change.LogLine));
+        ButtonEndTurn->setHeldDown(false);
+        ShowPlayerStatus(world, *this);
+        DrawMoveZoneLayer(Board, world);
+        DrawCastZoneLayer(Board, world);
+        // The end of turn removes the dead and changes whose zones are shown: the board and
+        // the panel follow at once rather than at the next press.
+        DrawAttackZoneLayer(Board, world);
+        DrawCorpseLayer(Board, world);
+        DrawMonsterLayer(Board, world);
+        ShowInfo(Info, world);
+        StartComputerTurn();
+        return;
+    }
+
+    const ClickRules& rules = change.Click.Rules;
+    const int x = action.X;
+    const int y = action.Y;
+    if (rules.CloseBook) {
+        CloseBook(BookView);
+        EnableControls(*this, true);
+        ButtonSpells->setHeldDown(false);
+        return;
+    }
+    if (rules.Select) {
+        DrawMoveZoneLayer(Board, world);
+        DrawAttackZoneLayer(Board, world);
+        PlaceSelectionMarker(Board, world);
+        ShowInfo(Info, world);
+    }
+    if (rules.Place) {
+        EnableControls(*this, true);
+        ShowPlayerStatus(world, *this);
+        ShowInfo(Info, world);
+        DrawCastZoneLayer(Board, world);
+        DrawMoveZoneLayer(Board, world);
+        DrawAttackZoneLayer(Board, world);
+        PlaceSelectionMarker(Board, world);
+        DrawMonsterCell(Board, world, x, y);
+    }
+    if (rules.CancelPlacing) {
+        EnableControls(*this, true);
+        DrawCastZoneLayer(Board, world);
+        ShowInfo(Info, world);
+    }
+    if (rules.Move) {
+        DrawMonsterCell(Board, world, change.Click.FromX, change.Click.FromY);
+        DrawMonsterCell(Board, world, x, y);
+        DrawMoveZoneLayer(Board, world);
+        DrawAttackZoneLayer(Board, world);
+        PlaceSelectionMarker(Board, world);
+    }
+    if (rules.Strike || rules.StrikeCastle) {
+        DrawMonsterLayer(Board, world);
+        DrawCorpseLayer(Board, world);
+        DrawMoveZoneLayer(Board, world);
+        DrawAttackZoneLayer(Board, world);
+        PlaceSelectionMarker(Board, world);
+        ShowPlayerStatus(world, *this);
+        ShowInfo(Info, world);
+    }
+    if (change.Click.PlacingZoneChanged)
+        DrawCastZoneLayer(Board, world);
 }

@@ -20,40 +20,22 @@
 
 void TGame::SpeedButton1Click()
 {
-    Handle([this] {
-        WorldType& world = *World;
-        ClearCastZone(world);
-        const std::string line = GameBytes(QStringLiteral("Конец хода ")) + std::to_string(TurnNumber) +
-                                 GameBytes(QStringLiteral(" игока ")) +
-                                 world.Players[world.CurrentPlayer].Name + ".";
-        TurnLog.push_back(line);
-        ListPanel->addItem(GameText(line));
-        if (world.CurrentPlayer == 1)
-            ++TurnNumber;
-        EndTurn(world);
-        SelectCell(world, world.Selection.X, world.Selection.Y);
-        BuildMoveZone(world);
-        BuildAttackZone(world);
-        ButtonEndTurn->setHeldDown(false);
-        ShowPlayerStatus(world, *this);
-        DrawMoveZoneLayer(Board, world);
-        DrawCastZoneLayer(Board, world);
-        // The end of turn removes the dead and changes whose zones are shown: the board and
-        // the panel follow at once rather than at the next press.
-        DrawAttackZoneLayer(Board, world);
-        DrawCorpseLayer(Board, world);
-        DrawMonsterLayer(Board, world);
-        ShowInfo(Info, world);
-    });
+    if (ComputerPlaying())
+        return;
+    Handle([this] { Act(Action::EndTurn()); });
 }
 
 void TGame::SpeedButton2Click()
 {
+    if (ComputerPlaying())
+        return;
     Handle([this] { OpenBook(BookView, *World, *this); });
 }
 
 void TGame::SpeedButton3Click()
 {
+    if (ComputerPlaying())
+        return;
     OptionsPanel->show();
     EnableControls(*this, false);
     ButtonOptions->setEnabled(true);
@@ -78,12 +60,16 @@ void TGame::AfterInfoButton()
 
 void TGame::ButtonInfoPClick()
 {
+    if (ComputerPlaying())
+        return;
     World->Selection.Kind = SelectPlace;
     AfterInfoButton();
 }
 
 void TGame::ButtonInfoMClick()
 {
+    if (ComputerPlaying())
+        return;
     ::Selection& sel = World->Selection;
     if (sel.Player != NoPlayer)
         sel.Kind = SelectMonster;
@@ -92,6 +78,8 @@ void TGame::ButtonInfoMClick()
 
 void TGame::ButtonInfoCClick()
 {
+    if (ComputerPlaying())
+        return;
     ::Selection& sel = World->Selection;
     if (sel.CorpsesHere != 0) {
         sel.Kind = SelectCorpse;
@@ -104,6 +92,8 @@ void TGame::ButtonInfoCClick()
 
 void TGame::ButtonInfoLClick()
 {
+    if (ComputerPlaying())
+        return;
     ::Selection& sel = World->Selection;
     if (sel.Kind == SelectCorpse && sel.CorpseCursor != 0)
         --sel.CorpseCursor;
@@ -112,6 +102,8 @@ void TGame::ButtonInfoLClick()
 
 void TGame::ButtonInfoRClick()
 {
+    if (ComputerPlaying())
+        return;
     ::Selection& sel = World->Selection;
     if (sel.Kind == SelectCorpse && sel.CorpseCursor + 1 < sel.CorpsesHere)
         ++sel.CorpseCursor;
@@ -136,6 +128,8 @@ void TGame::OptAcceptClick()
     OptionsPanel->hide();
     EnableControls(*this, true);
     ButtonOptions->setHeldDown(false);
+    SetSeat(0, SeatChoice(*OptSeat1));
+    SetSeat(1, SeatChoice(*OptSeat2));
 }
 
 void TGame::Button1Click()

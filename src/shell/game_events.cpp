@@ -6,6 +6,7 @@
 #include "toolkit/label_control.h"
 #include "toolkit/speed_button.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -80,24 +81,31 @@ void TGame::ConnectEvents()
     connect(OptAccept, &QPushButton::clicked, this, &TGame::OptAcceptClick);
     connect(Button1, &QPushButton::clicked, this, &TGame::Button1Click);
 
-    // The book's pages and lines.
-    connect(BookBL, &ImageControl::clicked, this,
-            [this] { Handle([this] { BookBLClick(BookView, *World); }); });
-    connect(BookBR, &ImageControl::clicked, this,
-            [this] { Handle([this] { BookBRClick(BookView, *World); }); });
-    connect(BookBS, &ImageControl::clicked, this,
-            [this] { Handle([this] { BookBSClick(BookView, *World); }); });
-    connect(BookBC, &ImageControl::clicked, this,
-            [this] { Handle([this] { BookBCClick(BookView, *World); }); });
+    // The book's pages and lines; none of them while the computer plays.
+    const auto bookHandler = [this](void (*handler)(SpellBook&, WorldType&)) {
+        return [this, handler] {
+            if (!ComputerPlaying())
+                Handle([this, handler] { handler(BookView, *World); });
+        };
+    };
+    connect(BookBL, &ImageControl::clicked, this, bookHandler(BookBLClick));
+    connect(BookBR, &ImageControl::clicked, this, bookHandler(BookBRClick));
+    connect(BookBS, &ImageControl::clicked, this, bookHandler(BookBSClick));
+    connect(BookBC, &ImageControl::clicked, this, bookHandler(BookBCClick));
     for (int k = 0; k < 10; ++k) {
-        connect(BookLN[k], &LabelControl::clicked, this,
-                [this, k] { Handle([this, k] { BookLineClick(BookView, *World, k); }); });
+        connect(BookLN[k], &LabelControl::clicked, this, [this, k] {
+            if (!ComputerPlaying())
+                Handle([this, k] { BookLineClick(BookView, *World, k); });
+        });
+        // A double click buys the creature of its line when the book allows it.
         connect(BookLN[k], &LabelControl::doubleClicked, this, [this, k] {
-            Handle([this, k] {
-                BookLineDblClick(BookView, Board, *this, *World, k, ChosenCreature);
-                if (World->CastZoneValid == 1)
-                    ChosenRow = EntryOfLine(World->Book, k);
-            });
+            if (!ComputerPlaying() && CanChoose(World->Book, k))
+                Handle([this, k] { Act(Action::Choose(EntryOfLine(World->Book, k))); });
         });
     }
+
+    // The play options belong to the game: the computer plays by them too.
+    for (QCheckBox* option : {NonStop, NonStopAttack})
+        connect(option, &QCheckBox::toggled, this, [this] { Play.Options = Options(); });
+    connect(ComputerTimer, &QTimer::timeout, this, &TGame::ComputerStep);
 }

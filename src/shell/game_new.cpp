@@ -1,8 +1,7 @@
 // The new game, set up once while the window is being built, and the full repaint.
 #include "book/book_pages.h"
 #include "book/spell_book.h"
-#include "data/map_file.h"
-#include "data/monster_catalogue.h"
+#include "game/start.h"
 #include "rules/rules.h"
 #include "shell/game_window.h"
 #include "toolkit/game_text.h"
@@ -32,26 +31,11 @@ void TGame::NewGame()
     // every see-through layer leaves out through its own bottom-left pixel.
     BlankPicture = LoadPicture(BaseDirectory + "pic\\nill.bmp", Keying::Opaque);
 
-    NewWorld(*World, 0, Parameters.Name1, Parameters.Name2, Parameters.Castle1, Parameters.Castle2,
-             BaseDirectory + "map\\" + Parameters.Map, BaseDirectory);
-    const int life = CastleLife(Parameters);
-    for (PlayerType& player : World->Players) {
-        player.MaxLife = life;
-        player.Life = life;
-    }
-    SelectCell(*World, 2, 2);
-    const int units = StartingResourceUnits(Parameters);
-    for (int player = 0; player < PlayerCount; ++player)
-        for (int unit = 0; unit < units; ++unit)
-            AddRandomResource(*World, player);
+    StartGame(Play, BaseDirectory, Parameters, GameSeed);
 
     RedrawAll();
-    LoadMonsterCatalogue(World->Catalogue, BaseDirectory + "\\data\\mon");
     LoadBookPictures(BookView);
     CloseBook(BookView);
-    ClearCastZone(*World);
-    ClearMoveZone(*World);
-    World->Book.Table = CreaturesTable;
     Name0->setCaption(GameText(World->Players[0].Name));
     Name1->setCaption(GameText(World->Players[1].Name));
     LoadSelectionPicture(Board);

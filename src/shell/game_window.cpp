@@ -123,10 +123,10 @@ QString Numbered(const char* family, int number)
 
 } // namespace
 
-TGame::TGame(const std::string& baseDirectory, QWidget* parent)
+TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      BaseDirectory(baseDirectory), World(std::make_unique<WorldType>())
+      BaseDirectory(baseDirectory), GameSeed(seed)
 {
     setObjectName(QStringLiteral("Game"));
     setWindowTitle(QStringLiteral("Quillmoor"));
@@ -296,7 +296,7 @@ void TGame::CreateControls()
     ListPanel->hide();
 
     OptionsPanel = MakeGroupBox(this, "OptionsPanel", QStringLiteral("Опции"));
-    OptionsPanel->setGeometry(258, 62, 248, 347);
+    OptionsPanel->setGeometry(258, 62, 448, 347);
     // The panel lies over the board in the window's own colour, not see-through.
     OptionsPanel->setAutoFillBackground(true);
     // The panel's own labels show on the panel's colour, so they draw no background of their own.
@@ -318,11 +318,21 @@ void TGame::CreateControls()
     NonStopAttack->setGeometry(38, 238, 20, 20);
     OptStyle = MakeEdit(OptionsPanel, "OptStyle");
     OptStyle->setGeometry(38, 188, 191, 27);
+    // Who plays each side, beside the side's name.
+    OptPlays = Label(OptionsPanel, "OptPlays", {290, 29, 40, 19}, QStringLiteral("Plays"), Font{});
+    OptSeat1 = MakeComboBox(OptionsPanel, "OptSeat1");
+    OptSeat1->setGeometry(240, 57, 180, 27);
+    OptSeat2 = MakeComboBox(OptionsPanel, "OptSeat2");
+    OptSeat2->setGeometry(240, 124, 180, 27);
+    for (QComboBox* seat : {OptSeat1, OptSeat2})
+        seat->addItems(SeatNames());
     for (QLineEdit* edit : {OptName1, OptName2, OptStyle})
         SetBase(edit, GameColour(SystemButtonHighlight));
     QWidget::setTabOrder(OptAccept, OptName1);
-    QWidget::setTabOrder(OptName1, OptName2);
-    QWidget::setTabOrder(OptName2, NonStop);
+    QWidget::setTabOrder(OptName1, OptSeat1);
+    QWidget::setTabOrder(OptSeat1, OptName2);
+    QWidget::setTabOrder(OptName2, OptSeat2);
+    QWidget::setTabOrder(OptSeat2, NonStop);
     QWidget::setTabOrder(NonStop, NonStopAttack);
     QWidget::setTabOrder(NonStopAttack, OptStyle);
 
@@ -339,4 +349,12 @@ void TGame::CreateControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
+
+    // Over the top of the board while the computer plays.
+    ComputerNotice = Label(this, "ComputerNotice", {300, 36, 400, 28}, QString(),
+                           {GameFace, 20, true, false, QColor(40, 30, 20)}, false, true);
+    ComputerNotice->setBackgroundColour(QColor(250, 240, 205));
+    ComputerTimer = new QTimer(this);
+    ComputerTimer->setObjectName(QStringLiteral("ComputerTimer"));
+    ComputerTimer->setSingleShot(true);
 }

@@ -13,16 +13,24 @@
 //      paint everything again. Any error here leaves the constructor; the program shows it
 //      and ends.
 //   2. Play: the window's handlers react to the players (board presses, the book, the
-//      command and info buttons, the options panel); each changes the world through the
-//      rules and then redraws what it changed. An error inside a handler (a picture that
-//      cannot be read) is shown in a message box and the game goes on.
-//   3. Timer1 looks at both castles every 100 ms. When one falls, or both, it stops,
+//      command and info buttons, the options panel). A press, a purchase and the end of a
+//      turn are actions applied to the game (Apply), and the window redraws what each
+//      changed (ShowChange). An error inside a handler (a picture that cannot be read) is
+//      shown in a message box and the game goes on.
+//   3. When a turn begins for a side the computer plays (also the first turn, once the
+//      window is shown), the computer plans the whole turn and the window plays its actions
+//      one by one, Pace milliseconds apart, shown as a person's would be; a key or a click
+//      plays the next one at once. Meanwhile a person's presses on the board, the book, the
+//      info buttons and the command buttons do nothing; Exit and closing the window work.
+//   4. Timer1 looks at both castles every 100 ms. When one falls, or both, it stops,
 //      announces the winner or the draw in a message box, and closes the window.
-//   4. Closing the window ends the game; nothing is written.
+//   5. Closing the window ends the game; nothing is written.
 #pragma once
 
 #include "book/spell_book.h"
 #include "data/parameters.h"
+#include "game/action.h"
+#include "game/game.h"
 #include "rules/board_click.h"
 #include "rules/world.h"
 #include "view/board_view.h"
@@ -32,6 +40,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,14 +57,18 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QKeyEvent;
+class QMouseEvent;
 
 class TGame : public QWidget
 {
     Q_OBJECT
   public:
     // Builds the window and runs the new game from the files under baseDirectory (which
-    // ends in a separator). Raises DataError when a file the game needs cannot be read.
-    explicit TGame(const std::string& baseDirectory, QWidget* parent = nullptr);
+    // ends in a separator), its chance drawn from seed. Raises DataError when a file the game
+    // needs cannot be read.
+    explicit TGame(const std::string& baseDirectory, std::uint32_t seed = DefaultRandomSeed,
+                   QWidget* parent = nullptr);
     ~TGame() override;
 
     // value * MultiplierSet / MultiplierNormal: the product keeps its low 32 bits, the
@@ -77,6 +90,17 @@ class TGame : public QWidget
 
     // The tick of Timer1: the victory check.
     void Timer1Timer();
+
+    // --- Who plays -----------------------------------------------------------------------
+    // Makes the computer (or a person) play a side. When the side is on turn and the computer
+    // now plays it, its turn starts; a computer's turn under way ends when a person takes over.
+    void SetSeat(int player, Seat seat);
+    // True while the computer plays the turn.
+    bool ComputerPlaying() const { return !ComputerPlan.empty(); }
+    // Plays the computer's next action now (a key or a click does this during its turn).
+    void HurryComputer();
+    // Milliseconds between two of the computer's actions (0 in tests: as fast as events go).
+    int Pace = 330;
 
     // --- Handlers ------------------------------------------------------------------------
     // A press on the board, at a pixel of Layer_Click.
@@ -103,7 +127,10 @@ class TGame : public QWidget
 
     // --- The game's values -----------------------------------------------------------
     std::string BaseDirectory;
-    std::unique_ptr<WorldType> World;
+    std::uint32_t GameSeed; // the seed of the game's random source
+    // The game played in this window, and names for its parts.
+    ::Game Play;
+    std::unique_ptr<WorldType>& World = Play.World;
     ::Parameters Parameters;
 
     std::string StyleName; // the style last made current (Windows-1251)
@@ -114,16 +141,21 @@ class TGame : public QWidget
     int ColorPossible = 0;
     int ColorImpossible = 0;
 
-    int TurnNumber = 1;
-    int ChosenCreature = 0; // catalogue index of the creature waiting to be placed
-    int ChosenRow = 0;      // the creatures-table row it was chosen from
+    int& TurnNumber = Play.TurnNumber;
+    int& ChosenCreature = Play.Placing.Creature; // catalogue index of the creature waiting to be placed
+    int& ChosenRow = Play.Placing.Row;           // the creatures-table row it was chosen from
 
     // Erase pattern of every board layer.
     QImage BlankPicture;
     // The window follows the screen it is on (connected when first shown).
     bool FollowsScreens = false;
     // The lines of the turn log, as ListPanel holds them (Windows-1251).
-    std::vector<std::string> TurnLog;
+    std::vector<std::string>& TurnLog = Play.TurnLog;
+    // The computer's actions of this turn still to play, and the timer that plays them.
+    std::vector<Action> ComputerPlan;
+    bool ComputerBookShown = false; // the book shows the purchase that is the next action
+    int ComputerReplans = 0;        // plans made again this turn after the rules refused an action
+    QTimer* ComputerTimer = nullptr;
 
     // The board, the info panel and the spell book over this window's controls.
     BoardView Board;
@@ -183,12 +215,18 @@ class TGame : public QWidget
     QLineEdit* OptName2 = nullptr;
     QCheckBox* NonStop = nullptr;
     QCheckBox* NonStopAttack = nullptr;
+    LabelControl* OptPlays = nullptr;
+    QComboBox* OptSeat1 = nullptr; // who plays each side: a person or the computer at a level
+    QComboBox* OptSeat2 = nullptr;
     QLineEdit* OptStyle = nullptr;
     QPushButton* Button1 = nullptr;
     QTimer* Timer1 = nullptr;
+    LabelControl* ComputerNotice = nullptr; // says that the computer is playing
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     void CreateControls();
@@ -200,4 +238,18 @@ class TGame : public QWidget
     // The redraws after the info buttons changed the selection.
     void AfterInfoButton();
     void ApplyStyleKey(const StyleKey& key, const std::string& value, StyleProblems& problems);
+    // Applies an action to the game and redraws what it changed.
+    Change Act(const Action& action);
+    void ShowChange(const Action& action, const Change& change);
+    // The computer's turn: start it when its side is on turn, play its next action.
+    void StartComputerTurn();
+    void PlanComputerTurn();
+    void ComputerStep();
+    void ShowComputerNotice();
 };
+
+// The rows of a seat box: "Person", then the computer at each level.
+const QStringList& SeatNames();
+QString LevelName(Level level);
+Seat SeatChoice(const QComboBox& box);
+void ShowSeat(QComboBox& box, Seat seat);

@@ -1,11 +1,13 @@
-// Program start. Without options: the application, the fonts, the one random source, then the
-// main window, whose construction sets up the game from the program's own folder (or the one
-// --game names). An error while setting up is shown and ends the program.
+// Program start. Without options: the application, the fonts, then the main window, whose
+// construction sets up the game from the program's own folder (or the one --game names), and
+// the sides --computer gives the computer. An error while setting up is shown and ends the
+// program.
 //
 // The command line is read before any application object exists, so that --check, --help and
 // --version never need a screen.
 #include "check/game_check.h"
 #include "data/game_path.h"
+#include "game/game.h"
 #include "rules/rules.h"
 #include "shell/game_application.h"
 #include "shell/game_window.h"
@@ -37,6 +39,7 @@ struct CommandLine {
     Mode mode = Mode::Play;
     QString folder; // the game folder given, or empty for the program's own
     QString scale;  // the factor given, or empty for the desktop's own
+    Seat seats[PlayerCount];
     QString error;
 };
 
@@ -61,6 +64,15 @@ struct Options {
                        "instead of at the desktop's own scale. Pictures and text are drawn at the "
                        "screen's full resolution."),
         QStringLiteral("N")};
+    QCommandLineOption computer{
+        QStringLiteral("computer"),
+        QStringLiteral("The computer plays player 1, player 2 or both (SIDE: 1, 2 or both); by default "
+                       "people play both sides. Who plays can also be changed in the options panel."),
+        QStringLiteral("SIDE")};
+    QCommandLineOption level{
+        QStringLiteral("level"),
+        QStringLiteral("How well the computer plays: easy, normal (the default) or hard."),
+        QStringLiteral("LEVEL")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options)
@@ -69,8 +81,8 @@ void Describe(QCommandLineParser& parser, const Options& options)
         QStringLiteral("Quillmoor: a two-player, hot-seat, turn-based tactical battle.\n"
                        "Every game is a folder of files; see README.txt in the game folder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const QCommandLineOption& option :
-         {options.help, options.version, options.check, options.game, options.scale})
+    for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game,
+                                             options.scale, options.computer, options.level})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The game folder to check."),
                                  QStringLiteral("[DIR]"));
@@ -96,6 +108,35 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
             return command;
         }
         command.scale = QString::number(scale, 'g', 6);
+    }
+    Level level = Level::Normal;
+    if (parser.isSet(options.level)) {
+        const QString name = parser.value(options.level);
+        if (name == QLatin1String("easy")) {
+            level = Level::Easy;
+        } else if (name == QLatin1String("hard")) {
+            level = Level::Hard;
+        } else if (name != QLatin1String("normal")) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--level takes easy, normal or hard, not '%1'.").arg(name);
+            return command;
+        }
+    }
+    if (parser.isSet(options.computer)) {
+        const QString side = parser.value(options.computer);
+        const bool first = side == QLatin1String("1") || side == QLatin1String("both");
+        const bool second = side == QLatin1String("2") || side == QLatin1String("both");
+        if (!first && !second) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--computer takes 1, 2 or both, not '%1'.").arg(side);
+            return command;
+        }
+        command.seats[0] = {first, level};
+        command.seats[1] = {second, level};
+    } else if (parser.isSet(options.level)) {
+        command.mode = Mode::Error;
+        command.error = QStringLiteral("--level needs --computer: which side should the computer play?");
+        return command;
     }
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
@@ -138,11 +179,10 @@ int Check(const std::string& folder)
     return problems.empty() ? 0 : 1;
 }
 
-int Play(int argc, char** argv, const std::string& folder)
+int Play(int argc, char** argv, const std::string& folder, const CommandLine& command)
 {
     GameApplication application(argc, argv);
     InstallFontSubstitutions();
-    SeedRandom(DefaultRandomSeed);
 
     std::unique_ptr<TGame> game;
     if (!ShowingErrors([&] {
@@ -151,6 +191,9 @@ int Play(int argc, char** argv, const std::string& folder)
         }))
         return 1;
     game->show();
+    // Once the window is up, the computer takes its sides (and plays at once if it begins).
+    for (int player = 0; player < PlayerCount; ++player)
+        game->SetSeat(player, command.seats[player]);
     return application.exec();
 }
 
@@ -179,7 +222,7 @@ int main(int argc, char** argv)
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
             qputenv("QT_SCALE_FACTOR", command.scale.toLatin1());
         }
-        return Play(argc, argv, folder);
+        return Play(argc, argv, folder, command);
     }
 
     // Everything else is text on the terminal; the application object gives the help its

@@ -93,7 +93,9 @@ std::string Joined(const std::vector<std::string>& lines)
     return text;
 }
 
-TEST(Soak, RandomPlayKeepsTheWorldWhole)
+// Random play, against the computer on side computerSide when that is a side: while the computer
+// plays, each event is its next action, hurried.
+void Soak(int computerSide)
 {
     const auto seed = std::uint32_t(Setting("QM_SOAK_SEED", 1));
     const long events = Setting("QM_SOAK_EVENTS", ShortRun);
@@ -117,15 +119,25 @@ TEST(Soak, RandomPlayKeepsTheWorldWhole)
     for (long event = 1; event <= events; ++event) {
         if (!game || !game->isVisible()) {
             game.reset();
-            game = std::make_unique<TGame>(GameDir);
+            game = std::make_unique<TGame>(GameDir, seed);
             game->show();
             game->Timer1->stop(); // its check runs after every event, below
+            if (ValidPlayer(computerSide)) {
+                // Its actions wait for the soak, which plays them one an event.
+                game->Pace = 1 << 30;
+                game->SetSeat(computerSide, {true, Level::Normal});
+            }
             ++tally.games;
             ASSERT_EQ(messages.messages.size(), seen)
                 << where(event) << "a new game said: " << messages.messages.last().toStdString();
         }
         const Counts before = CountsOf(*game);
-        trail.push_back(player.Play(*game));
+        if (game->ComputerPlaying()) {
+            trail.push_back("the computer: " + Describe(game->ComputerPlan.front()));
+            game->HurryComputer();
+        } else {
+            trail.push_back(player.Play(*game));
+        }
         if (trail.size() > 12)
             trail.pop_front();
 
@@ -173,6 +185,16 @@ TEST(Soak, RandomPlayKeepsTheWorldWhole)
         EXPECT_GT(tally.castleHits, 0);
         EXPECT_GT(tally.turns, 0);
     }
+}
+
+TEST(Soak, RandomPlayKeepsTheWorldWhole)
+{
+    Soak(NoPlayer);
+}
+
+TEST(Soak, RandomPlayAgainstTheComputerKeepsTheWorldWhole)
+{
+    Soak(1);
 }
 
 } // namespace

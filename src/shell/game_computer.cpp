@@ -1,0 +1,188 @@
+// The computer at the window: who plays each side, and the computer's turn played action by
+// action, each shown as a person's click would show it.
+#include "ai/computer_player.h"
+#include "book/book_pages.h"
+#include "book/spell_book.h"
+#include "game/action.h"
+#include "shell/game_window.h"
+#include "toolkit/game_text.h"
+#include "toolkit/label_control.h"
+#include "toolkit/speed_button.h"
+#include "view/player_status.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace
+{
+
+// The rows of a seat box, in this order.
+const Seat SeatRows[] = {
+    {false, Level::Normal}, {true, Level::Easy}, {true, Level::Normal}, {true, Level::Hard}};
+
+} // namespace
+
+const QStringList& SeatNames()
+{
+    static const QStringList names = {QStringLiteral("Person"), QStringLiteral("Computer: easy"),
+                                      QStringLiteral("Computer: normal"), QStringLiteral("Computer: hard")};
+    return names;
+}
+
+QString LevelName(Level level)
+{
+    switch (level) {
+    case Level::Easy:
+        return QStringLiteral("easy");
+    case Level::Hard:
+        return QStringLiteral("hard");
+    case Level::Normal:
+        break;
+    }
+    return QStringLiteral("normal");
+}
+
+Seat SeatChoice(const QComboBox& box)
+{
+    const int row = box.currentIndex();
+    return row >= 0 && row < int(std::size(SeatRows)) ? SeatRows[row] : Seat{};
+}
+
+void ShowSeat(QComboBox& box, Seat seat)
+{
+    for (int row = 0; row < int(std::size(SeatRows)); ++row)
+        if (SeatRows[row].Computer == seat.Computer && (!seat.Computer || SeatRows[row].Skill == seat.Skill))
+            box.setCurrentIndex(row);
+}
+
+void TGame::SetSeat(int player, Seat seat)
+{
+    if (!ValidPlayer(player))
+        return;
+    Play.Seats[player] = seat;
+    ShowSeat(player == 0 ? *OptSeat1 : *OptSeat2, seat);
+    if (player != World->CurrentPlayer)
+        return;
+    if (!seat.Computer && ComputerPlaying()) {
+        // A person takes over the turn under way.
+        ComputerPlan.clear();
+        ComputerBookShown = false;
+        ComputerTimer->stop();
+        ShowComputerNotice();
+    }
+    if (seat.Computer && !ComputerPlaying())
+        StartComputerTurn();
+}
+
+void TGame::StartComputerTurn()
+{
+    ComputerPlan.clear();
+    ComputerBookShown = false;
+    ComputerReplans = 0;
+    if (!Play.ComputerOnTurn() || GameOver(Play)) {
+        ShowComputerNotice();
+        return;
+    }
+    // An open book or options panel of the person before is put away.
+    if (World->BookOpen == 1) {
+        CloseBook(BookView);
+        World->BookOpen = 0;
+        ButtonSpells->setHeldDown(false);
+    }
+    EnableControls(*this, true);
+    ComputerPlan = PlanTurn(Play, Play.Seats[World->CurrentPlayer].Skill);
+    ShowComputerNotice();
+    if (!ComputerPlan.empty())
+        ComputerTimer->start(Pace);
+}
+
+void TGame::ComputerStep()
+{
+    ComputerTimer->stop();
+    if (ComputerPlan.empty())
+        return;
+    if (GameOver(Play)) {
+        // The castle has fallen: Timer1 announces it.
+        ComputerPlan.clear();
+        ShowComputerNotice();
+        return;
+    }
+    const Action action = ComputerPlan.front();
+    Handle([&] {
+        // A purchase shows the book open at the creature's line first, as a person sees it.
+        if (action.What == Action::Kind::Choose && !ComputerBookShown && Pace > 0 && Accepts(Play, action)) {
+            BookType& book = World->Book;
+            book.Table = CreaturesTable;
+            book.Page = action.Row / BookLinesPerPage;
+            book.Line = action.Row % BookLinesPerPage;
+            ComputerBookShown = true;
+            OpenBook(BookView, *World, *this);
+            return;
+        }
+        ComputerBookShown = false;
+        ComputerPlan.erase(ComputerPlan.begin());
+        const bool lastOfTurn = action.What == Action::Kind::EndTurn;
+        const Change change = Act(action);
+        if (!lastOfTurn && !change.Accepted) {
+            // The rules refused what the plan expected: the computer plans again from here, and
+            // ends the turn should that go on.
+            if (++ComputerReplans <= 2)
+                ComputerPlan = PlanTurn(Play, Play.Seats[World->CurrentPlayer].Skill);
+            else
+                ComputerPlan = {Action::EndTurn()};
+        }
+    });
+    if (!ComputerPlan.empty())
+        ComputerTimer->start(Pace);
+    ShowComputerNotice();
+}
+
+void TGame::HurryComputer()
+{
+    if (ComputerPlaying())
+        ComputerStep();
+}
+
+void TGame::ShowComputerNotice()
+{
+    const bool playing = ComputerPlaying();
+    // While the computer plays, only Exit takes a press; the board shows its selection and zones.
+    for (SpeedButton* button : {ButtonInfoP, ButtonInfoM, ButtonInfoC, ButtonInfoL, ButtonInfoR,
+                                ButtonEndTurn, ButtonSpells, ButtonOptions})
+        if (playing || World->CastZoneValid != 1)
+            button->setEnabled(!playing);
+    if (playing)
+        ButtonExit->setEnabled(true);
+    if (playing) {
+        const int player = World->CurrentPlayer;
+        ComputerNotice->setCaption(
+            QStringLiteral("  %1 (computer, %2) is playing  ")
+                .arg(GameText(World->Players[player].Name), LevelName(Play.Seats[player].Skill)));
+        // Centred over the top of the board.
+        const QRect board(QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize());
+        ComputerNotice->move(board.center().x() - ComputerNotice->width() / 2,
+                             board.top() + Geometry.SizeY / 3);
+    }
+    ComputerNotice->setVisible(playing);
+    ComputerNotice->raise();
+}
+
+void TGame::keyPressEvent(QKeyEvent* event)
+{
+    if (ComputerPlaying()) {
+        HurryComputer();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TGame::mousePressEvent(QMouseEvent* event)
+{
+    if (ComputerPlaying()) {
+        HurryComputer();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
