@@ -53,7 +53,16 @@ void TGame::Layer_ClickMouseDown(Qt::MouseButton button, int x, int y)
 Change TGame::Act(const Action& action)
 {
     const Change change = Apply(Play, action);
-    ShowChange(action, change);
+    try {
+        ShowChange(action, change);
+    } catch (...) {
+        // A redraw that failed does not keep the computer from its turn.
+        if (change.TurnEnded)
+            StartComputerTurn();
+        throw;
+    }
+    if (change.TurnEnded)
+        StartComputerTurn();
     return change;
 }
 
@@ -76,7 +85,6 @@ void TGame::ShowChange(const Action& action, const Change& change)
         DrawCorpseLayer(Board, world);
         DrawMonsterLayer(Board, world);
         ShowInfo(Info, world);
-        StartComputerTurn();
         return;
     }
 

@@ -66,10 +66,16 @@ void TGame::SetSeat(int player, Seat seat)
     if (player != World->CurrentPlayer)
         return;
     if (!seat.Computer && ComputerPlaying()) {
-        // A person takes over the turn under way.
+        // A person takes over the turn under way, with the creature it chose waiting if it did.
         ComputerPlan.clear();
         ComputerBookShown = false;
         ComputerTimer->stop();
+        if (World->BookOpen == 1) {
+            CloseBook(BookView);
+            World->BookOpen = 0;
+            ButtonSpells->setHeldDown(false);
+        }
+        EnableControls(*this, World->CastZoneValid != 1);
         ShowComputerNotice();
     }
     if (seat.Computer && !ComputerPlaying())
