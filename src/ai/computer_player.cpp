@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace
@@ -93,14 +89,12 @@ class SidePlanner
         : m_(model), world_(world), s_(settings), me_(model.Side), foe_(1 - model.Side), turn_(turnNumber),
           evaluations_(evaluations)
     {
-        for (int r = 0; r < 16; ++r)
-            for (int p = 0; p < PlayerCount; ++p)
-                advanceReady_[p][r] = false;
         for (int p = 0; p < PlayerCount; ++p)
             for (int i = 0; i < m_.Count[p]; ++i)
                 worth_[p][i] = BaseWorth(m_.Units[p][i]);
         pace_ = 1.0 + std::min(turn_, 300) / 100.0;
         BuildThreats();
+        MeasureDistances();
         if (s_.ThreatMap) {
             // A race we would lose turns us to our own castle's defence.
             const int ours = RaceTurns(me_);
@@ -117,8 +111,8 @@ class SidePlanner
         return steps;
     }
 
-    // The worth of the board for side, once the other side has moved: monsters, castles and
-    // how near each side stands to the other's castle.
+    // The worth of the board for side, as Hard judges it once the other side has replied:
+    // monsters and castles.
     static double Standing(const Model& model, int side, const PlannerSettings& settings)
     {
         double total = 0;
@@ -331,6 +325,7 @@ class SidePlanner
     // A monster of the other side has died: its threat goes with it.
     void ForgetThreat(int slot)
     {
+        distancesStale_ = true;
         if (!s_.ThreatMap && !s_.GuardDoors)
             return;
         const Unit& e = m_.Units[foe_][slot];
@@ -400,8 +395,10 @@ class SidePlanner
             if (d <= std::max(u.Speed, 0))
                 value += 0.5 * s_.CastleWeight * CastleDamage(u);
         } else {
-            value -= s_.AdvanceWeight * pace_ * 0.3 * NearestFoe(x, y);
+            value -= s_.AdvanceWeight * pace_ * 0.3 * std::min<int>(foeSteps_[cell], 40);
         }
+        if (u.Has(Ability::Steal) && m_.Map[y][x] == foe_ + 2)
+            value += s_.StealWeight;
         if (s_.GuardDoors && castleDanger_ > 0 && Door(x, y))
             value += s_.GuardWeight * std::min(castleDanger_, 20.0);
         if (s_.EngageWeight > 0 || s_.DefendWeight > 0)
@@ -414,21 +411,24 @@ class SidePlanner
     double Engagement(const Unit& u, int x, int y) const
     {
         double best = 0;
-        int nearestRaider = Unreachable;
+        const int nearestRaider = raiderSteps_[CellOf(x, y)];
         const int range = std::max(u.Speed, 0) + u.Reach();
         for (int i = 0; i < m_.Count[foe_]; ++i) {
             const Unit& e = m_.Units[foe_][i];
             if (!e.Alive)
                 continue;
             const int d = std::abs(e.X - x) + std::abs(e.Y - y);
-            if (raider_[i] > 0)
-                nearestRaider = std::min(nearestRaider, d);
             if (d > range)
                 continue;
-            double share = std::min(1.0, StrikeDamage(u, e) / std::max(e.Life, 1));
+            // Never more than the strike itself would take, so a strike made now beats one
+            // kept for later.
+            const double worth = Worth(foe_, i);
+            const double damage = StrikeDamage(u, e);
+            double taken = damage >= e.Life ? Material(e, worth, s_)
+                                            : worth * (1 - s_.KillShare) * damage / std::max(e.MaxLife, 1);
             if (u.Has(Ability::Poisoner) && !e.Has(Ability::Poison))
-                share = std::max(share, 0.3);
-            best = std::max(best, share * Worth(foe_, i));
+                taken = std::max(taken, 0.25 * Material(e, worth, s_));
+            best = std::max(best, taken);
         }
         double value = s_.EngageWeight * best;
         if (nearestRaider < Unreachable)
@@ -450,15 +450,38 @@ class SidePlanner
         return damage;
     }
 
-    int NearestFoe(int x, int y) const
+    // Steps over the ground, monsters left aside, from every cell to the nearest monster of the
+    // other side (all of them, or only those that go for our castle).
+    void MeasureDistances()
     {
-        int best = 40;
-        for (int i = 0; i < m_.Count[foe_]; ++i) {
-            const Unit& e = m_.Units[foe_][i];
-            if (e.Alive)
-                best = std::min(best, std::abs(e.X - x) + std::abs(e.Y - y));
+        for (const bool raidersOnly : {false, true}) {
+            signed char* grid = raidersOnly ? raiderSteps_ : foeSteps_;
+            std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
+            int queue[Cells];
+            int tail = 0;
+            for (int i = 0; i < m_.Count[foe_]; ++i) {
+                const Unit& e = m_.Units[foe_][i];
+                if (!e.Alive || !OnTheBoard(e.X, e.Y) || (raidersOnly && raider_[i] <= 0))
+                    continue;
+                if (grid[CellOf(e.X, e.Y)] != 0) {
+                    grid[CellOf(e.X, e.Y)] = 0;
+                    queue[tail++] = CellOf(e.X, e.Y);
+                }
+            }
+            for (int head = 0; head < tail; ++head) {
+                const int cell = queue[head];
+                for (const auto& step : around) {
+                    const int nx = cell % BoardWidth + step[0];
+                    const int ny = cell / BoardWidth + step[1];
+                    if (!OnTheBoard(nx, ny) || m_.Map[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0 ||
+                        grid[CellOf(nx, ny)] != Unreachable)
+                        continue;
+                    grid[CellOf(nx, ny)] =
+                        static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
+                    queue[tail++] = CellOf(nx, ny);
+                }
+            }
         }
-        return best;
     }
 
     // A cell next to our castle, from which a monster of the other side would strike it.
@@ -516,7 +539,7 @@ class SidePlanner
                     if (u.Has(Ability::Poisoner) && foeProtected > poisoners)
                         worth += 6;
                     if (u.Has(Ability::SunAttack))
-                        worth += std::min(foeUndead - sunStrikers, 3) * 1.5;
+                        worth += std::clamp(foeUndead - sunStrikers, 0, 3) * 1.5;
                     if (u.Has(Ability::PhysicalProtection) && PoisonersOf(foe_) == 0)
                         worth += 4;
                     if (u.Has(Ability::Extract) && turn_ < 60)
@@ -622,7 +645,7 @@ class SidePlanner
                 const bool stay = x == startX && y == startY;
                 if (!stay && !FreeCell(m_, x, y))
                     continue;
-                if (!stay) {
+                if (!stay && !strikesOnly_) {
                     ++evaluations_;
                     const double gain = Position(u, worth, x, y, nullptr) - here;
                     if (gain > best.Gain)
@@ -661,7 +684,7 @@ class SidePlanner
         if (PressStrike(m_, trial, me_, slot, tx, ty) && !trial.Full) {
             const Unit& u = m_.Units[me_][slot];
             double gain = Score() - before;
-            if (gain > 0)
+            if (gain > 0 && !strikesOnly_)
                 gain += BestRetreat(u, worth, trial) - here;
             else
                 gain = -1;
@@ -674,8 +697,15 @@ class SidePlanner
     void Act(std::vector<Step>& steps)
     {
         for (;;) {
-            if (evaluations_ > s_.EvaluationBudget)
+            // Past the budget only strikes are weighed, each by what it takes at once, so no
+            // kill or castle strike is left behind; far past it the turn ends.
+            strikesOnly_ = evaluations_ > s_.EvaluationBudget;
+            if (evaluations_ > 4 * s_.EvaluationBudget)
                 return;
+            if (distancesStale_) {
+                MeasureDistances();
+                distancesStale_ = false;
+            }
             Choice best;
             best.Gain = s_.MinGain;
             for (int i = 0; i < m_.Count[me_]; ++i) {
@@ -728,6 +758,10 @@ class SidePlanner
     int turn_;
     long long& evaluations_;
     double pace_ = 1;
+    signed char foeSteps_[Cells] = {};
+    signed char raiderSteps_[Cells] = {};
+    bool distancesStale_ = false;
+    bool strikesOnly_ = false;
     double defence_ = 0; // 0: we win the race to the castles; 1: theirs falls later than ours
     double worth_[PlayerCount][ModelSlots] = {};
     std::bitset<Cells> threatMask_[ModelSlots];
@@ -841,7 +875,6 @@ PlannerSettings SettingsFor(Level level)
     case Level::Easy:
         settings.ThreatMap = false;
         settings.HitAndRun = false;
-        settings.OwnLineHarm = false;
         settings.CounterBuy = false;
         settings.GuardDoors = false;
         settings.KillShare = 0.1;
@@ -853,50 +886,6 @@ PlannerSettings SettingsFor(Level level)
         settings.ReplyVariants = 3;
         settings.EvaluationBudget = 250000;
         break;
-    }
-    // DEBUG tuning
-    const char* names[] = {"QM_TUNE_EASY", "QM_TUNE_NORMAL", "QM_TUNE_HARD"};
-    if (const char* tune = std::getenv(names[static_cast<int>(level)])) {
-        std::string text = tune;
-        size_t pos = 0;
-        while (pos < text.size()) {
-            size_t end = text.find(',', pos);
-            if (end == std::string::npos)
-                end = text.size();
-            std::string item = text.substr(pos, end - pos);
-            size_t eq = item.find('=');
-            std::string key = item.substr(0, eq);
-            double v = std::atof(item.c_str() + eq + 1);
-            if (key == "threat")
-                settings.ThreatMap = v != 0;
-            if (key == "hit")
-                settings.HitAndRun = v != 0;
-            if (key == "line")
-                settings.OwnLineHarm = v != 0;
-            if (key == "counter")
-                settings.CounterBuy = v != 0;
-            if (key == "guard")
-                settings.GuardDoors = v != 0;
-            if (key == "variants")
-                settings.ReplyVariants = (int)v;
-            if (key == "danger")
-                settings.DangerWeight = v;
-            if (key == "castle")
-                settings.CastleWeight = v;
-            if (key == "advance")
-                settings.AdvanceWeight = v;
-            if (key == "guardw")
-                settings.GuardWeight = v;
-            if (key == "engage")
-                settings.EngageWeight = v;
-            if (key == "defend")
-                settings.DefendWeight = v;
-            if (key == "kill")
-                settings.KillShare = v;
-            if (key == "budget")
-                settings.EvaluationBudget = (long long)v;
-            pos = end + 1;
-        }
     }
     return settings;
 }
@@ -951,8 +940,6 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
     if (plan.PredictionHeld)
         plan.PredictionHeld = Agrees(model, *work.World);
     plan.Actions.push_back(Action::EndTurn());
-    if (!plan.PredictionHeld && std::getenv("QM_AI_DEBUG"))
-        std::fprintf(stderr, "prediction failed\n"); // DEBUG
     return plan;
 }
 

@@ -23,10 +23,11 @@ struct PlannerSettings {
 
     double DangerWeight = 0.6;          // share of a monster's worth lost where the other side can kill it
     double CastleWeight = 1.0;          // worth of one point of castle life at full life
-    double AdvanceWeight = 0.3;         // worth of one step nearer to striking the enemy castle
+    double AdvanceWeight = 0.2;         // worth of one step nearer to striking the enemy castle
     double GuardWeight = 0.35;          // worth of a door cell held, per point of threat on our castle
-    double EngageWeight = 0.3;          // share of the best strike a monster could make next turn
+    double EngageWeight = 0.5;          // share of the best strike a monster could make next turn
     double DefendWeight = 0.2;          // pull toward the monsters that go for our castle
+    double StealWeight = 1.0;           // a thief standing on the other side's land
     double KillShare = 0.4;             // share of a monster's worth that only its death takes away
     double MinGain = 0.02;              // an action must be worth more than this
     long long EvaluationBudget = 60000; // positions evaluated in one turn, at most

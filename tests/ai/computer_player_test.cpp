@@ -157,6 +157,24 @@ TEST(ComputerPlayer, PlansNothingOnceTheGameIsOver)
     EXPECT_TRUE(PlanTurn(game, Level::Normal).empty());
 }
 
+// The window may hand over a turn in which the person left the book open or a creature waiting.
+TEST(ComputerPlayer, PlaysLegalTurnsFromAnOpenBookOrACreatureLeftWaiting)
+{
+    Game waiting = NewGame(DefaultGameDir, "field", 4);
+    int row = 0;
+    while (row < MaxBookEntries && !Accepts(waiting, Action::Choose(row)))
+        ++row;
+    ASSERT_LT(row, MaxBookEntries) << "nothing affordable to leave waiting";
+    ASSERT_TRUE(Apply(waiting, Action::Choose(row)).Chosen);
+    Game open = NewGame(DefaultGameDir, "field", 4);
+    open.World->BookOpen = 1;
+    for (Game* game : {&waiting, &open}) {
+        PlayGame(*game, Level::Normal, Level::Normal, 2, game == &open ? "book open" : "creature waiting");
+        EXPECT_EQ(game->World->CastZoneValid, 0);
+        EXPECT_EQ(game->World->BookOpen, 0);
+    }
+}
+
 // --- Positions made for one lesson each --------------------------------------------------------
 
 // Puts a monster of the catalogue on the board for player, fresh, as a purchase would.
