@@ -176,10 +176,10 @@ bool FreeCell(const Model& model, int x, int y)
            CastleOwnerAt(x, y) == 0;
 }
 
-void MoveSteps(const Model& model, const Unit& unit, int moves, signed char (&steps)[BoardHeight][BoardWidth])
+void MoveSteps(const Model& model, const Unit& unit, int moves, short (&steps)[BoardHeight][BoardWidth])
 {
     for (auto& row : steps)
-        for (signed char& cell : row)
+        for (short& cell : row)
             cell = -1;
     if (!OnTheBoard(unit.X, unit.Y))
         return;
@@ -202,7 +202,7 @@ void MoveSteps(const Model& model, const Unit& unit, int moves, signed char (&st
             const int ny = y + step[1];
             if (!OnTheBoard(nx, ny) || steps[ny][nx] >= 0 || !Passable(model, nx, ny, flies))
                 continue;
-            steps[ny][nx] = static_cast<signed char>(next);
+            steps[ny][nx] = static_cast<short>(next);
             queue[tail++] = ny * BoardWidth + nx;
         }
     }

@@ -275,7 +275,7 @@ class SidePlanner
                 continue;
             Unit walker = e;
             walker.Set(Ability::Fly, true);
-            signed char steps[BoardHeight][BoardWidth];
+            short steps[BoardHeight][BoardWidth];
             MoveSteps(m_, walker, e.Speed, steps);
             std::bitset<Cells>& mask = threatMask_[i];
             mask.reset();
@@ -615,7 +615,7 @@ class SidePlanner
     {
         if (!s_.HitAndRun || u.Moves <= 0)
             return Position(u, worth, u.X, u.Y, &trial);
-        signed char steps[BoardHeight][BoardWidth];
+        short steps[BoardHeight][BoardWidth];
         MoveSteps(m_, u, u.Moves, steps);
         double best = Position(u, worth, u.X, u.Y, &trial);
         for (int y = 0; y < BoardHeight; ++y)
@@ -633,7 +633,7 @@ class SidePlanner
         const double worth = Worth(me_, slot);
         const double here = Position(u, worth, u.X, u.Y, nullptr);
         const bool canStrike = u.Has(Ability::Attack);
-        signed char steps[BoardHeight][BoardWidth];
+        short steps[BoardHeight][BoardWidth];
         MoveSteps(m_, u, std::max(u.Moves, 0), steps);
         const double before = canStrike ? Score() : 0;
         const int startX = u.X;

@@ -3,6 +3,7 @@
 // written for the test, and the free kills and castle strikes it must never leave behind.
 #include "ai/computer_player.h"
 #include "ai/planner.h"
+#include "ai/ai_fixture.h"
 #include "data/parameters.h"
 #include "game/action.h"
 #include "game/game.h"
@@ -23,18 +24,7 @@
 namespace
 {
 
-const std::string DefaultGameDir = std::string(QM_GAME_DIR) + "/";
 constexpr int TurnLimit = 400;
-
-Game NewGame(const std::string& dir, const std::string& map, std::uint32_t seed)
-{
-    Parameters parameters;
-    LoadParameters(parameters, dir + "parameters.par");
-    parameters.Map = map;
-    Game game;
-    StartGame(game, dir, parameters, seed);
-    return game;
-}
 
 // Plays one planned turn, checking every action against the rules: each one taken, every
 // creature chosen also placed, nothing paid for that the player cannot pay, and the model the
@@ -176,33 +166,6 @@ TEST(ComputerPlayer, PlaysLegalTurnsFromAnOpenBookOrACreatureLeftWaiting)
 }
 
 // --- Positions made for one lesson each --------------------------------------------------------
-
-// Puts a monster of the catalogue on the board for player, fresh, as a purchase would.
-void Put(WorldType& world, int player, const std::string& name, int x, int y, int life = 0)
-{
-    const int k = FindCatalogueIndex(world.Catalogue, name);
-    ASSERT_NE(k, NotInCatalogue) << name;
-    PlayerType& owner = world.Players[player];
-    MonType& m = owner.Monsters[owner.MonsterCount++];
-    m = world.Catalogue.Monsters[k];
-    m.Life = life > 0 ? life : m.MaxLife;
-    m.MovesLeft = m.Speed;
-    m.X = m.PlacedX = x;
-    m.Y = m.PlacedY = y;
-    SetAbility(m, Ability::Attack);
-}
-
-// The default field with no monsters and nothing to buy, player 0 on turn.
-Game EmptyField()
-{
-    Game game = NewGame(DefaultGameDir, "field", 1);
-    for (PlayerType& p : game.World->Players) {
-        p.MonsterCount = 0;
-        for (int& r : p.Resources)
-            r = 0;
-    }
-    return game;
-}
 
 // Plays the turn up to its end and returns the game as it stands then.
 Game PlayedUpToTheEnd(const Game& start, Level level)
