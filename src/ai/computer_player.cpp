@@ -495,68 +495,138 @@ class SidePlanner
 
     // --- Buying ---------------------------------------------------------------------------------
 
+    // A creature the shop offers that the player can pay for now.
+    struct Offer {
+        int Row = 0;
+        int Entry = 0;
+        double Worth = 0;
+    };
+
+    // What a creature of the shop is worth to us now: against the other side's army it may
+    // be worth more (poison against the protected, the sun against the undead).
+    double OfferWorth(const Unit& u, int poisoners, int sunStrikers) const
+    {
+        int foeProtected = 0;
+        int foeUndead = 0;
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            const Unit& e = m_.Units[foe_][i];
+            foeProtected += e.Alive && e.Has(Ability::PhysicalProtection) ? 1 : 0;
+            foeUndead += e.Alive && e.Has(Ability::BeDead) ? 1 : 0;
+        }
+        double worth = BaseWorth(u);
+        if (u.Has(Ability::Poisoner) && foeProtected > poisoners)
+            worth += 6;
+        if (u.Has(Ability::SunAttack))
+            worth += std::clamp(foeUndead - sunStrikers, 0, 3) * 1.5;
+        if (u.Has(Ability::PhysicalProtection) && PoisonersOf(foe_) == 0)
+            worth += 4;
+        if (u.Has(Ability::Extract) && turn_ < 60)
+            worth += 2;
+        return worth;
+    }
+
+    bool CanPay(const int (&resources)[ResourceCount], int row) const
+    {
+        for (int r = 0; r < ResourceCount; ++r)
+            if (world_.Book.Creatures.Cost[r][row] > resources[r])
+                return false;
+        return true;
+    }
+
+    // The purchases that together are worth the most of what the resources pay for (each
+    // further copy of a creature worth a little less), searched within a budget.
+    void BestBasket(const std::vector<Offer>& offers, int room, std::vector<int>& basket, double value,
+                    int from, int (&resources)[ResourceCount], int (&copies)[MaxBookEntries],
+                    std::vector<int>& best, double& bestValue, int& nodes)
+    {
+        ++evaluations_;
+        if (value > bestValue) {
+            bestValue = value;
+            best = basket;
+        }
+        if (static_cast<int>(basket.size()) >= room || ++nodes > 3000)
+            return;
+        const Book1Type& shop = world_.Book.Creatures;
+        for (int i = from; i < static_cast<int>(offers.size()); ++i) {
+            const int row = offers[i].Row;
+            if (!CanPay(resources, row))
+                continue;
+            for (int r = 0; r < ResourceCount; ++r)
+                resources[r] -= shop.Cost[r][row];
+            basket.push_back(i);
+            const double worth = offers[i].Worth * std::pow(0.9, copies[row]++);
+            BestBasket(offers, room, basket, value + worth, i, resources, copies, best, bestValue, nodes);
+            --copies[row];
+            basket.pop_back();
+            for (int r = 0; r < ResourceCount; ++r)
+                resources[r] += shop.Cost[r][row];
+        }
+    }
+
     void Buy(std::vector<Step>& steps)
     {
         const Book1Type& shop = world_.Book.Creatures;
+        int room = std::min(MaxMonsters - m_.AliveCount(me_), ModelSlots - m_.Count[me_]);
+        int land = 0;
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x)
+                land += m_.Map[y][x] == me_ + 2 && FreeCell(m_, x, y) ? 1 : 0;
+        room = std::min(room, land);
+        if (room <= 0)
+            return;
         int poisoners = 0;
         int sunStrikers = 0;
-        int foeProtected = 0;
-        int foeUndead = 0;
         for (int i = 0; i < m_.Count[me_]; ++i) {
             const Unit& u = m_.Units[me_][i];
             poisoners += u.Alive && u.Has(Ability::Poisoner) ? 1 : 0;
             sunStrikers += u.Alive && u.Has(Ability::SunAttack) ? 1 : 0;
         }
-        for (int i = 0; i < m_.Count[foe_]; ++i) {
-            const Unit& u = m_.Units[foe_][i];
-            foeProtected += u.Alive && u.Has(Ability::PhysicalProtection) ? 1 : 0;
-            foeUndead += u.Alive && u.Has(Ability::BeDead) ? 1 : 0;
+        std::vector<Offer> offers;
+        for (int row = 0; row < MaxBookEntries; ++row) {
+            if (shop.Name[row].empty() || !CanPay(m_.Resources[me_], row))
+                continue;
+            const int entry = FindCatalogueIndex(world_.Catalogue, shop.Name[row]);
+            if (entry == NotInCatalogue)
+                continue;
+            int price = 0;
+            for (int r = 0; r < ResourceCount; ++r)
+                price += std::max(shop.Cost[r][row], 0);
+            const Unit u = UnitOf(world_.Catalogue.Monsters[entry]);
+            // Without CounterBuy: the dearest it can pay for, again and again.
+            offers.push_back(
+                {row, entry, s_.CounterBuy ? OfferWorth(u, poisoners, sunStrikers) : 1.0 + price});
         }
-        for (int bought = 0; bought < MaxMonsters; ++bought) {
-            if (m_.AliveCount(me_) >= MaxMonsters || m_.Count[me_] >= ModelSlots)
-                return;
-            int bestRow = -1;
-            int bestEntry = -1;
-            double bestScore = 0;
-            for (int row = 0; row < MaxBookEntries; ++row) {
-                if (shop.Name[row].empty())
-                    continue;
-                int price = 0;
-                bool affordable = true;
-                for (int r = 0; r < ResourceCount; ++r) {
-                    price += std::max(shop.Cost[r][row], 0);
-                    affordable = affordable && shop.Cost[r][row] <= m_.Resources[me_][r];
-                }
-                if (!affordable)
-                    continue;
-                const int entry = FindCatalogueIndex(world_.Catalogue, shop.Name[row]);
-                if (entry == NotInCatalogue)
-                    continue;
-                const Unit u = UnitOf(world_.Catalogue.Monsters[entry]);
-                double score = 0;
-                if (s_.CounterBuy) {
-                    double worth = BaseWorth(u);
-                    if (u.Has(Ability::Poisoner) && foeProtected > poisoners)
-                        worth += 6;
-                    if (u.Has(Ability::SunAttack))
-                        worth += std::clamp(foeUndead - sunStrikers, 0, 3) * 1.5;
-                    if (u.Has(Ability::PhysicalProtection) && PoisonersOf(foe_) == 0)
-                        worth += 4;
-                    if (u.Has(Ability::Extract) && turn_ < 60)
-                        worth += 2;
-                    score = worth / std::pow(std::max(price, 1), 0.85);
-                } else {
-                    score = 1 + price; // the dearest it can pay for
-                }
-                if (score > bestScore) {
-                    bestScore = score;
-                    bestRow = row;
-                    bestEntry = entry;
-                }
+        std::vector<int> basket;
+        if (s_.CounterBuy) {
+            std::vector<int> trial;
+            int resources[ResourceCount];
+            std::copy(std::begin(m_.Resources[me_]), std::end(m_.Resources[me_]), resources);
+            int copies[MaxBookEntries] = {};
+            double bestValue = 0;
+            int nodes = 0;
+            BestBasket(offers, room, trial, 0, 0, resources, copies, basket, bestValue, nodes);
+            std::stable_sort(basket.begin(), basket.end(),
+                             [&](int a, int b) { return offers[a].Worth > offers[b].Worth; });
+        } else {
+            int resources[ResourceCount];
+            std::copy(std::begin(m_.Resources[me_]), std::end(m_.Resources[me_]), resources);
+            while (static_cast<int>(basket.size()) < room) {
+                int pick = -1;
+                for (int i = 0; i < static_cast<int>(offers.size()); ++i)
+                    if (CanPay(resources, offers[i].Row) &&
+                        (pick < 0 || offers[i].Worth > offers[pick].Worth))
+                        pick = i;
+                if (pick < 0)
+                    break;
+                for (int r = 0; r < ResourceCount; ++r)
+                    resources[r] -= shop.Cost[r][offers[pick].Row];
+                basket.push_back(pick);
             }
-            if (bestRow < 0)
-                return;
-            const Unit fresh = UnitOf(world_.Catalogue.Monsters[bestEntry]);
+        }
+
+        for (const int i : basket) {
+            const Offer& offer = offers[i];
+            const Unit fresh = UnitOf(world_.Catalogue.Monsters[offer.Entry]);
             const double worth = BaseWorth(fresh);
             int px = -1;
             int py = -1;
@@ -573,17 +643,15 @@ class SidePlanner
                         py = y;
                     }
                 }
-            if (px < 0)
+            if (px < 0 || !CanPay(m_.Resources[me_], offer.Row))
                 return;
             for (int r = 0; r < ResourceCount; ++r)
-                m_.Resources[me_][r] -= shop.Cost[r][bestRow];
-            const int slot = AddUnit(m_, world_.Catalogue.Monsters[bestEntry], px, py);
+                m_.Resources[me_][r] -= shop.Cost[r][offer.Row];
+            const int slot = AddUnit(m_, world_.Catalogue.Monsters[offer.Entry], px, py);
             worth_[me_][slot] = worth;
-            poisoners += fresh.Has(Ability::Poisoner) ? 1 : 0;
-            sunStrikers += fresh.Has(Ability::SunAttack) ? 1 : 0;
             Step step;
             step.What = Step::Kind::Buy;
-            step.Row = bestRow;
+            step.Row = offer.Row;
             step.X = px;
             step.Y = py;
             steps.push_back(step);
