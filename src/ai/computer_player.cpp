@@ -1,3 +1,14 @@
+// The planner behind PlanTurn. A turn is planned in this order:
+//   1 the game is copied; a book left open is closed and a creature left waiting is let go;
+//   2 the copy is read into a board model (board_model.h);
+//   3 purchases: the basket of creatures worth the most that the resources pay for, each placed
+//     on our land where it stands best;
+//   4 moves and strikes: for every monster, every cell it can reach and every strike from there
+//     is tried on the model; the best of all is kept, and again, until nothing is worth doing;
+//   5 Hard only: three more turns planned with other weights, and of the four the one that
+//     stands best after the turn the other side would answer with;
+//   6 the chosen steps are played on the copy as presses, each one checked by the rules, and the
+//     end of the turn follows.
 #include "ai/computer_player.h"
 
 #include "ai/board_model.h"
@@ -941,6 +952,9 @@ PlannerSettings SettingsFor(Level level)
     PlannerSettings settings;
     switch (level) {
     case Level::Easy:
+        // Pursues castles and kills but never asks what the other side can do next turn, buys the
+        // dearest creature it can pay for, strikes without thinking of the way back, leaves the
+        // doors of its castle open, and rates a wound nearly as high as a kill.
         settings.ThreatMap = false;
         settings.HitAndRun = false;
         settings.CounterBuy = false;
@@ -951,6 +965,7 @@ PlannerSettings SettingsFor(Level level)
     case Level::Normal:
         break;
     case Level::Hard:
+        // Normal's turn and three others, each judged by the other side's reply to it.
         settings.ReplyVariants = 3;
         settings.EvaluationBudget = 250000;
         break;

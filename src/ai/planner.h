@@ -30,7 +30,7 @@ struct PlannerSettings {
     double StealWeight = 1.0;           // a thief standing on the other side's land
     double KillShare = 0.4;             // share of a monster's worth that only its death takes away
     double MinGain = 0.02;              // an action must be worth more than this
-    long long EvaluationBudget = 60000; // positions evaluated in one turn, at most
+    long long EvaluationBudget = 60000; // positions evaluated before only strikes are weighed
 };
 
 PlannerSettings SettingsFor(Level level);
