@@ -5,8 +5,8 @@
 //     on our land where it stands best;
 //   4 moves and strikes: for every monster, every cell it can reach and every strike from there
 //     is tried on the model; the best of all is kept, and again, until nothing is worth doing;
-//   5 Hard only: three more turns planned with other weights, and of the four the one that
-//     stands best after the turn the other side would answer with;
+//   5 Hard only: more turns planned with other weights, and of them all the one that stands
+//     best after the turn the other side would answer with;
 //   6 the chosen steps are played on the copy as presses, each one checked by the rules, and the
 //     end of the turn follows.
 #include "ai/computer_player.h"
@@ -103,7 +103,7 @@ class SidePlanner
         for (int p = 0; p < PlayerCount; ++p)
             for (int i = 0; i < m_.Count[p]; ++i)
                 worth_[p][i] = BaseWorth(m_.Units[p][i]);
-        pace_ = 1.0 + std::min(turn_, 300) / 100.0;
+        pace_ = 1.0 + std::min(turn_, 200) / 40.0;
         BuildThreats();
         MeasureDistances();
         if (s_.ThreatMap) {
@@ -965,8 +965,8 @@ PlannerSettings SettingsFor(Level level)
     case Level::Normal:
         break;
     case Level::Hard:
-        // Normal's turn and three others, each judged by the other side's reply to it.
-        settings.ReplyVariants = 3;
+        // Normal's turn, a cautious one and a bold one, each judged by the other side's reply.
+        settings.ReplyVariants = 2;
         settings.EvaluationBudget = 250000;
         break;
     }
@@ -997,8 +997,9 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
             return SidePlanner::Standing(after, player, settings);
         };
         double bestValue = judge(model);
-        const double advance[] = {0.5, 2.0, 1.0};
-        const double danger[] = {1.5, 0.5, 0.3};
+        // The other turns: cautious (slow, wary), bold (wary of little), rushing.
+        const double advance[] = {0.5, 1.0, 2.0};
+        const double danger[] = {1.5, 0.3, 0.5};
         for (int v = 0; v < settings.ReplyVariants && v < 3; ++v) {
             PlannerSettings variant = settings;
             variant.ReplyVariants = 0;
