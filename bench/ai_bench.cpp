@@ -21,12 +21,7 @@ const std::string AiGameDir = std::string(QM_GAME_DIR) + "/";
 
 Game FreshGame(const std::string& map, std::uint32_t seed)
 {
-    Parameters parameters;
-    LoadParameters(parameters, AiGameDir + "parameters.par");
-    parameters.Map = map;
-    Game game;
-    StartGame(game, AiGameDir, parameters, seed);
-    return game;
+    return GameOfFolder(AiGameDir, map, seed);
 }
 
 const std::vector<Game>& MidGames()

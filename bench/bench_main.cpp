@@ -71,6 +71,8 @@ const Row Rows[] = {
     {"page turn", "PageTurnClick", "floor of a full redraw", "RedrawFloor", "", 1.0},
     {"start-up to first paint", "StartupGame", "bare window", "StartupBare", "", 1.5},
     {"resident memory after start-up", "StartupGame", "bare window", "StartupBare", "rss_kB", 1.3},
+    {"hard's turn, mid-play", "PlanMidGameHard", "normal's turn", "PlanMidGameNormal", "", 5.0},
+    {"hard's turn, 25 monsters a side", "PlanCrowdHard", "normal's turn", "PlanCrowdNormal", "", 5.0},
 };
 
 void PrintTable(const std::map<std::string, Figure>& figures)

@@ -130,6 +130,29 @@ int CastleOwnerAt(int x, int y)
     return 0;
 }
 
+namespace
+{
+
+// A live unit of the monster's kind with the life and steps given, standing on (x, y).
+Unit UnitOf(const MonType& m, int life, int moves, int x, int y)
+{
+    Unit u;
+    u.Power = m.Power;
+    u.Life = life;
+    u.MaxLife = m.MaxLife;
+    u.Speed = m.Speed;
+    u.Moves = moves;
+    u.Range = m.Range;
+    u.LineRange = m.LineRange;
+    u.X = x;
+    u.Y = y;
+    std::copy(std::begin(m.Abilities), std::end(m.Abilities), u.Abilities);
+    u.Alive = true;
+    return u;
+}
+
+} // namespace
+
 Model ReadModel(const WorldType& world, PlayOptions options)
 {
     Model model;
@@ -150,18 +173,7 @@ Model ReadModel(const WorldType& world, PlayOptions options)
         model.Count[p] = count;
         for (int j = 0; j < count; ++j) {
             const MonType& m = player.Monsters[j];
-            Unit& u = model.Units[p][j];
-            u.Power = m.Power;
-            u.Life = m.Life;
-            u.MaxLife = m.MaxLife;
-            u.Speed = m.Speed;
-            u.Moves = m.MovesLeft;
-            u.Range = m.Range;
-            u.LineRange = m.LineRange;
-            u.X = m.X;
-            u.Y = m.Y;
-            std::copy(std::begin(m.Abilities), std::end(m.Abilities), u.Abilities);
-            u.Alive = true;
+            model.Units[p][j] = UnitOf(m, m.Life, m.MovesLeft, m.X, m.Y);
             // Two monsters never share a cell; the first one found is the one the rules strike.
             if (OnTheBoard(m.X, m.Y) && model.Occupant[m.Y][m.X] < 0)
                 model.Occupant[m.Y][m.X] = static_cast<short>(p * ModelSlots + j);
@@ -302,19 +314,8 @@ int AddUnit(Model& model, const MonType& entry, int x, int y)
     const int side = model.Side;
     const int slot = model.Count[side]++;
     Unit& u = model.Units[side][slot];
-    u = Unit{};
-    u.Power = entry.Power;
-    u.Range = entry.Range;
-    u.LineRange = entry.LineRange;
-    u.MaxLife = entry.MaxLife;
-    u.Life = entry.MaxLife;
-    u.Speed = entry.Speed;
-    u.Moves = entry.Speed;
-    u.X = x;
-    u.Y = y;
-    std::copy(std::begin(entry.Abilities), std::end(entry.Abilities), u.Abilities);
+    u = UnitOf(entry, entry.MaxLife, entry.Speed, x, y);
     u.Set(Ability::Attack, true);
-    u.Alive = true;
     model.Occupant[y][x] = static_cast<short>(side * ModelSlots + slot);
     return slot;
 }

@@ -32,3 +32,13 @@ void StartGame(Game& game, const std::string& baseDirectory, const Parameters& p
     world.Book.Table = CreaturesTable;
     game = std::move(fresh);
 }
+
+Game GameOfFolder(const std::string& baseDirectory, const std::string& map, std::uint32_t seed)
+{
+    Parameters parameters;
+    LoadParameters(parameters, baseDirectory + "parameters.par");
+    parameters.Map = map;
+    Game game;
+    StartGame(game, baseDirectory, parameters, seed);
+    return game;
+}

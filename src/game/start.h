@@ -15,3 +15,7 @@
 // creatures. The seats are kept. Raises DataError naming a file that cannot be read.
 void StartGame(Game& game, const std::string& baseDirectory, const Parameters& parameters,
                std::uint32_t seed = DefaultRandomSeed);
+
+// A new game of the folder on one of its maps (the map's name without ".map"), with the rest of
+// its "parameters.par". Raises DataError naming a file that cannot be read.
+Game GameOfFolder(const std::string& baseDirectory, const std::string& map, std::uint32_t seed);

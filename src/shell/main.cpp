@@ -34,12 +34,15 @@ enum class Mode { Play, Check, Help, Version, Error };
 // The window's scale the command line may ask for.
 constexpr double SmallestScale = 0.5;
 constexpr double LargestScale = 4;
+// The longest wait between two actions of the computer.
+constexpr int MaxPace = 5000;
 
 struct CommandLine {
     Mode mode = Mode::Play;
     QString folder; // the game folder given, or empty for the program's own
     QString scale;  // the factor given, or empty for the desktop's own
     Seat seats[PlayerCount];
+    int pace = -1; // milliseconds between the computer's actions, or -1 for the window's own
     QString error;
 };
 
@@ -73,6 +76,11 @@ struct Options {
         QStringLiteral("level"),
         QStringLiteral("How well the computer plays: easy, normal (the default) or hard."),
         QStringLiteral("LEVEL")};
+    QCommandLineOption pace{
+        QStringLiteral("pace"),
+        QStringLiteral("Waits MS milliseconds between two actions of the computer (0 to "
+                       "5000; default 330). A key or a click plays the next one at once."),
+        QStringLiteral("MS")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options)
@@ -82,7 +90,7 @@ void Describe(QCommandLineParser& parser, const Options& options)
                        "Every game is a folder of files; see README.txt in the game folder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game,
-                                             options.scale, options.computer, options.level})
+                                             options.scale, options.computer, options.level, options.pace})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The game folder to check."),
                                  QStringLiteral("[DIR]"));
@@ -138,6 +146,16 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
         command.error = QStringLiteral("--level needs --computer: which side should the computer play?");
         return command;
     }
+    if (parser.isSet(options.pace)) {
+        bool number = false;
+        command.pace = parser.value(options.pace).toInt(&number);
+        if (!number || command.pace < 0 || command.pace > MaxPace) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--pace takes milliseconds from 0 to 5000, not '%1'.")
+                                .arg(parser.value(options.pace));
+            return command;
+        }
+    }
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
@@ -190,6 +208,8 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
             return true;
         }))
         return 1;
+    if (command.pace >= 0)
+        game->Pace = command.pace;
     game->show();
     // Once the window is up, the computer takes its sides (and plays at once if it begins).
     for (int player = 0; player < PlayerCount; ++player)

@@ -16,12 +16,7 @@ inline const std::string DefaultGameDir = std::string(QM_GAME_DIR) + "/";
 
 inline Game NewGame(const std::string& dir, const std::string& map, std::uint32_t seed)
 {
-    Parameters parameters;
-    LoadParameters(parameters, dir + "parameters.par");
-    parameters.Map = map;
-    Game game;
-    StartGame(game, dir, parameters, seed);
-    return game;
+    return GameOfFolder(dir, map, seed);
 }
 
 // Puts a monster of the catalogue on the board for player, fresh as a purchase, with life when

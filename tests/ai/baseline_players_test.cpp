@@ -19,12 +19,7 @@ const std::string GameDir = std::string(QM_GAME_DIR) + "/";
 
 Game NewGame(const std::string& map, std::uint32_t seed)
 {
-    Parameters parameters;
-    LoadParameters(parameters, GameDir + "parameters.par");
-    parameters.Map = map;
-    Game game;
-    StartGame(game, GameDir, parameters, seed);
-    return game;
+    return GameOfFolder(GameDir, map, seed);
 }
 
 // What the side on turn stands to lose to its own strike.

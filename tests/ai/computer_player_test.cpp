@@ -1,9 +1,9 @@
 // The computer player: turns the rules take that always end, the same turn for the same game,
 // planning that leaves the game alone, whole games on the default game and on small game folders
 // written for the test, and the free kills and castle strikes it must never leave behind.
+#include "ai/ai_fixture.h"
 #include "ai/computer_player.h"
 #include "ai/planner.h"
-#include "ai/ai_fixture.h"
 #include "data/parameters.h"
 #include "game/action.h"
 #include "game/game.h"
