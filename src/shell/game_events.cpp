@@ -81,10 +81,12 @@ void TGame::ConnectEvents()
     connect(OptAccept, &QPushButton::clicked, this, &TGame::OptAcceptClick);
     connect(Button1, &QPushButton::clicked, this, &TGame::Button1Click);
 
-    // The book's pages and lines; none of them while the computer plays.
+    // The book's pages and lines; while the computer plays, a click on them only hurries it.
     const auto bookHandler = [this](void (*handler)(SpellBook&, WorldType&)) {
         return [this, handler] {
-            if (!ComputerPlaying())
+            if (ComputerPlaying())
+                HurryComputer();
+            else
                 Handle([this, handler] { handler(BookView, *World); });
         };
     };
@@ -94,7 +96,9 @@ void TGame::ConnectEvents()
     connect(BookBC, &ImageControl::clicked, this, bookHandler(BookBCClick));
     for (int k = 0; k < 10; ++k) {
         connect(BookLN[k], &LabelControl::clicked, this, [this, k] {
-            if (!ComputerPlaying())
+            if (ComputerPlaying())
+                HurryComputer();
+            else
                 Handle([this, k] { BookLineClick(BookView, *World, k); });
         });
         // A double click buys the creature of its line when the book allows it.

@@ -354,6 +354,7 @@ void TGame::CreateControls()
     ComputerNotice = Label(this, "ComputerNotice", {300, 36, 400, 28}, QString(),
                            {GameFace, 20, true, false, QColor(40, 30, 20)}, false, true);
     ComputerNotice->setBackgroundColour(QColor(250, 240, 205));
+    ComputerNotice->setAttribute(Qt::WA_TransparentForMouseEvents); // a click goes to the board
     ComputerTimer = new QTimer(this);
     ComputerTimer->setObjectName(QStringLiteral("ComputerTimer"));
     ComputerTimer->setSingleShot(true);
