@@ -75,6 +75,41 @@ const Row Rows[] = {
     {"hard's turn, 25 monsters a side", "PlanCrowdHard", "normal's turn", "PlanCrowdNormal", "", 5.0},
 };
 
+// Figures with a limit of their own rather than a floor.
+struct Limit {
+    const char* figure;
+    const char* name;
+    const char* counter; // empty: processor time in ms; else the counter compared
+    double limit;
+    const char* unit;
+};
+
+const Limit Limits[] = {
+    {"save, mid-game, 40 monsters", "SaveMidGame", "", 5.0, "ms"},
+    {"load, mid-game, 40 monsters", "LoadMidGame", "", 5.0, "ms"},
+    {"save file, 40 monsters", "SaveMidGame", "bytes", 64.0 * 1024, "bytes"},
+};
+
+void PrintLimits(const std::map<std::string, Figure>& figures)
+{
+    bool header = false;
+    for (const Limit& row : Limits) {
+        const auto figure = figures.find(row.name);
+        if (figure == figures.end())
+            continue;
+        if (!header) {
+            std::printf("\n%-32s %12s %12s\n", "figure", "value", "limit");
+            header = true;
+        }
+        const auto counter = figure->second.counters.find(row.counter);
+        const double value = *row.counter == 0                            ? figure->second.cpuMs
+                             : counter == figure->second.counters.end() ? -1
+                                                                          : counter->second;
+        std::printf("%-32s %9.3f %-5s %s%.0f %s\n", row.figure, value, row.unit,
+                    value >= 0 && value <= row.limit ? "<=" : "MISSED ", row.limit, row.unit);
+    }
+}
+
 void PrintTable(const std::map<std::string, Figure>& figures)
 {
     std::printf("\n%-32s %12s   %-24s %12s %8s %8s\n", "figure", "value", "floor", "floor value", "ratio",
@@ -131,6 +166,7 @@ int main(int argc, char** argv)
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     PrintTable(collector.figures);
+    PrintLimits(collector.figures);
     benchmark::Shutdown();
     return 0;
 }

@@ -19,6 +19,13 @@ Game& Game::operator=(const Game& other)
     return *this;
 }
 
+bool Game::operator==(const Game& other) const
+{
+    return *World == *other.World && TurnNumber == other.TurnNumber && Placing == other.Placing &&
+           TurnLog == other.TurnLog && Options == other.Options && Seats[0] == other.Seats[0] &&
+           Seats[1] == other.Seats[1] && Random == other.Random;
+}
+
 bool Game::ComputerOnTurn() const
 {
     const int player = World->CurrentPlayer;

@@ -45,6 +45,8 @@ class Game
     RandomEngine Random{DefaultRandomSeed};
 
     void Seed(std::uint32_t seed) { Random.seed(seed); }
+    // Two games are equal when every part of them is, the worlds and random sources included.
+    bool operator==(const Game& other) const;
     // The side on turn and whether the computer plays it.
     int CurrentPlayer() const { return World->CurrentPlayer; }
     bool ComputerOnTurn() const;

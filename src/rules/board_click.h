@@ -22,6 +22,7 @@ enum class MouseButton { Left, Right, Other };
 struct PlayOptions {
     bool NonStop = false;       // moves cost nothing
     bool NonStopAttack = false; // a strike keeps the permission to strike
+    bool operator==(const PlayOptions&) const = default;
 };
 
 // The rules a press applies, from the values at the press.
@@ -55,6 +56,7 @@ struct ClickResult {
 struct Purchase {
     int Creature = 0; // its catalogue index
     int Row = 0;      // the creatures-table row it was chosen from, whose price it costs
+    bool operator==(const Purchase&) const = default;
 };
 
 // Choosing a row of the creatures table, for the player on turn.

@@ -90,6 +90,7 @@ struct MonType {
     int MonMagic[MaxMagic] = {};
     int MonMagicCount = 0;
     int Reserved = 0;
+    bool operator==(const MonType&) const = default;
 };
 
 bool HasAbility(const MonType& monster, Ability ability);
@@ -105,6 +106,7 @@ struct PlayerType {
     MonType Monsters[MaxMonsters];
     int MonsterCount = 0;
     int Resources[ResourceCount] = {};
+    bool operator==(const PlayerType&) const = default;
 };
 
 struct CorpseType {
@@ -114,12 +116,14 @@ struct CorpseType {
     std::string Name;
     int Reserved2 = 0;
     int Reserved3 = 0;
+    bool operator==(const CorpseType&) const = default;
 };
 
 struct TMagic {
     int Id = 0;
     std::string Name;
     int Value = 0;
+    bool operator==(const TMagic&) const = default;
 };
 
 enum SelectionKind : int { SelectPlace = 0, SelectMonster = 1, SelectCorpse = 2 };
@@ -133,6 +137,7 @@ struct Selection {
     int Monster = 0;
     int CorpsesHere = 0;
     int CorpseIds[MaxCorpsesHere] = {};
+    bool operator==(const Selection&) const = default;
 };
 
 // One table of the spell book: at most 100 entries, 10 to a page.
@@ -144,6 +149,7 @@ struct Book1Type {
     int Cost[ResourceCount][MaxBookEntries] = {};
     int Affordable[MaxBookEntries] = {};
     std::string Description[MaxBookEntries];
+    bool operator==(const Book1Type&) const = default;
 };
 
 constexpr int SpellsTable = 0;
@@ -155,12 +161,14 @@ struct BookType {
     int Line = 0;
     Book1Type Spells;
     Book1Type Creatures;
+    bool operator==(const BookType&) const = default;
 };
 
 // The monster catalogue: one entry per row of the catalogue file, in file order.
 struct DataType {
     MonType Monsters[MaxCatalogue];
     std::string Notes[MaxCatalogue];
+    bool operator==(const DataType&) const = default;
 };
 
 struct WorldType {
@@ -181,6 +189,7 @@ struct WorldType {
     ::Selection Selection;
     BookType Book;
     DataType Catalogue;
+    bool operator==(const WorldType&) const = default;
 };
 
 // True when (x, y) is a cell of the board.

@@ -1,0 +1,61 @@
+// The saved-game reader, and a loaded game in play: a save that is read must describe a world
+// the rules can play on (selecting, moving, striking and ending turns keep it whole), and must
+// be written back to the same text.
+//
+// The saves of the corpus name a folder of another machine; every input is read against the
+// default game beside this program instead.
+#include "save/save_file.h"
+
+#include "game/action.h"
+#include "fuzz_input.h"
+#include "world_checks.h"
+
+namespace
+{
+
+const std::string GameDir = std::string(QM_GAME_DIR) + "/";
+
+void Check(const Game& game)
+{
+    CheckWorld(*game.World);
+    FUZZ_REQUIRE(game.TurnNumber >= 1);
+    FUZZ_REQUIRE(ValidPlayer(game.World->CurrentPlayer));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    SavedGame saved;
+    try {
+        saved = ParseSave(InputText(data, size));
+        saved.Header.Folder = GameDir;
+        ResolveSave(saved);
+    } catch (const SaveError& error) {
+        FUZZ_REQUIRE(*error.what() != 0);
+        return 0;
+    }
+    Game& game = saved.Play;
+    Check(game);
+    const std::string text = WriteSave(game, saved.Header);
+    FUZZ_REQUIRE(WriteSave(ParseSave(text).Play, saved.Header) == text);
+
+    // Play on from the save: the selected cell pressed with each button, a press on every cell
+    // of the selected monster's row, then the turn ended, twice.
+    for (int round = 0; round < 2; ++round) {
+        const Selection selection = game.World->Selection;
+        for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
+            Apply(game, Action::Press(button, selection.X, selection.Y));
+            Check(game);
+        }
+        for (int x = 0; x < BoardWidth; ++x) {
+            Apply(game, Action::Press(MouseButton::Right, x, selection.Y));
+            Check(game);
+        }
+        Apply(game, Action::Choose(0));
+        Check(game);
+        Apply(game, Action::EndTurn());
+        Check(game);
+    }
+    return 0;
+}

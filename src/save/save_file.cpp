@@ -1,0 +1,743 @@
+#include "save/save_file.h"
+
+#include "data/book_catalogue.h"
+#include "data/data_error.h"
+#include "data/game_path.h"
+#include "data/monster_catalogue.h"
+#include "rules/rules.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <utility>
+
+using Json = nlohmann::ordered_json;
+
+namespace
+{
+
+constexpr const char* FormatName = "quillmoor-save";
+// Bounds of values the rules give no bound of their own: far beyond any real game, well inside int.
+constexpr int AnyValue = 1000000000;
+constexpr int LongestText = 4096;
+constexpr std::size_t LongestLog = 100000;
+constexpr int LongestGameId = 64;
+constexpr int LatestTurn = 1000000;
+
+// --- Windows-1251 ---------------------------------------------------------------------------
+
+// The characters of bytes 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F in order.
+constexpr char32_t HighBytes[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+
+char32_t CharacterOfByte(unsigned char byte)
+{
+    if (byte < 0x80)
+        return byte;
+    if (byte < 0xC0)
+        return HighBytes[byte - 0x80];
+    return 0x0410 + (byte - 0xC0);
+}
+
+bool ByteOfCharacter(char32_t character, unsigned char& byte)
+{
+    if (character < 0x80) {
+        byte = static_cast<unsigned char>(character);
+        return true;
+    }
+    if (character >= 0x0410 && character <= 0x044F) {
+        byte = static_cast<unsigned char>(0xC0 + (character - 0x0410));
+        return true;
+    }
+    for (int i = 0; i < 64; ++i)
+        if (HighBytes[i] == character) {
+            byte = static_cast<unsigned char>(0x80 + i);
+            return true;
+        }
+    return false;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// --- Writing --------------------------------------------------------------------------------
+
+Json Text(const std::string& cp1251)
+{
+    return Utf8OfGameText(cp1251);
+}
+
+template <std::size_t N>
+Json Numbers(const int (&values)[N], std::size_t count = N)
+{
+    Json array = Json::array();
+    for (std::size_t i = 0; i < count && i < N; ++i)
+        array.push_back(values[i]);
+    return array;
+}
+
+Json GridJson(const Grid& grid)
+{
+    Json rows = Json::array();
+    for (const auto& row : grid)
+        rows.push_back(Numbers(row));
+    return rows;
+}
+
+Json MonsterJson(const MonType& m)
+{
+    Json abilities = Json::array();
+    for (unsigned char byte : m.Abilities)
+        abilities.push_back(int(byte));
+    return Json{{"name", Text(m.Name)},
+                {"x", m.X},
+                {"y", m.Y},
+                {"placedX", m.PlacedX},
+                {"placedY", m.PlacedY},
+                {"power", m.Power},
+                {"range", m.Range},
+                {"lineRange", m.LineRange},
+                {"maxLife", m.MaxLife},
+                {"life", m.Life},
+                {"speed", m.Speed},
+                {"movesLeft", m.MovesLeft},
+                {"variant", m.Variant},
+                {"abilities", abilities},
+                {"magic", Numbers(m.MonMagic, std::size_t(std::clamp(m.MonMagicCount, 0, MaxMagic)))},
+                {"reserved", m.Reserved}};
+}
+
+Json PlayerJson(const PlayerType& player)
+{
+    Json monsters = Json::array();
+    for (int i = 0; i < player.MonsterCount && i < MaxMonsters; ++i)
+        monsters.push_back(MonsterJson(player.Monsters[i]));
+    return Json{{"name", Text(player.Name)},
+                {"castle", Text(player.Castle)},
+                {"index", player.Index},
+                {"maxLife", player.MaxLife},
+                {"life", player.Life},
+                {"resources", Numbers(player.Resources)},
+                {"reserved", Numbers(player.Reserved)},
+                {"monsters", monsters}};
+}
+
+Json WorldJson(const WorldType& world)
+{
+    Json players = Json::array();
+    for (const PlayerType& player : world.Players)
+        players.push_back(PlayerJson(player));
+    Json corpses = Json::array();
+    for (int i = 0; i < world.CorpseCount && i < MaxCorpses; ++i) {
+        const CorpseType& c = world.Corpses[i];
+        corpses.push_back(Json{{"name", Text(c.Name)},
+                               {"x", c.X},
+                               {"y", c.Y},
+                               {"reserved", Json::array({c.Reserved1, c.Reserved2, c.Reserved3})}});
+    }
+    Json magics = Json::array();
+    for (int i = 0; i < world.MagicCount && i < MagicRecords; ++i)
+        magics.push_back(
+            Json{{"id", world.Magics[i].Id}, {"name", Text(world.Magics[i].Name)}, {"value", world.Magics[i].Value}});
+    const Selection& s = world.Selection;
+    const BookType& book = world.Book;
+    return Json{{"currentPlayer", world.CurrentPlayer},
+                {"bookOpen", world.BookOpen},
+                {"castZoneValid", world.CastZoneValid},
+                {"moveZoneValid", world.MoveZoneValid},
+                {"attackZoneValid", world.AttackZoneValid},
+                {"selection",
+                 Json{{"kind", s.Kind},
+                      {"x", s.X},
+                      {"y", s.Y},
+                      {"player", s.Player},
+                      {"monster", s.Monster},
+                      {"corpseCursor", s.CorpseCursor},
+                      {"corpsesHere", s.CorpsesHere},
+                      {"corpseIds", Numbers(s.CorpseIds)}}},
+                {"book",
+                 Json{{"table", book.Table},
+                      {"page", book.Page},
+                      {"line", book.Line},
+                      {"spellsAffordable", Numbers(book.Spells.Affordable)},
+                      {"creaturesAffordable", Numbers(book.Creatures.Affordable)}}},
+                {"players", players},
+                {"corpses", corpses},
+                {"magics", magics},
+                {"map", GridJson(world.Map)},
+                {"castZone", GridJson(world.CastZone)},
+                {"moveZone", GridJson(world.MoveZone)},
+                {"attackZone", GridJson(world.AttackZone)}};
+}
+
+const char* LevelWord(Level level)
+{
+    switch (level) {
+    case Level::Easy:
+        return "easy";
+    case Level::Hard:
+        return "hard";
+    case Level::Normal:
+        break;
+    }
+    return "normal";
+}
+
+Json RandomJson(const RandomEngine& random)
+{
+    std::ostringstream text;
+    text << random;
+    std::istringstream words(text.str());
+    Json numbers = Json::array();
+    for (std::uint64_t word = 0; words >> word;)
+        numbers.push_back(word);
+    return numbers;
+}
+
+bool ValidGameId(const std::string& id)
+{
+    if (id.empty() || id.size() > std::size_t(LongestGameId))
+        return false;
+    for (char c : id)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
+// A value short enough to read on one line: scalars, and arrays or objects whose members are
+// scalars or arrays of scalars (a monster, a grid's row), but for lists of texts. Everything else
+// opens, a member a line.
+bool OneLine(const Json& value)
+{
+    if (!value.is_structured())
+        return true;
+    for (const Json& member : value) {
+        if (value.is_array() && member.is_string())
+            return false; // a list of texts (the turn log): a line each
+        if (!member.is_structured())
+            continue;
+        if (value.is_array() || !member.is_array())
+            return false;
+        for (const Json& inner : member)
+            if (inner.is_structured())
+                return false;
+    }
+    return true;
+}
+
+void Print(const Json& value, int depth, std::string& out)
+{
+    if (OneLine(value)) {
+        out += value.dump(-1, ' ', false, Json::error_handler_t::strict);
+        return;
+    }
+    const bool object = value.is_object();
+    out += object ? "{\n" : "[\n";
+    std::size_t left = value.size();
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        out.append(std::size_t(depth + 1), ' ');
+        if (object) {
+            out += Json(member.key()).dump(-1, ' ', false, Json::error_handler_t::strict);
+            out += ": ";
+        }
+        Print(*member, depth + 1, out);
+        out += --left ? ",\n" : "\n";
+    }
+    out.append(std::size_t(depth), ' ');
+    out += object ? "}" : "]";
+}
+
+// --- Reading --------------------------------------------------------------------------------
+
+// A value of the save and where it stands in it ("world.players[1].monsters[3].x"), so that
+// every complaint names the value.
+class Node
+{
+  public:
+    Node(const Json& value, std::string path) : value_(value), path_(std::move(path)) {}
+
+    Node operator[](const char* key) const
+    {
+        if (!value_.is_object())
+            Fail("should be a group of values");
+        const auto found = value_.find(key);
+        if (found == value_.end())
+            throw SaveError("The save lacks " + Join(key) + ".");
+        return Node(*found, Join(key));
+    }
+    Node operator[](std::size_t index) const
+    {
+        return Node(value_.at(index), path_ + "[" + std::to_string(index) + "]");
+    }
+    // The number of members of a list that may hold from least to most members.
+    std::size_t List(std::size_t least, std::size_t most) const
+    {
+        if (!value_.is_array())
+            Fail("should be a list");
+        if (value_.size() < least || value_.size() > most)
+            Fail("holds " + std::to_string(value_.size()) + " values; it may hold " +
+                 (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)));
+        return value_.size();
+    }
+    int Int(int least, int most) const
+    {
+        if (!value_.is_number_integer())
+            Fail("should be a whole number");
+        bool inRange = false;
+        if (value_.is_number_unsigned()) {
+            const std::uint64_t v = value_.get<std::uint64_t>();
+            inRange = most >= 0 && v <= std::uint64_t(most) && (least <= 0 || v >= std::uint64_t(least));
+        } else {
+            const std::int64_t v = value_.get<std::int64_t>();
+            inRange = v >= least && v <= most;
+        }
+        if (!inRange)
+            Fail("is " + value_.dump() + ", out of the range " + std::to_string(least) + " to " + std::to_string(most));
+        return static_cast<int>(value_.get<std::int64_t>());
+    }
+    std::uint32_t Word() const
+    {
+        if (!value_.is_number_unsigned())
+            Fail("should be a whole number from 0 to 4294967295");
+        const std::uint64_t word = value_.get<std::uint64_t>();
+        if (word > std::numeric_limits<std::uint32_t>::max())
+            Fail("is " + value_.dump() + ", out of the range 0 to 4294967295");
+        return static_cast<std::uint32_t>(word);
+    }
+    bool Bool() const
+    {
+        if (!value_.is_boolean())
+            Fail("should be true or false");
+        return value_.get<bool>();
+    }
+    std::string Utf8() const
+    {
+        if (!value_.is_string())
+            Fail("should be a text");
+        return value_.get<std::string>();
+    }
+    // A text of the game, as Windows-1251 bytes.
+    std::string GameText() const
+    {
+        std::string bytes;
+        if (!GameTextOfUtf8(Utf8(), bytes))
+            Fail("holds a character the game's texts cannot hold");
+        if (bytes.size() > std::size_t(LongestText))
+            Fail("is longer than " + std::to_string(LongestText) + " characters");
+        return bytes;
+    }
+    [[noreturn]] void Fail(const std::string& what) const { throw SaveError("In the save, " + path_ + " " + what + "."); }
+
+  private:
+    std::string Join(const char* key) const { return path_.empty() ? std::string(key) : path_ + "." + key; }
+    const Json& value_;
+    std::string path_;
+};
+
+template <std::size_t N>
+void ReadNumbers(const Node& node, int (&values)[N], std::size_t least, int lowest, int highest,
+                 int* count = nullptr)
+{
+    const std::size_t size = node.List(least, N);
+    for (std::size_t i = 0; i < size; ++i)
+        values[i] = node[i].Int(lowest, highest);
+    if (count)
+        *count = int(size);
+}
+
+void ReadGrid(const Node& node, Grid& grid, int lowest, int highest)
+{
+    node.List(BoardHeight, BoardHeight);
+    for (int y = 0; y < BoardHeight; ++y)
+        ReadNumbers(node[std::size_t(y)], grid[y], BoardWidth, lowest, highest);
+}
+
+void ReadMonster(const Node& node, MonType& m)
+{
+    m.Name = node["name"].GameText();
+    m.X = node["x"].Int(0, BoardWidth - 1);
+    m.Y = node["y"].Int(0, BoardHeight - 1);
+    m.PlacedX = node["placedX"].Int(-AnyValue, AnyValue);
+    m.PlacedY = node["placedY"].Int(-AnyValue, AnyValue);
+    m.Power = node["power"].Int(-AnyValue, AnyValue);
+    m.Range = node["range"].Int(-AnyValue, AnyValue);
+    m.LineRange = node["lineRange"].Int(-AnyValue, AnyValue);
+    m.MaxLife = node["maxLife"].Int(-AnyValue, AnyValue);
+    m.Life = node["life"].Int(-AnyValue, AnyValue);
+    m.Speed = node["speed"].Int(-AnyValue, AnyValue);
+    m.MovesLeft = node["movesLeft"].Int(-AnyValue, AnyValue);
+    m.Variant = node["variant"].Int(-AnyValue, AnyValue);
+    const Node abilities = node["abilities"];
+    abilities.List(AbilityBytes, AbilityBytes);
+    for (int i = 0; i < AbilityBytes; ++i)
+        m.Abilities[i] = static_cast<unsigned char>(abilities[std::size_t(i)].Int(0, 255));
+    ReadNumbers(node["magic"], m.MonMagic, 0, -AnyValue, AnyValue, &m.MonMagicCount);
+    m.Reserved = node["reserved"].Int(-AnyValue, AnyValue);
+}
+
+void ReadPlayer(const Node& node, PlayerType& player, int index)
+{
+    player.Name = node["name"].GameText();
+    player.Castle = node["castle"].GameText();
+    player.Index = node["index"].Int(index, index);
+    player.MaxLife = node["maxLife"].Int(-AnyValue, AnyValue);
+    player.Life = node["life"].Int(-AnyValue, AnyValue);
+    ReadNumbers(node["resources"], player.Resources, ResourceCount, 0, AnyValue);
+    ReadNumbers(node["reserved"], player.Reserved, 3, -AnyValue, AnyValue);
+    const Node monsters = node["monsters"];
+    player.MonsterCount = int(monsters.List(0, MaxMonsters));
+    for (int i = 0; i < player.MonsterCount; ++i)
+        ReadMonster(monsters[std::size_t(i)], player.Monsters[i]);
+}
+
+void ReadWorld(const Node& node, WorldType& world)
+{
+    world.CurrentPlayer = node["currentPlayer"].Int(0, PlayerCount - 1);
+    world.BookOpen = node["bookOpen"].Int(0, 1);
+    world.CastZoneValid = node["castZoneValid"].Int(0, 1);
+    world.MoveZoneValid = node["moveZoneValid"].Int(0, 1);
+    world.AttackZoneValid = node["attackZoneValid"].Int(0, 1);
+
+    const Node players = node["players"];
+    players.List(PlayerCount, PlayerCount);
+    for (int p = 0; p < PlayerCount; ++p)
+        ReadPlayer(players[std::size_t(p)], world.Players[p], p);
+    // What the rules keep true of every world: one monster a cell, no life above its most.
+    bool taken[BoardHeight][BoardWidth] = {};
+    for (int p = 0; p < PlayerCount; ++p) {
+        const PlayerType& player = world.Players[p];
+        if (player.Life > player.MaxLife)
+            players[std::size_t(p)]["life"].Fail("is above the castle's most, maxLife");
+        for (int i = 0; i < player.MonsterCount; ++i) {
+            const MonType& m = player.Monsters[i];
+            const Node monster = players[std::size_t(p)]["monsters"][std::size_t(i)];
+            if (m.Life > m.MaxLife)
+                monster["life"].Fail("is above the monster's most, maxLife");
+            if (std::exchange(taken[m.Y][m.X], true))
+                monster.Fail("stands on a cell where another monster stands");
+        }
+    }
+
+    const Node corpses = node["corpses"];
+    world.CorpseCount = int(corpses.List(0, MaxCorpses));
+    for (int i = 0; i < world.CorpseCount; ++i) {
+        const Node corpse = corpses[std::size_t(i)];
+        CorpseType& c = world.Corpses[i];
+        c.Name = corpse["name"].GameText();
+        c.X = corpse["x"].Int(0, BoardWidth - 1);
+        c.Y = corpse["y"].Int(0, BoardHeight - 1);
+        int reserved[3] = {};
+        ReadNumbers(corpse["reserved"], reserved, 3, -AnyValue, AnyValue);
+        c.Reserved1 = reserved[0];
+        c.Reserved2 = reserved[1];
+        c.Reserved3 = reserved[2];
+    }
+
+    const Node magics = node["magics"];
+    world.MagicCount = int(magics.List(0, MagicRecords));
+    for (int i = 0; i < world.MagicCount; ++i) {
+        const Node magic = magics[std::size_t(i)];
+        world.Magics[i].Id = magic["id"].Int(-AnyValue, AnyValue);
+        world.Magics[i].Name = magic["name"].GameText();
+        world.Magics[i].Value = magic["value"].Int(-AnyValue, AnyValue);
+    }
+
+    ReadGrid(node["map"], world.Map, 0, 8);
+    ReadGrid(node["castZone"], world.CastZone, 0, 1);
+    ReadGrid(node["moveZone"], world.MoveZone, 0, AnyValue);
+    ReadGrid(node["attackZone"], world.AttackZone, 0, OtherAttackCastle);
+
+    const Node s = node["selection"];
+    Selection& selection = world.Selection;
+    selection.Kind = s["kind"].Int(SelectPlace, SelectCorpse);
+    selection.X = s["x"].Int(0, BoardWidth - 1);
+    selection.Y = s["y"].Int(0, BoardHeight - 1);
+    selection.Player = s["player"].Int(0, NoPlayer);
+    if (selection.Player != NoPlayer && !ValidPlayer(selection.Player))
+        s["player"].Fail("is " + std::to_string(selection.Player) + ", neither a player (0 or 1) nor none (255)");
+    selection.Monster = s["monster"].Int(0, MaxMonsters - 1);
+    selection.CorpsesHere = s["corpsesHere"].Int(0, MaxCorpsesHere);
+    selection.CorpseCursor = s["corpseCursor"].Int(0, MaxCorpsesHere - 1);
+    ReadNumbers(s["corpseIds"], selection.CorpseIds, MaxCorpsesHere, 0, MaxCorpses - 1);
+    if (selection.Kind == SelectMonster &&
+        (!ValidPlayer(selection.Player) || selection.Monster >= world.Players[selection.Player].MonsterCount))
+        s["monster"].Fail("names no monster of the game");
+    for (int i = 0; i < selection.CorpsesHere; ++i)
+        if (selection.CorpseIds[i] >= world.CorpseCount)
+            s["corpseIds"][std::size_t(i)].Fail("names no corpse of the game");
+
+    const Node book = node["book"];
+    world.Book.Table = book["table"].Int(SpellsTable, CreaturesTable);
+    world.Book.Page = book["page"].Int(0, MaxBookEntries / BookLinesPerPage - 1);
+    world.Book.Line = book["line"].Int(0, BookLinesPerPage - 1);
+    ReadNumbers(book["spellsAffordable"], world.Book.Spells.Affordable, MaxBookEntries, 0, 1);
+    ReadNumbers(book["creaturesAffordable"], world.Book.Creatures.Affordable, MaxBookEntries, 0, 1);
+}
+
+Level ReadLevel(const Node& node)
+{
+    const std::string word = node.Utf8();
+    for (Level level : {Level::Easy, Level::Normal, Level::Hard})
+        if (word == LevelWord(level))
+            return level;
+    node.Fail("is \"" + word + "\", not easy, normal or hard");
+}
+
+void ReadRandom(const Node& node, RandomEngine& random)
+{
+    // The generator's own text: its state words, and with this library the place in them.
+    std::ostringstream fresh;
+    fresh << RandomEngine();
+    std::istringstream freshWords(fresh.str());
+    const std::size_t words = std::size_t(std::distance(std::istream_iterator<std::uint64_t>(freshWords),
+                                                        std::istream_iterator<std::uint64_t>()));
+    node.List(words, words);
+    std::string text;
+    for (std::size_t i = 0; i < words; ++i) {
+        const bool place = words == RandomEngine::state_size + 1 && i + 1 == words;
+        const std::uint64_t value = place ? std::uint64_t(node[i].Int(0, int(RandomEngine::state_size)))
+                                          : node[i].Word();
+        text += std::to_string(value) + ' ';
+    }
+    std::istringstream in(text);
+    in >> random;
+    if (!in)
+        node.Fail("is not the state of the game's random source");
+}
+
+} // namespace
+
+std::string Utf8OfGameText(const std::string& cp1251)
+{
+    std::string out;
+    out.reserve(cp1251.size());
+    for (char c : cp1251)
+        AppendUtf8(out, CharacterOfByte(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool GameTextOfUtf8(const std::string& utf8, std::string& cp1251)
+{
+    cp1251.clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+        if (length == 0 || i + std::size_t(length) > utf8.size())
+            return false;
+        char32_t c = length == 1 ? lead : length == 2 ? (lead & 0x1F) : (lead & 0x0F);
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(utf8[i + std::size_t(k)]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        unsigned char byte = 0;
+        if (!ByteOfCharacter(c, byte))
+            return false;
+        cp1251 += static_cast<char>(byte);
+        i += std::size_t(length);
+    }
+    return true;
+}
+
+std::string GameFingerprint(const std::string& folder, const std::string& map)
+{
+    // FNV-1a over each file's name, length and bytes: a change of any of them changes it. It
+    // guards against mistakes, not against forgery, so a short, well-known hash is enough.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](const char* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<unsigned char>(bytes[i]);
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const std::string& name :
+         {std::string("parameters.par"), "map\\" + map + ".map", std::string("data\\mon.myp"),
+          std::string("Data\\SPELL.myp"), std::string("Data\\CREATE.myp")}) {
+        std::ifstream in(GamePath(folder + name), std::ios::binary);
+        if (!in)
+            throw SaveError("The game folder \"" + folder + "\" lacks the file \"" + name + "\".");
+        std::ostringstream content;
+        content << in.rdbuf();
+        const std::string bytes = content.str();
+        const std::string size = std::to_string(bytes.size());
+        mix(name.data(), name.size() + 1);
+        mix(size.data(), size.size() + 1);
+        mix(bytes.data(), bytes.size());
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string("fnv1a64:") + text;
+}
+
+std::string WriteSave(const Game& game, const SaveHeader& header)
+{
+    if (!ValidGameId(header.GameId))
+        throw SaveError("The game's id \"" + header.GameId + "\" is not 1 to 64 letters, digits, '-' or '_'.");
+    Json seats = Json::array();
+    for (const Seat& seat : game.Seats)
+        seats.push_back(Json{{"computer", seat.Computer}, {"level", LevelWord(seat.Skill)}});
+    Json log = Json::array();
+    for (const std::string& line : game.TurnLog)
+        log.push_back(Text(line));
+    const Json save{{"format", FormatName},
+                    {"version", SaveFormatVersion},
+                    {"game",
+                     Json{{"folder", header.Folder},
+                          {"map", Text(header.Map)},
+                          {"style", Text(header.Style)},
+                          {"id", header.GameId},
+                          {"fingerprint", header.Fingerprint}}},
+                    {"turn", game.TurnNumber},
+                    {"options", Json{{"nonStop", game.Options.NonStop}, {"nonStopAttack", game.Options.NonStopAttack}}},
+                    {"seats", seats},
+                    {"placing", Json{{"creature", game.Placing.Creature}, {"row", game.Placing.Row}}},
+                    {"log", log},
+                    {"random", RandomJson(game.Random)},
+                    {"world", WorldJson(*game.World)}};
+    std::string text;
+    try {
+        Print(save, 0, text);
+    } catch (const Json::exception&) {
+        throw SaveError("The game folder's name is not UTF-8 text, so the save cannot name it.");
+    }
+    text += '\n';
+    return text;
+}
+
+SavedGame ParseSave(const std::string& text)
+{
+    if (text.empty())
+        throw SaveError("The file is empty.");
+    if (text.size() > LargestSave)
+        throw SaveError("The file is too large to be a saved game.");
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        if (text.find(FormatName) == std::string::npos)
+            throw SaveError("The file is not a saved game of Quillmoor.");
+        throw SaveError(std::string("The save is damaged or cut short: ") + error.what());
+    }
+    const Node root(json, "");
+    if (!json.is_object() || !json.contains("format") || !json["format"].is_string() || json["format"] != FormatName)
+        throw SaveError("The file is not a saved game of Quillmoor.");
+    const Node version = root["version"];
+    if (!json["version"].is_number_integer())
+        version.Fail("should be a whole number");
+    const int format = version.Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (format > SaveFormatVersion)
+        throw SaveError("The save comes from a newer version of the game (save format " + std::to_string(format) +
+                        "; this version reads formats up to " + std::to_string(SaveFormatVersion) + ").");
+    if (format < 1)
+        version.Fail("is " + std::to_string(format) + ", not a version of the save format");
+
+    SavedGame saved;
+    const Node header = root["game"];
+    saved.Header.Folder = header["folder"].Utf8();
+    saved.Header.Map = header["map"].GameText();
+    saved.Header.Style = header["style"].GameText();
+    saved.Header.GameId = header["id"].Utf8();
+    if (!ValidGameId(saved.Header.GameId))
+        header["id"].Fail("is not 1 to 64 letters, digits, '-' or '_'");
+    saved.Header.Fingerprint = header["fingerprint"].Utf8();
+    if (saved.Header.Folder.empty())
+        header["folder"].Fail("is empty");
+
+    Game& game = saved.Play;
+    game.TurnNumber = root["turn"].Int(1, LatestTurn);
+    game.Options.NonStop = root["options"]["nonStop"].Bool();
+    game.Options.NonStopAttack = root["options"]["nonStopAttack"].Bool();
+    const Node seats = root["seats"];
+    seats.List(PlayerCount, PlayerCount);
+    for (int p = 0; p < PlayerCount; ++p) {
+        game.Seats[p].Computer = seats[std::size_t(p)]["computer"].Bool();
+        game.Seats[p].Skill = ReadLevel(seats[std::size_t(p)]["level"]);
+    }
+    game.Placing.Creature = root["placing"]["creature"].Int(0, MaxCatalogue - 1);
+    game.Placing.Row = root["placing"]["row"].Int(0, MaxBookEntries - 1);
+    const Node log = root["log"];
+    const std::size_t lines = log.List(0, LongestLog);
+    game.TurnLog.reserve(lines);
+    for (std::size_t i = 0; i < lines; ++i)
+        game.TurnLog.push_back(log[i].GameText());
+    ReadRandom(root["random"], game.Random);
+    ReadWorld(root["world"], *game.World);
+    return saved;
+}
+
+void ResolveSave(SavedGame& saved)
+{
+    const SaveHeader& header = saved.Header;
+    std::string fingerprint;
+    try {
+        fingerprint = GameFingerprint(header.Folder, header.Map);
+    } catch (const SaveError& error) {
+        throw SaveError("The save belongs to a game that is missing. " + std::string(error.what()));
+    }
+    if (fingerprint != header.Fingerprint)
+        throw SaveError("The save belongs to a game whose files have changed since it was saved (the game folder \"" +
+                        header.Folder + "\", map \"" + Utf8OfGameText(header.Map) + "\").");
+    WorldType& world = *saved.Play.World;
+    const BookType kept = world.Book;
+    try {
+        LoadBook(world.Book, header.Folder + "Data\\SPELL", header.Folder + "Data\\CREATE");
+        LoadMonsterCatalogue(world.Catalogue, header.Folder + "data\\mon");
+    } catch (const DataError& error) {
+        throw SaveError(std::string("The save's game cannot be read: ") + error.what());
+    }
+    world.Book.Table = kept.Table;
+    world.Book.Page = kept.Page;
+    world.Book.Line = kept.Line;
+    std::copy(std::begin(kept.Spells.Affordable), std::end(kept.Spells.Affordable), world.Book.Spells.Affordable);
+    std::copy(std::begin(kept.Creatures.Affordable), std::end(kept.Creatures.Affordable),
+              world.Book.Creatures.Affordable);
+
+    const Book1Type& table = world.Book.Table == SpellsTable ? world.Book.Spells : world.Book.Creatures;
+    if (world.Book.Page >= std::max(table.Pages, 1))
+        throw SaveError("In the save, world.book.page is " + std::to_string(world.Book.Page) +
+                        ", beyond the last page of the book's table.");
+    for (int p = 0; p < PlayerCount; ++p) {
+        const PlayerType& player = world.Players[p];
+        for (int i = 0; i < player.MonsterCount; ++i)
+            if (FindCatalogueIndex(world.Catalogue, player.Monsters[i].Name) == NotInCatalogue)
+                throw SaveError("In the save, world.players[" + std::to_string(p) + "].monsters[" + std::to_string(i) +
+                                "] is \"" + Utf8OfGameText(player.Monsters[i].Name) +
+                                "\", a creature the game's catalogue lacks.");
+    }
+    if (world.CastZoneValid != 0) {
+        const int creature = saved.Play.Placing.Creature;
+        for (int i = 0; i <= creature; ++i)
+            if (world.Catalogue.Monsters[i].Name.empty())
+                throw SaveError("In the save, placing.creature is " + std::to_string(creature) +
+                                ", a creature the game's catalogue lacks.");
+    }
+}
+
+SavedGame ReadSave(const std::string& text)
+{
+    SavedGame saved = ParseSave(text);
+    ResolveSave(saved);
+    return saved;
+}

@@ -1,0 +1,84 @@
+// A saved game: one file of readable JSON text that is the whole of one game.
+//
+// The file holds everything a Game holds that play changes (the world's players, monsters,
+// corpses, board grids, selection and book page; the turn, the creature waiting to be placed,
+// the turn log, the play options, who plays each side, and the game's random source, so a
+// continued game draws exactly what the uninterrupted one would), and names its game folder.
+// What the folder's data files say (the monster catalogue, the book's tables) is read from the
+// folder again; a fingerprint of those files, taken when the game began, makes sure they are
+// the same files, so a save is never continued over a game that has changed.
+//
+//     {
+//      "format": "quillmoor-save",
+//      "version": 1,
+//      "game": {"folder": "/usr/lib/quillmoor/", "map": "ruins", "style": "S1", "id": "...",
+//               "fingerprint": "fnv1a64:..."},
+//      "turn": 3, "options": {...}, "seats": [...], "placing": {...}, "log": [...],
+//      "random": [...], "world": {...}
+//     }
+//
+// Texts are UTF-8 in the file and Windows-1251 bytes in the game. The same game always gives
+// the same bytes. A change of the format raises "version"; the reader keeps reading every
+// earlier version (see README, "Saved games").
+#pragma once
+
+#include "game/game.h"
+
+#include <stdexcept>
+#include <string>
+
+// The version of the format this program writes, and the newest it reads.
+constexpr int SaveFormatVersion = 1;
+// A save longer than this is not one of ours.
+constexpr std::size_t LargestSave = 4u << 20;
+
+// What a save says about its game besides the Game value.
+struct SaveHeader {
+    std::string Folder;      // the game folder, ending in a separator (the file system's bytes)
+    std::string Map;         // the map's name without ".map" (Windows-1251)
+    std::string Style;       // the style the window showed (Windows-1251)
+    std::string GameId;      // names the game among the autosaves: 1 to 64 of [A-Za-z0-9_-]
+    std::string Fingerprint; // of the folder's data files, from GameFingerprint
+    bool operator==(const SaveHeader&) const = default;
+};
+
+struct SavedGame {
+    SaveHeader Header;
+    Game Play;
+};
+
+// What is wrong with a save, said for the player (the caller names the file).
+class SaveError : public std::runtime_error
+{
+  public:
+    explicit SaveError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The fingerprint of the data files of a game on a map: "parameters.par", the map, the monster
+// catalogue and the book's two tables. Raises SaveError naming a file that cannot be read.
+std::string GameFingerprint(const std::string& folder, const std::string& map);
+
+// The text of a save of the game. Raises SaveError when the header cannot be written (a game
+// id of other characters, a folder whose name is not UTF-8).
+std::string WriteSave(const Game& game, const SaveHeader& header);
+
+// Reads a save's text without looking at its folder: the format, the version, the presence and
+// type of every value and its range. The catalogue and the book's tables stay empty. Raises
+// SaveError saying what is wrong.
+SavedGame ParseSave(const std::string& text);
+
+// Completes a parsed save from its game folder: the folder must exist and have the save's
+// fingerprint; the catalogue and the book's tables are read from it; every monster must be a
+// creature of the catalogue, the creature waiting to be placed too, and the book's page one of
+// its table. Raises SaveError saying what is wrong.
+void ResolveSave(SavedGame& saved);
+
+// ParseSave, then ResolveSave.
+SavedGame ReadSave(const std::string& text);
+
+// Windows-1251 bytes as UTF-8 and back. Every byte has a character (0x98, which the code page
+// leaves out, stands for U+0098), so any text of the game survives the round trip.
+// GameTextOfUtf8 returns false for a text that is not UTF-8 or has a character the code page
+// lacks.
+std::string Utf8OfGameText(const std::string& cp1251);
+bool GameTextOfUtf8(const std::string& utf8, std::string& cp1251);

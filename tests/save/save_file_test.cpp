@@ -1,0 +1,217 @@
+// Saved games: a save gives back the whole game, a continued game plays on exactly as the
+// uninterrupted one, and a file that is not a sound save of this game is refused with a reason.
+#include "ai/computer_player.h"
+#include "game/action.h"
+#include "game/start.h"
+#include "save/save_file.h"
+#include "support/world_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Json = nlohmann::ordered_json;
+
+const std::string GameDir = std::string(QM_GAME_DIR) + "/";
+
+SaveHeader HeaderOf(const std::string& map)
+{
+    return SaveHeader{GameDir, map, "S1", "test-game-1", GameFingerprint(GameDir, map)};
+}
+
+// Plays the computer's turns on both sides, calling visit after every action, until a castle
+// falls or turns turns are played.
+void PlayComputers(Game& game, int turns, const std::function<void(const Game&)>& visit)
+{
+    for (int turn = 0; turn < turns && !GameOver(game); ++turn) {
+        for (const Action& action : PlanTurn(game, game.CurrentPlayer() == 0 ? Level::Easy : Level::Normal)) {
+            ASSERT_TRUE(Apply(game, action).Accepted) << Describe(action);
+            visit(game);
+            if (GameOver(game))
+                return;
+        }
+    }
+}
+
+void ExpectSameGame(const Game& loaded, const Game& original, const std::string& where)
+{
+    EXPECT_EQ(WorldText(*loaded.World), WorldText(*original.World)) << where;
+    EXPECT_TRUE(*loaded.World == *original.World) << where << ": the worlds differ beyond what WorldText shows";
+    EXPECT_EQ(loaded.TurnNumber, original.TurnNumber) << where;
+    EXPECT_EQ(loaded.Placing, original.Placing) << where;
+    EXPECT_EQ(loaded.TurnLog, original.TurnLog) << where;
+    EXPECT_EQ(loaded.Options, original.Options) << where;
+    EXPECT_EQ(loaded.Seats[0], original.Seats[0]) << where;
+    EXPECT_EQ(loaded.Seats[1], original.Seats[1]) << where;
+    EXPECT_TRUE(loaded.Random == original.Random) << where << ": the random sources differ";
+}
+
+TEST(SaveFile, GivesBackTheWholeGameAtEveryMomentOfAPlayedGameAndTheSameBytesAgain)
+{
+    Game game = GameOfFolder(GameDir, "river", 7);
+    game.Seats[1] = {true, Level::Hard};
+    game.Options.NonStopAttack = true;
+    const SaveHeader header = HeaderOf("river");
+    int moments = 0;
+    bool sawPlacing = false;
+    bool sawCorpse = false;
+    PlayComputers(game, 60, [&](const Game& now) {
+        if (::testing::Test::HasFailure())
+            return;
+        const std::string text = WriteSave(now, header);
+        const SavedGame loaded = ReadSave(text);
+        const std::string where = "after action " + std::to_string(++moments);
+        EXPECT_EQ(loaded.Header, header) << where;
+        ExpectSameGame(loaded.Play, now, where);
+        EXPECT_EQ(WriteSave(loaded.Play, loaded.Header), text) << where;
+        sawPlacing = sawPlacing || now.World->CastZoneValid != 0;
+        sawCorpse = sawCorpse || now.World->CorpseCount > 0;
+    });
+    EXPECT_GT(moments, 100);
+    // The game went through the moments a save has most to keep.
+    EXPECT_TRUE(sawPlacing);
+    EXPECT_TRUE(sawCorpse);
+}
+
+TEST(SaveFile, AContinuedGamePlaysOnExactlyAsTheGameNeverSaved)
+{
+    for (const int savedAtTurn : {1, 6, 15}) {
+        Game played = GameOfFolder(GameDir, "ruins", 21);
+        PlayComputers(played, savedAtTurn * 2, [](const Game&) {});
+        Game continued = ReadSave(WriteSave(played, HeaderOf("ruins"))).Play;
+        // Both play on with the same actions: the uninterrupted game's.
+        for (int turn = 0; turn < 30 && !GameOver(played); ++turn)
+            for (const Action& action : PlanTurn(played, Level::Normal)) {
+                const Change a = Apply(played, action);
+                const Change b = Apply(continued, action);
+                ASSERT_EQ(a.Accepted, b.Accepted) << Describe(action);
+            }
+        ExpectSameGame(continued, played, "saved at turn " + std::to_string(savedAtTurn));
+    }
+}
+
+TEST(SaveFile, KeepsEveryByteOfTheGameTexts)
+{
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b)
+        everyByte += static_cast<char>(b);
+    std::string back;
+    ASSERT_TRUE(GameTextOfUtf8(Utf8OfGameText(everyByte), back));
+    EXPECT_EQ(back, everyByte);
+    EXPECT_EQ(Utf8OfGameText("\xC8\xE2\xE0\xED \xB9\xA8"), "Иван №Ё");
+    EXPECT_FALSE(GameTextOfUtf8("\xE4\xB8\xAD", back)); // a character the code page lacks
+    EXPECT_FALSE(GameTextOfUtf8("\xD0", back));         // cut short
+
+    Game game = GameOfFolder(GameDir, "field", 3);
+    game.World->Players[0].Name = "\xC8\xE2\xE0\xED \"\\ \x98";
+    game.TurnLog.push_back("\xCA\xEE\xED\xE5\xF6 \xF5\xEE\xE4\xE0");
+    const Game loaded = ReadSave(WriteSave(game, HeaderOf("field"))).Play;
+    EXPECT_EQ(loaded.World->Players[0].Name, game.World->Players[0].Name);
+    EXPECT_EQ(loaded.TurnLog, game.TurnLog);
+}
+
+// --- Files that are not sound saves ---------------------------------------------------------
+
+// A save of a game in the middle, with monsters on both sides and a corpse.
+const std::string& MidGameSave()
+{
+    static const std::string text = [] {
+        Game game = GameOfFolder(GameDir, "field", 5);
+        PlayComputers(game, 12, [](const Game&) {});
+        return WriteSave(game, HeaderOf("field"));
+    }();
+    return text;
+}
+
+std::string Edited(const std::function<void(Json&)>& edit)
+{
+    Json json = Json::parse(MidGameSave());
+    edit(json);
+    return json.dump(1);
+}
+
+void ExpectRefused(const std::string& text, const std::string& reason, const std::string& where)
+{
+    try {
+        ReadSave(text);
+        ADD_FAILURE() << where << ": the save was read";
+    } catch (const SaveError& error) {
+        EXPECT_NE(std::string(error.what()).find(reason), std::string::npos)
+            << where << ": the message \"" << error.what() << "\" does not say \"" << reason << "\"";
+    }
+}
+
+TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
+{
+    ASSERT_GT(Json::parse(MidGameSave())["world"]["players"][0]["monsters"].size(), 0u);
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "empty"},
+        {"not JSON", "MZ\x90\x00 a program, not a save", "not a saved game"},
+        {"another JSON file", R"({"name": "a package", "version": 1})", "not a saved game"},
+        {"a newer version", Edited([](Json& j) { j["version"] = SaveFormatVersion + 1; }), "newer version"},
+        {"a version below the first", Edited([](Json& j) { j["version"] = 0; }), "version"},
+        {"a turn of the wrong type", Edited([](Json& j) { j["turn"] = "three"; }), "turn should be a whole number"},
+        {"a missing world", Edited([](Json& j) { j.erase("world"); }), "lacks world"},
+        {"a monster off the board",
+         Edited([](Json& j) { j["world"]["players"][0]["monsters"][0]["x"] = BoardWidth; }),
+         "world.players[0].monsters[0].x is 18, out of the range"},
+        {"101 monsters",
+         Edited([](Json& j) {
+             Json& monsters = j["world"]["players"][1]["monsters"];
+             const Json one = j["world"]["players"][0]["monsters"][0];
+             while (monsters.size() < MaxMonsters + 1)
+                 monsters.push_back(one);
+         }),
+         "world.players[1].monsters holds 101 values"},
+        {"negative resources", Edited([](Json& j) { j["world"]["players"][0]["resources"][2] = -4; }),
+         "resources[2] is -4"},
+        {"a corpse count beyond the list", Edited([](Json& j) {
+             Json& corpses = j["world"]["corpses"];
+             while (corpses.size() < MaxCorpses + 1)
+                 corpses.push_back(Json{{"name", "x"}, {"x", 1}, {"y", 1}, {"reserved", {0, 0, 0}}});
+         }),
+         "world.corpses holds 51 values"},
+        {"a creature the catalogue lacks",
+         Edited([](Json& j) { j["world"]["players"][0]["monsters"][0]["name"] = "Unheard-of beast"; }),
+         "a creature the game's catalogue lacks"},
+        {"a selected monster that is not there", Edited([](Json& j) {
+             j["world"]["selection"]["kind"] = SelectMonster;
+             j["world"]["selection"]["player"] = 0;
+             j["world"]["selection"]["monster"] = 99;
+         }),
+         "names no monster"},
+        {"a place in the random source beyond its state", Edited([](Json& j) { j["random"].back() = 100000; }),
+         "random[624]"},
+        {"a level nobody knows", Edited([](Json& j) { j["seats"][1]["level"] = "godlike"; }), "seats[1].level"},
+        {"a text that is not the game's", Edited([](Json& j) { j["log"].push_back("\xE4\xB8\xAD"); }),
+         "cannot hold"},
+        {"another game's fingerprint", Edited([](Json& j) { j["game"]["fingerprint"] = "fnv1a64:0123456789abcdef"; }),
+         "changed since it was saved"},
+        {"a game folder that is gone", Edited([](Json& j) { j["game"]["folder"] = "/nowhere/at/all/"; }),
+         "missing"},
+        {"a map the folder lacks", Edited([](Json& j) { j["game"]["map"] = "atlantis"; }), "lacks the file"},
+        {"an id that could make a path", Edited([](Json& j) { j["game"]["id"] = "../../etc"; }), "game.id"},
+    };
+    for (const auto& c : cases)
+        ExpectRefused(c.text, c.reason, c.what);
+}
+
+TEST(SaveFile, RefusesASaveCutShortAnywhere)
+{
+    const std::string& text = MidGameSave();
+    for (std::size_t length = 1; length < text.size() - 2; length += 173)
+        ExpectRefused(text.substr(0, length), length < 20 ? "" : "cut short", "cut at " + std::to_string(length));
+}
+
+} // namespace
