@@ -422,5 +422,15 @@ void AddStylePictures(std::vector<Picture>& out, int scale)
                 content = InfoSymbol(c.name.back().toLower().toLatin1());
             out.push_back({dir + file, ButtonStrip(c.rect.size(), look, content, scale)});
         }
+        // The game commands the options panel shows as buttons of the style's look. The panel
+        // places them itself, so the style's layout and Size.txt leave them out.
+        struct Command {
+            const char* file;
+            const char* words;
+        };
+        for (const Command& command :
+             {Command{"newgame", "New game"}, Command{"save", "Save"}, Command{"load", "Load"}})
+            out.push_back({dir + "buttons/" + command.file + ".bmp",
+                           ButtonStrip(QSize(136, 40), look, Words(command.words, look.font), scale)});
     }
 }
