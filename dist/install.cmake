@@ -2,8 +2,9 @@
 #
 # The program reads every file of its game from its own folder, so both go together under
 # lib/quillmoor/; bin/quillmoor starts it from there. A desktop entry and an icon (drawn by
-# tools/drawgame --icon) put the game in the desktop's menu. `cpack -G DEB` in the build folder
-# makes the Debian package from the same rules.
+# tools/drawgame --icon) put the game in the desktop's menu, and the type of its save files lets
+# a file manager open them with it. `cpack -G DEB` in the build folder makes the Debian package
+# from the same rules.
 set(QM_INSTALL_DIR lib/quillmoor)
 if(TARGET Velm)
   install(TARGETS Velm RUNTIME DESTINATION ${QM_INSTALL_DIR})
@@ -11,6 +12,8 @@ endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/game/ DESTINATION ${QM_INSTALL_DIR})
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/quillmoor DESTINATION bin)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/quillmoor.desktop DESTINATION share/applications)
+# The type of the save files (*.qmsave), which the desktop entry opens.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/quillmoor.xml DESTINATION share/mime/packages)
 foreach(size 48 128 256)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/${size}/quillmoor.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps)

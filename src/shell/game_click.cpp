@@ -53,6 +53,8 @@ void TGame::Layer_ClickMouseDown(Qt::MouseButton button, int x, int y)
 Change TGame::Act(const Action& action)
 {
     const Change change = Apply(Play, action);
+    if (change.TurnEnded)
+        Autosave();
     try {
         ShowChange(action, change);
     } catch (...) {

@@ -152,13 +152,3 @@ bool TGame::ChangeStyle(const std::string& styleName)
     LoadStyle(styleName);
     return true;
 }
-
-void TGame::Timer1Timer()
-{
-    const Victory victory = CheckVictory(*World);
-    if (victory.Result == Outcome::None)
-        return;
-    Timer1->stop();
-    ShowMessage(GameText(victory.Message));
-    close();
-}

@@ -1,12 +1,18 @@
 // The window's views over its controls, and every control bound to its handler.
 #include "book/book_pages.h"
 #include "book/spell_book.h"
+#include "data/data_error.h"
 #include "shell/game_window.h"
+#include "shell/new_game_dialog.h"
+#include "view/player_status.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/speed_button.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -112,4 +118,37 @@ void TGame::ConnectEvents()
     for (QCheckBox* option : {NonStop, NonStopAttack})
         connect(option, &QCheckBox::toggled, this, [this] { Play.Options = Options(); });
     connect(ComputerTimer, &QTimer::timeout, this, &TGame::ComputerStep);
+
+    // The game commands, from their keys and from the options panel (which closes first).
+    connect(NewGameAction, &QAction::triggered, this, &TGame::NewGameCommand);
+    connect(SaveAction, &QAction::triggered, this, &TGame::SaveCommand);
+    connect(LoadAction, &QAction::triggered, this, &TGame::LoadCommand);
+    connect(QuitAction, &QAction::triggered, this, &TGame::QuitCommand);
+    const auto fromPanel = [this](void (TGame::*command)()) {
+        return [this, command] {
+            OptionsPanel->hide();
+            EnableControls(*this, World->CastZoneValid != 1);
+            ButtonOptions->setHeldDown(false);
+            (this->*command)();
+        };
+    };
+    connect(ButtonNewGame, &SpeedButton::clicked, this, fromPanel(&TGame::NewGameCommand));
+    connect(ButtonSave, &SpeedButton::clicked, this, fromPanel(&TGame::SaveCommand));
+    connect(ButtonLoad, &SpeedButton::clicked, this, fromPanel(&TGame::LoadCommand));
+
+    // The new game dialog opens on the folder's parameters as the file has them now.
+    ChooseNewGame = [this](NewGameChoice& choice) {
+        ::Parameters defaults = Parameters;
+        try {
+            defaults = ::Parameters{};
+            LoadParameters(defaults, BaseDirectory + "parameters.par");
+        } catch (const DataError&) {
+            defaults = Parameters;
+        }
+        NewGameDialog dialog(BaseDirectory, defaults, Play.Seats, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        choice = dialog.Choice();
+        return true;
+    };
 }

@@ -11,14 +11,34 @@
 #include "view/player_status.h"
 #include "view/redraw.h"
 
+#include <QUuid>
+
+#include <QComboBox>
 #include <QGroupBox>
 #include <QScreen>
 #include <QWindow>
 
+namespace
+{
+
+// A new game's identity among the autosaves.
+std::string NewGameId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
+
+} // namespace
+
 void TGame::NewGame()
 {
-    OptionsPanel->hide();
     LoadParameters(Parameters, BaseDirectory + "parameters.par");
+    BeginGame();
+}
+
+void TGame::BeginGame()
+{
+    StopComputer();
+    OptionsPanel->hide();
     LoadStyle(Parameters.Style);
 
     BackGround->setGeometry(0, 0, width(), height());
@@ -32,6 +52,14 @@ void TGame::NewGame()
     BlankPicture = LoadPicture(BaseDirectory + "pic\\nill.bmp", Keying::Opaque);
 
     StartGame(Play, BaseDirectory, Parameters, GameSeed);
+    Saving = {BaseDirectory, Parameters.Map, StyleName, NewGameId(), std::string()};
+    try {
+        Saving.Fingerprint = GameFingerprint(BaseDirectory, Parameters.Map);
+    } catch (const SaveError&) {
+        // A file read a moment ago has gone: the game plays on, and its saves will say that
+        // the game has changed when they are loaded.
+    }
+    AutosaveFailed = false;
 
     RedrawAll();
     LoadBookPictures(BookView);
@@ -39,6 +67,7 @@ void TGame::NewGame()
     Name0->setCaption(GameText(World->Players[0].Name));
     Name1->setCaption(GameText(World->Players[1].Name));
     LoadSelectionPicture(Board);
+    ListPanel->clear();
     RedrawAll();
 }
 

@@ -114,6 +114,7 @@ void TGame::LoadStyle(const std::string& styleName)
                        .arg(style, QuotedFile(layoutFile), QString::number(LargestLength),
                             listed.join(QStringLiteral("; ")));
     }
+    LoadCommandGlyphs();
     if (!message.isEmpty())
         ShowMessage(message.join(QLatin1Char('\n')));
 }

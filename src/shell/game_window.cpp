@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAction>
+#include <QKeySequence>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -326,6 +328,16 @@ void TGame::CreateControls()
     OptSeat2->setGeometry(240, 124, 180, 27);
     for (QComboBox* seat : {OptSeat1, OptSeat2})
         seat->addItems(SeatNames());
+    // The game commands, under who plays; their pictures come with the style.
+    ButtonNewGame = Button(OptionsPanel, "ButtonNewGame", {262, 186, 136, 40}, 0, false, 4);
+    ButtonSave = Button(OptionsPanel, "ButtonSave", {262, 232, 136, 40}, 0, false, 4);
+    ButtonLoad = Button(OptionsPanel, "ButtonLoad", {262, 278, 136, 40}, 0, false, 4);
+    ButtonNewGame->setText(QStringLiteral("New game…"));
+    ButtonSave->setText(QStringLiteral("Save…"));
+    ButtonLoad->setText(QStringLiteral("Load…"));
+    ButtonNewGame->setToolTip(QStringLiteral("A new game (Ctrl+N)"));
+    ButtonSave->setToolTip(QStringLiteral("Save the game in a file (Ctrl+S)"));
+    ButtonLoad->setToolTip(QStringLiteral("Load a saved game or an autosave (Ctrl+O)"));
     for (QLineEdit* edit : {OptName1, OptName2, OptStyle})
         SetBase(edit, GameColour(SystemButtonHighlight));
     QWidget::setTabOrder(OptAccept, OptName1);
@@ -358,4 +370,18 @@ void TGame::CreateControls()
     ComputerTimer = new QTimer(this);
     ComputerTimer->setObjectName(QStringLiteral("ComputerTimer"));
     ComputerTimer->setSingleShot(true);
+
+    // The keys of the game commands work wherever the window has the focus.
+    const auto action = [this](const char* name, const QString& text, QKeySequence::StandardKey key) {
+        auto* made = new QAction(text, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setShortcut(key);
+        made->setShortcutContext(Qt::WindowShortcut);
+        addAction(made);
+        return made;
+    };
+    NewGameAction = action("NewGameAction", QStringLiteral("New game"), QKeySequence::New);
+    SaveAction = action("SaveAction", QStringLiteral("Save"), QKeySequence::Save);
+    LoadAction = action("LoadAction", QStringLiteral("Load"), QKeySequence::Open);
+    QuitAction = action("QuitAction", QStringLiteral("Quit"), QKeySequence::Quit);
 }

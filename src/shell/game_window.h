@@ -22,9 +22,14 @@
 //      one by one, Pace milliseconds apart, shown as a person's would be; a key or a click
 //      plays the next one at once. Meanwhile a person's presses on the board, the book, the
 //      info buttons and the command buttons do nothing; Exit and closing the window work.
-//   4. Timer1 looks at both castles every 100 ms. When one falls, or both, it stops,
-//      announces the winner or the draw in a message box, and closes the window.
-//   5. Closing the window ends the game; nothing is written.
+//   4. Timer1 looks at both castles every 100 ms. When one falls, or both, it stops and
+//      announces the winner or the draw in a box that asks what next: a new game (chosen in
+//      the new game dialog) or quitting, which closes the window.
+//   5. At every end of a turn the game is kept in an autosave of the player's data folder. At
+//      any time the player may start a new game (Ctrl+N), save the game in a file (Ctrl+S),
+//      load one (Ctrl+O) or quit (Ctrl+Q); the options panel offers the same. A game loaded
+//      or started replaces the one in the window only once it could be read or made.
+//   6. Closing the window ends the game; its last autosave stays.
 #pragma once
 
 #include "book/spell_book.h"
@@ -33,6 +38,8 @@
 #include "game/game.h"
 #include "rules/board_click.h"
 #include "rules/world.h"
+#include "save/save_file.h"
+#include "shell/save_store.h"
 #include "view/board_view.h"
 #include "view/info_panel.h"
 
@@ -47,10 +54,12 @@
 #include <vector>
 
 class ImageControl;
+struct NewGameChoice;
 struct StyleKey;
 struct StyleProblems;
 class LabelControl;
 class SpeedButton;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -101,6 +110,37 @@ class TGame : public QWidget
     void HurryComputer();
     // Milliseconds between two of the computer's actions (0 in tests: as fast as events go).
     int Pace = 330;
+
+    // --- Keeping games ---------------------------------------------------------------------
+    // The text of a save of the game in the window.
+    std::string SaveText() const;
+    // Writes the game to path; a failure is told in a message box and the result is false.
+    bool SaveGameTo(const QString& path);
+    // Writes the autosave of this end of turn. A failure is told once (until an autosave
+    // succeeds again) and the game goes on.
+    void Autosave();
+    // Reads the save at path and makes it the game of the window. A file that cannot be read
+    // or continued is told in a message box naming it; the game in the window stays as it was.
+    bool LoadGameFrom(const QString& path);
+    // Continues the newest autosave; when it cannot be read, offers the one before it, and so
+    // on. False when no autosave was continued.
+    bool ContinueNewest();
+    // A new game of this window's folder with the choice's settings and seats.
+    void StartNewGame(const NewGameChoice& choice, std::uint32_t seed);
+    // The commands of Ctrl+N, Ctrl+S, Ctrl+O and Ctrl+Q.
+    void NewGameCommand();
+    void SaveCommand();
+    void LoadCommand();
+    void QuitCommand();
+    // Asks the player for the new game's settings (the new game dialog); false when cancelled.
+    std::function<bool(NewGameChoice&)> ChooseNewGame;
+    // Asks the player for the file to save to (saving) or to load; empty when cancelled.
+    std::function<QString(bool saving)> ChooseSaveFile;
+    // Where autosaves are kept.
+    SaveStore Saves;
+    // The header of the game's saves: its folder, map, style, identity and fingerprint.
+    SaveHeader Saving;
+    bool AutosaveFailed = false; // the last autosave failed and the player was told
 
     // --- Handlers ------------------------------------------------------------------------
     // A press on the board, at a pixel of Layer_Click.
@@ -207,6 +247,14 @@ class TGame : public QWidget
     SpeedButton* ButtonSpells = nullptr;
     SpeedButton* ButtonOptions = nullptr;
     SpeedButton* ButtonExit = nullptr;
+    // The game commands of the options panel, drawn in the style's look.
+    SpeedButton* ButtonNewGame = nullptr;
+    SpeedButton* ButtonSave = nullptr;
+    SpeedButton* ButtonLoad = nullptr;
+    QAction* NewGameAction = nullptr;
+    QAction* SaveAction = nullptr;
+    QAction* LoadAction = nullptr;
+    QAction* QuitAction = nullptr;
     QComboBox* ListPanel = nullptr;
     QGroupBox* OptionsPanel = nullptr;
     LabelControl* OptStr[6] = {}; // 1..5
@@ -233,6 +281,18 @@ class TGame : public QWidget
     void ConnectViews();
     void ConnectEvents();
     void NewGame();
+    // Starts a new game of Parameters in the window, the seats kept: the style, the board's
+    // layers, the world, the pictures, and every control drawn again.
+    void BeginGame();
+    // Makes a game read from a save the game of the window.
+    void ShowSavedGame(SavedGame saved);
+    // Shows everything of the game in the window: the board, the panels, the book, the names,
+    // the log, the options and the seats; then the computer plays if its side is on turn.
+    void ShowWholeGame();
+    // Ends a computer's turn under way without playing the rest of it.
+    void StopComputer();
+    // The game commands' pictures of the current style.
+    void LoadCommandGlyphs();
     // Runs a handler; an error it raises is shown in a message box and the game goes on.
     void Handle(const std::function<void()>& handler);
     // The redraws after the info buttons changed the selection.

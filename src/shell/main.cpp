@@ -43,6 +43,8 @@ struct CommandLine {
     QString scale;  // the factor given, or empty for the desktop's own
     Seat seats[PlayerCount];
     int pace = -1; // milliseconds between the computer's actions, or -1 for the window's own
+    bool continueNewest = false; // --continue
+    QString save;                // the save to load: --load FILE, or a save file given alone
     QString error;
 };
 
@@ -81,6 +83,14 @@ struct Options {
         QStringLiteral("Waits MS milliseconds between two actions of the computer (0 to "
                        "5000; default 330). A key or a click plays the next one at once."),
         QStringLiteral("MS")};
+    QCommandLineOption continueGame{
+        QStringLiteral("continue"),
+        QStringLiteral("Continues the newest autosave (the game keeps one at every end of turn, in "
+                       "~/.local/share/quillmoor/saves). If it cannot be read, the one before it is offered.")};
+    QCommandLineOption load{QStringLiteral("load"),
+                            QStringLiteral("Loads the saved game FILE (a .qmsave file). A save file given "
+                                           "alone as the only argument is loaded too."),
+                            QStringLiteral("FILE")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options)
@@ -90,10 +100,13 @@ void Describe(QCommandLineParser& parser, const Options& options)
                        "Every game is a folder of files; see README.txt in the game folder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game,
-                                             options.scale, options.computer, options.level, options.pace})
+                                             options.scale, options.computer, options.level, options.pace,
+                                             options.continueGame, options.load})
         parser.addOption(option);
-    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The game folder to check."),
-                                 QStringLiteral("[DIR]"));
+    parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
+                                 QStringLiteral("With --check, the game folder to check; otherwise a saved game "
+                                                "to load."),
+                                 QStringLiteral("[DIR|FILE]"));
 }
 
 CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, const QStringList& arguments)
@@ -168,10 +181,24 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
         } else if (!folders.isEmpty()) {
             command.folder = folders.front();
         }
-    } else if (!folders.isEmpty()) {
-        command.mode = Mode::Error;
-        command.error =
-            QStringLiteral("Unexpected argument '%1'; did you mean --game %1?").arg(folders.front());
+    } else {
+        const int loads = int(parser.isSet(options.continueGame)) + int(parser.isSet(options.load)) +
+                          int(!folders.isEmpty());
+        if (folders.size() > 1) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("Unexpected argument '%1': give one saved game to load.").arg(folders[1]);
+        } else if (!folders.isEmpty() && QFileInfo(folders.front()).isDir()) {
+            command.mode = Mode::Error;
+            command.error =
+                QStringLiteral("'%1' is a folder, not a saved game; did you mean --game %1?").arg(folders.front());
+        } else if (loads > 1) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("Give only one of --continue, --load FILE and a save file.");
+        } else {
+            command.continueNewest = parser.isSet(options.continueGame);
+            command.save = parser.isSet(options.load) ? parser.value(options.load)
+                                                      : folders.isEmpty() ? QString() : folders.front();
+        }
     }
     return command;
 }
@@ -211,9 +238,17 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
     if (command.pace >= 0)
         game->Pace = command.pace;
     game->show();
-    // Once the window is up, the computer takes its sides (and plays at once if it begins).
-    for (int player = 0; player < PlayerCount; ++player)
-        game->SetSeat(player, command.seats[player]);
+    // Once the window is up, the game asked for is loaded, or the computer takes the sides the
+    // command line gives it (and plays at once if it begins). A save that cannot be continued
+    // is told and the new game stays.
+    bool loaded = false;
+    if (command.continueNewest)
+        loaded = game->ContinueNewest();
+    else if (!command.save.isEmpty())
+        loaded = game->LoadGameFrom(QFileInfo(command.save).absoluteFilePath());
+    if (!loaded || command.seats[0].Computer || command.seats[1].Computer)
+        for (int player = 0; player < PlayerCount; ++player)
+            game->SetSeat(player, command.seats[player]);
     return application.exec();
 }
 

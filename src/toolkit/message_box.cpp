@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
 
@@ -14,6 +15,12 @@ namespace
 MessageHandler& Handler()
 {
     static MessageHandler handler;
+    return handler;
+}
+
+QuestionHandler& Questions()
+{
+    static QuestionHandler handler;
     return handler;
 }
 
@@ -58,14 +65,15 @@ QString FittedText(const QString& text, const QFont& font, QSize room)
 
 } // namespace
 
-void ShowMessage(const QString& text)
+namespace
 {
-    if (const MessageHandler& handler = Handler()) {
-        handler(text);
-        return;
-    }
+
+// The box of a message or a question, fitted to the screen of the active window, its buttons
+// given by the caller.
+int ShowBox(const QString& text, const QStringList& answers)
+{
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     // The box wraps its text at half the screen's width (at most 500 pixels) and keeps a
     // third of the screen's height for its frame, its button and its margins.
@@ -74,8 +82,48 @@ void ShowMessage(const QString& text)
     const QSize room(std::min(available.width() / 2, 500), available.height() * 2 / 3);
     const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     box.setText(FittedText(text, label ? label->font() : box.font(), room));
+    QList<QAbstractButton*> buttons;
+    if (answers.isEmpty()) {
+        buttons << box.addButton(QMessageBox::Ok);
+    } else {
+        for (const QString& answer : answers)
+            buttons << box.addButton(answer, QMessageBox::AcceptRole);
+        box.setEscapeButton(buttons.last());
+    }
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    const int chosen = int(buttons.indexOf(box.clickedButton()));
+    return chosen >= 0 ? chosen : int(buttons.size()) - 1;
+}
+
+} // namespace
+
+void ShowMessage(const QString& text)
+{
+    if (const MessageHandler& handler = Handler()) {
+        handler(text);
+        return;
+    }
+    ShowBox(text, {});
+}
+
+int AskQuestion(const QString& text, const QStringList& answers)
+{
+    if (answers.isEmpty())
+        return -1;
+    if (const QuestionHandler& handler = Questions()) {
+        const int chosen = handler(text, answers);
+        return chosen >= 0 && chosen < answers.size() ? chosen : int(answers.size()) - 1;
+    }
+    return ShowBox(text, answers);
+}
+
+QuestionHandler SetQuestionHandler(QuestionHandler h)
+{
+    QuestionHandler previous = std::move(Questions());
+    Questions() = std::move(h);
+    return previous;
 }
 
 MessageHandler SetMessageHandler(MessageHandler h)
@@ -86,11 +134,16 @@ MessageHandler SetMessageHandler(MessageHandler h)
 }
 
 MessageRecorder::MessageRecorder()
-    : previous_(SetMessageHandler([this](const QString& text) { messages.append(text); }))
+    : previous_(SetMessageHandler([this](const QString& text) { messages.append(text); })),
+      previousQuestions_(SetQuestionHandler([this](const QString& text, const QStringList& given) {
+          messages.append(text);
+          return answers.isEmpty() ? int(given.size()) - 1 : answers.takeFirst();
+      }))
 {
 }
 
 MessageRecorder::~MessageRecorder()
 {
     SetMessageHandler(std::move(previous_));
+    SetQuestionHandler(std::move(previousQuestions_));
 }

@@ -16,7 +16,16 @@ void ShowMessage(const QString& text);
 // Installs a handler in place of the box; returns the previous one. An empty handler restores the box.
 MessageHandler SetMessageHandler(MessageHandler h);
 
-// For tests: records every message instead of showing it, for as long as it lives.
+// A question: the text and a button for each answer, the first one the default. Returns the
+// index of the answer chosen; closing the box chooses the last one. The installed handler
+// answers in place of the box.
+using QuestionHandler = std::function<int(const QString& text, const QStringList& answers)>;
+int AskQuestion(const QString& text, const QStringList& answers);
+QuestionHandler SetQuestionHandler(QuestionHandler h);
+
+// For tests: records every message and every question's text instead of showing them, for as
+// long as it lives; a question gets the answers queued in answers, first queued first, and the
+// last answer (the one closing the box gives) once the queue is empty.
 class MessageRecorder
 {
   public:
@@ -26,7 +35,9 @@ class MessageRecorder
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     QStringList messages;
+    QList<int> answers;
 
   private:
     MessageHandler previous_;
+    QuestionHandler previousQuestions_;
 };

@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace
 {
@@ -130,8 +132,17 @@ void SpeedButton::paintEvent(QPaintEvent*)
         painter.drawLine(width() - 1, 1, width() - 1, height() - 1);
         painter.drawLine(1, height() - 1, width() - 1, height() - 1);
     }
-    if (glyph_.isNull())
+    if (glyph_.isNull()) {
+        // Without a picture, a button with words is drawn as the desktop draws buttons.
+        if (!text().isEmpty()) {
+            QStyleOptionButton option;
+            option.initFrom(this);
+            option.text = text();
+            option.state |= isDown() || isHeldDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+            style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        }
         return;
+    }
     const int partWidth = glyph_.width() / numGlyphs_;
     if (partWidth <= 0)
         return;

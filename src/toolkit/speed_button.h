@@ -6,7 +6,8 @@
 // The game also holds buttons down or up itself with setHeldDown; a button of group 0 stays up.
 //
 // The glyph strip holds numGlyphs equal-width sub-pictures: 0 normal, 1 disabled, 2 pressed,
-// 3 held down. A state whose sub-picture the strip lacks shows sub-picture 0. Only the low 8
+// 3 held down. A state whose sub-picture the strip lacks shows sub-picture 0. A button without
+// a picture that has words (setText) is drawn as the desktop draws buttons. Only the low 8
 // bits of the count are used; 0 counts as 1 (the whole strip is one picture), above 4 as 4.
 #pragma once
 

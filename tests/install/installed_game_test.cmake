@@ -11,7 +11,8 @@ endif()
 
 foreach(file bin/quillmoor lib/quillmoor/Velm lib/quillmoor/parameters.par lib/quillmoor/README.txt
              lib/quillmoor/data/mon.myp lib/quillmoor/Styles/S1/Size.txt lib/quillmoor/pic/nill.bmp
-             share/applications/quillmoor.desktop share/icons/hicolor/48x48/apps/quillmoor.png
+             share/applications/quillmoor.desktop share/mime/packages/quillmoor.xml
+             share/icons/hicolor/48x48/apps/quillmoor.png
              share/icons/hicolor/128x128/apps/quillmoor.png share/icons/hicolor/256x256/apps/quillmoor.png)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")

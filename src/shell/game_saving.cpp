@@ -1,0 +1,314 @@
+// Keeping games: saving and loading, the autosave of every end of turn, continuing the newest
+// autosave, a new game from the window, and what follows a victory.
+#include "book/spell_book.h"
+#include "data/data_error.h"
+#include "game/start.h"
+#include "shell/game_window.h"
+#include "shell/new_game_dialog.h"
+#include "toolkit/game_text.h"
+#include "toolkit/label_control.h"
+#include "toolkit/message_box.h"
+#include "toolkit/picture_loader.h"
+#include "toolkit/speed_button.h"
+#include "view/player_status.h"
+#include "view/redraw.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace
+{
+
+const QString SaveSuffix = QStringLiteral("qmsave");
+
+QString NewGameAnswer()
+{
+    return QStringLiteral("New game…");
+}
+
+// The file dialogs of Save and Load, opening in the player's documents (Load: in the autosaves
+// when there are some) with the game's saves shown.
+QString AskForSaveFile(QWidget* parent, bool saving, const QString& autosaves, const QString& suggested)
+{
+    const QString filter = QStringLiteral("Quillmoor saves (*.%1);;All files (*)").arg(SaveSuffix);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    if (saving)
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the game"),
+                                            QDir(folder).filePath(suggested), filter);
+    if (!autosaves.isEmpty() && QFileInfo(autosaves).isDir())
+        folder = autosaves;
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Load a game"), folder, filter);
+}
+
+} // namespace
+
+std::string TGame::SaveText() const
+{
+    return WriteSave(Play, Saving);
+}
+
+bool TGame::SaveGameTo(const QString& path)
+{
+    QString error;
+    try {
+        error = WriteSaveFile(path, QByteArray::fromStdString(SaveText()));
+    } catch (const SaveError& e) {
+        error = QStringLiteral("The game cannot be saved: %1").arg(MessageText(e.what()));
+    }
+    if (error.isEmpty())
+        return true;
+    ShowMessage(error);
+    return false;
+}
+
+void TGame::Autosave()
+{
+    QString error;
+    try {
+        error = Saves.Autosave(QString::fromStdString(Saving.GameId), QByteArray::fromStdString(SaveText()));
+    } catch (const SaveError& e) {
+        error = MessageText(e.what());
+    }
+    if (error.isEmpty()) {
+        AutosaveFailed = false;
+        return;
+    }
+    // Told once, not at every turn; the game goes on either way.
+    if (!AutosaveFailed)
+        ShowMessage(QStringLiteral("The game could not be kept in an autosave: %1\nThe game goes on; save it "
+                                   "yourself (Ctrl+S) to keep it.")
+                        .arg(error));
+    AutosaveFailed = true;
+}
+
+bool TGame::LoadGameFrom(const QString& path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!ReadSaveFile(path, bytes, error)) {
+        ShowMessage(error);
+        return false;
+    }
+    SavedGame saved;
+    try {
+        saved = ReadSave(bytes.toStdString());
+    } catch (const SaveError& e) {
+        ShowMessage(QStringLiteral("The file \"%1\" cannot be continued.\n%2")
+                        .arg(QDir::toNativeSeparators(path), MessageText(e.what())));
+        return false;
+    }
+    ShowSavedGame(std::move(saved));
+    return true;
+}
+
+bool TGame::ContinueNewest()
+{
+    const QStringList autosaves = Saves.Autosaves();
+    if (autosaves.isEmpty()) {
+        ShowMessage(QStringLiteral("There is no autosave to continue yet (they are kept in \"%1\"). A new game "
+                                   "begins.")
+                        .arg(QDir::toNativeSeparators(Saves.Root())));
+        return false;
+    }
+    for (qsizetype i = 0; i < autosaves.size(); ++i) {
+        QByteArray bytes;
+        QString error;
+        if (ReadSaveFile(autosaves[i], bytes, error)) {
+            try {
+                ShowSavedGame(ReadSave(bytes.toStdString()));
+                return true;
+            } catch (const SaveError& e) {
+                error = QStringLiteral("The file \"%1\" cannot be continued.\n%2")
+                            .arg(QDir::toNativeSeparators(autosaves[i]), MessageText(e.what()));
+            }
+        }
+        const QString which = i == 0 ? QStringLiteral("The newest autosave") : QStringLiteral("That autosave");
+        if (i + 1 == autosaves.size()) {
+            ShowMessage(QStringLiteral("%1 cannot be continued, and there is none before it. A new game "
+                                       "begins.\n\n%2")
+                            .arg(which, error));
+            return false;
+        }
+        const QString earlier = QFileInfo(autosaves[i + 1]).lastModified().toString(QStringLiteral("d MMM yyyy, HH:mm"));
+        if (AskQuestion(QStringLiteral("%1 cannot be continued.\n\n%2\n\nContinue the autosave before it, "
+                                       "written %3?")
+                            .arg(which, error, earlier),
+                        {QStringLiteral("Continue that one"), QStringLiteral("New game")}) != 0)
+            return false;
+    }
+    return false;
+}
+
+void TGame::ShowSavedGame(SavedGame saved)
+{
+    StopComputer();
+    const bool otherFolder = saved.Header.Folder != BaseDirectory;
+    BaseDirectory = saved.Header.Folder;
+    Parameters.Map = saved.Header.Map;
+    Parameters.Style = saved.Header.Style;
+    Parameters.Name1 = saved.Play.World->Players[0].Name;
+    Parameters.Name2 = saved.Play.World->Players[1].Name;
+    Play = std::move(saved.Play);
+    Saving = std::move(saved.Header);
+    AutosaveFailed = false;
+    Handle([&] {
+        if (otherFolder || Parameters.Style != StyleName) {
+            LoadStyle(Parameters.Style);
+            BlankPicture = LoadPicture(BaseDirectory + "pic\\nill.bmp", Keying::Opaque);
+            LoadBookPictures(BookView);
+            LoadSelectionPicture(Board);
+            for (BoardLayer* layer : {&Board.Back, &Board.Map, &Board.Corpse, &Board.Mon, &Board.ZoneA,
+                                      &Board.ZoneC, &Board.ZoneK})
+                layer->Forget();
+        }
+    });
+    ShowWholeGame();
+}
+
+void TGame::ShowWholeGame()
+{
+    OptionsPanel->hide();
+    ButtonOptions->setHeldDown(false);
+    for (QCheckBox* option : {NonStop, NonStopAttack})
+        option->blockSignals(true);
+    NonStop->setChecked(Play.Options.NonStop);
+    NonStopAttack->setChecked(Play.Options.NonStopAttack);
+    for (QCheckBox* option : {NonStop, NonStopAttack})
+        option->blockSignals(false);
+    ShowSeat(*OptSeat1, Play.Seats[0]);
+    ShowSeat(*OptSeat2, Play.Seats[1]);
+    Name0->setCaption(GameText(World->Players[0].Name));
+    Name1->setCaption(GameText(World->Players[1].Name));
+    ListPanel->clear();
+    for (const std::string& line : Play.TurnLog)
+        ListPanel->addItem(GameText(line));
+    Handle([this] {
+        RedrawAll();
+        // The book as the game left it: open at its page, or closed with the creature chosen
+        // waiting to be placed (then only the board takes presses, as after a purchase).
+        if (World->BookOpen == 1) {
+            ShowBook(BookView, *World);
+            EnableControls(*this, false);
+            ButtonSpells->setEnabled(true);
+            ButtonSpells->setHeldDown(true);
+        } else {
+            CloseBook(BookView);
+            ButtonSpells->setHeldDown(false);
+            EnableControls(*this, World->CastZoneValid != 1);
+        }
+    });
+    if (!Timer1->isActive())
+        Timer1->start();
+    StartComputerTurn();
+}
+
+void TGame::StopComputer()
+{
+    ComputerPlan.clear();
+    ComputerBookShown = false;
+    ComputerReplans = 0;
+    ComputerTimer->stop();
+    ComputerNotice->hide();
+}
+
+void TGame::StartNewGame(const NewGameChoice& choice, std::uint32_t seed)
+{
+    StopComputer();
+    // The new game is made aside first: a folder whose files went missing leaves the game in
+    // the window as it is.
+    try {
+        ::Game trial;
+        StartGame(trial, BaseDirectory, choice.Settings, seed);
+    } catch (const DataError& error) {
+        ShowMessage(QStringLiteral("The new game cannot begin: %1").arg(MessageText(error.what())));
+        StartComputerTurn();
+        return;
+    }
+    Parameters = choice.Settings;
+    GameSeed = seed;
+    for (int player = 0; player < PlayerCount; ++player)
+        Play.Seats[player] = choice.Seats[player];
+    Handle([this] { BeginGame(); });
+    ShowWholeGame();
+}
+
+void TGame::NewGameCommand()
+{
+    NewGameChoice choice;
+    if (ChooseNewGame(choice))
+        StartNewGame(choice, QRandomGenerator::global()->generate());
+}
+
+void TGame::SaveCommand()
+{
+    const QString suggested = QStringLiteral("%1 - %2, turn %3.%4")
+                                  .arg(GameText(World->Players[0].Name), GameText(World->Players[1].Name))
+                                  .arg(TurnNumber)
+                                  .arg(SaveSuffix);
+    QString path = ChooseSaveFile ? ChooseSaveFile(true) : AskForSaveFile(this, true, QString(), suggested);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + SaveSuffix;
+    SaveGameTo(path);
+}
+
+void TGame::LoadCommand()
+{
+    const QString path = ChooseSaveFile ? ChooseSaveFile(false) : AskForSaveFile(this, false, Saves.Root(), QString());
+    if (!path.isEmpty())
+        LoadGameFrom(path);
+}
+
+void TGame::QuitCommand()
+{
+    close();
+}
+
+void TGame::Timer1Timer()
+{
+    const Victory victory = CheckVictory(*World);
+    if (victory.Result == Outcome::None)
+        return;
+    Timer1->stop();
+    StopComputer();
+    // The winner is announced; then a new game, or the end.
+    for (;;) {
+        if (AskQuestion(GameText(victory.Message), {NewGameAnswer(), QStringLiteral("Quit")}) != 0) {
+            close();
+            return;
+        }
+        NewGameChoice choice;
+        if (ChooseNewGame(choice)) {
+            StartNewGame(choice, QRandomGenerator::global()->generate());
+            return;
+        }
+    }
+}
+
+void TGame::LoadCommandGlyphs()
+{
+    const struct {
+        SpeedButton* button;
+        const char* file;
+    } glyphs[] = {{ButtonNewGame, "newgame"}, {ButtonSave, "save"}, {ButtonLoad, "load"}};
+    for (const auto& g : glyphs) {
+        try {
+            g.button->loadGlyph(StyleDirectory + "buttons\\" + g.file + ".bmp");
+            g.button->setNumGlyphs(4);
+        } catch (const DataError&) {
+            // A style of its own without these pictures: the button shows its words.
+            g.button->setGlyph(QImage());
+        }
+    }
+}
