@@ -11,6 +11,7 @@
 #include "view/player_status.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -155,12 +156,19 @@ void TGame::ShowComputerNotice()
 {
     const bool playing = ComputerPlaying();
     // While the computer plays, only Exit takes a press; the board shows its selection and zones.
-    for (SpeedButton* button : {ButtonInfoP, ButtonInfoM, ButtonInfoC, ButtonInfoL, ButtonInfoR,
-                                ButtonEndTurn, ButtonSpells, ButtonOptions})
-        if (playing || World->CastZoneValid != 1)
-            button->setEnabled(!playing);
-    if (playing)
+    // Once a person plays, the buttons are as the person's state has them: none but the board
+    // while a creature waits to be placed or the book or the options panel is open, and the info
+    // buttons as the selection allows.
+    if (playing) {
+        for (SpeedButton* button : {ButtonInfoP, ButtonInfoM, ButtonInfoC, ButtonInfoL, ButtonInfoR,
+                                    ButtonEndTurn, ButtonSpells, ButtonOptions})
+            button->setEnabled(false);
         ButtonExit->setEnabled(true);
+    } else if (World->CastZoneValid != 1 && World->BookOpen != 1 && !OptionsPanel->isVisible()) {
+        for (SpeedButton* button : {ButtonEndTurn, ButtonSpells, ButtonOptions, ButtonExit})
+            button->setEnabled(true);
+        Handle([this] { ShowInfo(Info, *World); });
+    }
     if (playing) {
         const int player = World->CurrentPlayer;
         ComputerNotice->setCaption(

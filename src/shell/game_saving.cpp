@@ -193,18 +193,20 @@ void TGame::ShowWholeGame()
     for (const std::string& line : Play.TurnLog)
         ListPanel->addItem(GameText(line));
     Handle([this] {
-        RedrawAll();
         // The book as the game left it: open at its page, or closed with the creature chosen
-        // waiting to be placed (then only the board takes presses, as after a purchase).
+        // waiting to be placed (then only the board takes presses, as after a purchase). The
+        // info panel then sets its own buttons as it draws.
         if (World->BookOpen == 1) {
-            ShowBook(BookView, *World);
             EnableControls(*this, false);
             ButtonSpells->setEnabled(true);
             ButtonSpells->setHeldDown(true);
+            RedrawAll();
+            ShowBook(BookView, *World);
         } else {
             CloseBook(BookView);
             ButtonSpells->setHeldDown(false);
             EnableControls(*this, World->CastZoneValid != 1);
+            RedrawAll();
         }
     });
     if (!Timer1->isActive())

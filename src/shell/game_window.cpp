@@ -372,16 +372,16 @@ void TGame::CreateControls()
     ComputerTimer->setSingleShot(true);
 
     // The keys of the game commands work wherever the window has the focus.
-    const auto action = [this](const char* name, const QString& text, QKeySequence::StandardKey key) {
+    const auto action = [this](const char* name, const QString& text, Qt::Key key) {
         auto* made = new QAction(text, this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setShortcut(key);
+        made->setShortcut(QKeySequence(Qt::CTRL | key));
         made->setShortcutContext(Qt::WindowShortcut);
         addAction(made);
         return made;
     };
-    NewGameAction = action("NewGameAction", QStringLiteral("New game"), QKeySequence::New);
-    SaveAction = action("SaveAction", QStringLiteral("Save"), QKeySequence::Save);
-    LoadAction = action("LoadAction", QStringLiteral("Load"), QKeySequence::Open);
-    QuitAction = action("QuitAction", QStringLiteral("Quit"), QKeySequence::Quit);
+    NewGameAction = action("NewGameAction", QStringLiteral("New game"), Qt::Key_N);
+    SaveAction = action("SaveAction", QStringLiteral("Save"), Qt::Key_S);
+    LoadAction = action("LoadAction", QStringLiteral("Load"), Qt::Key_O);
+    QuitAction = action("QuitAction", QStringLiteral("Quit"), Qt::Key_Q);
 }
