@@ -2,8 +2,9 @@
 // the rules can play on (selecting, moving, striking and ending turns keep it whole), and must
 // be written back to the same text.
 //
-// The saves of the corpus name a folder of another machine; every input is read against the
-// default game beside this program instead.
+// The saves of the corpus name a folder of another machine and the files it had then; every
+// input is read against the default game beside this program as it is now instead (the
+// fingerprint's own check is a test of the save reader).
 #include "save/save_file.h"
 
 #include "game/action.h"
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         saved = ParseSave(InputText(data, size));
         saved.Header.Folder = GameDir;
+        saved.Header.Fingerprint = GameFingerprint(GameDir, saved.Header.Map);
         ResolveSave(saved);
     } catch (const SaveError& error) {
         FUZZ_REQUIRE(*error.what() != 0);

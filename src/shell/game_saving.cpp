@@ -40,7 +40,7 @@ QString AskForSaveFile(QWidget* parent, bool saving, const QString& autosaves, c
 {
     const QString filter = QStringLiteral("Quillmoor saves (*.%1);;All files (*)").arg(SaveSuffix);
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     if (saving)
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the game"),

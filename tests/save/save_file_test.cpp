@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -212,6 +215,26 @@ TEST(SaveFile, RefusesASaveCutShortAnywhere)
     const std::string& text = MidGameSave();
     for (std::size_t length = 1; length < text.size() - 2; length += 173)
         ExpectRefused(text.substr(0, length), length < 20 ? "" : "cut short", "cut at " + std::to_string(length));
+}
+
+// The saves kept in the fuzz corpus stand for the saves players have: every version of the
+// format ever written must stay readable, and one of this version is written back byte for byte.
+TEST(SaveFile, ReadsTheSavesKeptOfEveryVersion)
+{
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/fuzz/corpus/save")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = bytes.str();
+        SavedGame saved;
+        ASSERT_NO_THROW(saved = ParseSave(text)) << entry.path();
+        if (text.find("\"version\": " + std::to_string(SaveFormatVersion) + ",") != std::string::npos) {
+            EXPECT_EQ(WriteSave(saved.Play, saved.Header), text) << entry.path();
+        }
+        ++read;
+    }
+    EXPECT_GE(read, 4);
 }
 
 } // namespace
