@@ -8,6 +8,7 @@
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/picture_loader.h"
+#include "toolkit/screen_scale.h"
 #include "view/player_status.h"
 #include "view/redraw.h"
 
@@ -16,7 +17,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
+
+#include <cmath>
 
 namespace
 {
@@ -90,10 +94,61 @@ void TGame::FollowScreen()
     });
 }
 
+void TGame::FitScreen(bool chooseScale)
+{
+    QScreen* on = screen();
+    if (chooseScale && on) {
+        const qreal desktop = on->devicePixelRatio();
+        const QSize available = on->availableGeometry().size() * desktop;
+        const qreal factor = FittingScale(size(), FrameMargins(), available, desktop);
+        if (factor != desktop) {
+            SetScreenScale(on, factor);
+            // The layers were made for the desktop's factor: they are made again at the new one.
+            FollowScreen();
+        }
+    }
+    move(DesignPlace);
+    PlaceOnScreen();
+}
+
+QMargins TGame::FrameMargins() const
+{
+    const QScreen* on = screen();
+    const qreal ratio = on ? on->devicePixelRatio() : 1;
+    const auto device = [ratio](int layout) { return int(std::ceil(layout * ratio)); };
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    if (frame != inner)
+        return {device(inner.left() - frame.left()), device(inner.top() - frame.top()),
+                device(frame.right() - inner.right()), device(frame.bottom() - inner.bottom())};
+    const QStyle* look = style();
+    const int border = device(look->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    return {border, device(look->pixelMetric(QStyle::PM_TitleBarHeight)) + border, border, border};
+}
+
+void TGame::PlaceOnScreen()
+{
+    QScreen* on = screen();
+    if (!on)
+        return;
+    // A top-level window's place is the place of its frame.
+    const qreal ratio = on->devicePixelRatio();
+    const auto layout = [ratio](int device) { return int(std::ceil(device / ratio)); };
+    const QMargins frame = FrameMargins();
+    const QRect outer(pos(), size().grownBy(QMargins(layout(frame.left()), layout(frame.top()),
+                                                      layout(frame.right()), layout(frame.bottom()))));
+    const QRect placed = PlaceInside(outer, on->availableGeometry());
+    if (placed != outer)
+        move(placed.topLeft());
+}
+
 // Once the window exists on a screen, it follows the screens it is moved to.
 void TGame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // At the first showing the frame is known: the whole window goes on the screen.
+    if (!FollowsScreens)
+        PlaceOnScreen();
     if (QWindow* window = windowHandle(); window && !FollowsScreens) {
         connect(window, &QWindow::screenChanged, this, &TGame::FollowScreen);
         FollowsScreens = true;

@@ -115,6 +115,8 @@ void TGame::LoadStyle(const std::string& styleName)
                             listed.join(QStringLiteral("; ")));
     }
     LoadCommandGlyphs();
+    // A style may make the window larger: it stays whole on the screen.
+    PlaceOnScreen();
     if (!message.isEmpty())
         ShowMessage(message.join(QLatin1Char('\n')));
 }

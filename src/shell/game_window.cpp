@@ -138,7 +138,7 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     setFixedSize(1024, 768);
-    move(186, 143);
+    move(DesignPlace);
 
     CreateControls();
     ConnectViews();

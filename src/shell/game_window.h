@@ -44,6 +44,8 @@
 #include "view/info_panel.h"
 
 #include <QImage>
+#include <QMargins>
+#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
@@ -162,6 +164,18 @@ class TGame : public QWidget
     // The window is on a screen of another factor: the board's layers and the background are
     // made again at its resolution and everything is drawn again.
     void FollowScreen();
+    // Where the window opens when the screen holds it there.
+    static constexpr QPoint DesignPlace{186, 143};
+    // Fits the window to its screen before it is first shown. With chooseScale, a window larger
+    // (with its frame) than the screen's available area at the desktop's factor is drawn smaller,
+    // at the largest factor that fits (FittingScale); then it is placed (PlaceOnScreen).
+    void FitScreen(bool chooseScale);
+    // Keeps the whole window, its frame included, on its screen's available area: where it is
+    // when it fits there, otherwise moved inside. (FitScreen starts from the design place.)
+    void PlaceOnScreen();
+    // The frame the desktop draws around the window, in device pixels: the real one once the
+    // window is shown, before that a title bar and borders of the application style's sizes.
+    QMargins FrameMargins() const;
     // The two play options as the options panel's check boxes hold them now.
     PlayOptions Options() const;
 

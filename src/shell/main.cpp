@@ -237,6 +237,9 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
         return 1;
     if (command.pace >= 0)
         game->Pace = command.pace;
+    // The whole window shows on the screen: smaller than at the desktop's factor when the screen
+    // is too small for it, unless --scale gave the factor.
+    game->FitScreen(command.scale.isEmpty());
     game->show();
     // Once the window is up, the game asked for is loaded, or the computer takes the sides the
     // command line gives it (and plays at once if it begins). A save that cannot be continued

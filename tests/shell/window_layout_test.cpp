@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -111,7 +112,14 @@ TEST_F(WindowTest, WindowIsFixedAtItsDesignSize)
     EXPECT_EQ(game.minimumSize(), QSize(1024, 768));
     EXPECT_EQ(game.maximumSize(), QSize(1024, 768));
     EXPECT_EQ(game.windowTitle(), QStringLiteral("Quillmoor"));
-    EXPECT_EQ(game.pos(), QPoint(186, 143));
+    // At its design place when the screen holds it there (tests/shell/fitting_screen_test.cpp
+    // has the smaller screens, where the program draws the window smaller).
+    const QRect available = game.screen()->availableGeometry();
+    if (available.contains(QRect(QPoint(186, 143), game.frameGeometry().size()))) {
+        EXPECT_EQ(game.pos(), QPoint(186, 143));
+    } else if (available.width() >= game.width() && available.height() >= game.height()) {
+        EXPECT_TRUE(available.contains(game.frameGeometry()));
+    }
     EXPECT_FALSE(game.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(game.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(game.font().family(), QStringLiteral("Century Gothic"));
