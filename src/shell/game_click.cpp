@@ -126,6 +126,8 @@ void TGame::ShowChange(const Action& action, const Change& change)
         DrawMoveZoneLayer(Board, world);
         DrawAttackZoneLayer(Board, world);
         PlaceSelectionMarker(Board, world);
+        // The steps left and the corpses of the cell it stands on now.
+        ShowInfo(Info, world);
     }
     if (rules.Strike || rules.StrikeCastle) {
         DrawMonsterLayer(Board, world);

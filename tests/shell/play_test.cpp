@@ -495,3 +495,39 @@ TEST(WindowColours, EditBoxesAndTheTurnLogUseTheButtonHighlightColour)
 }
 
 } // namespace
+
+namespace
+{
+
+// After every action of a monster the panel shows its values as they are now, and the corpse
+// button follows the cell it stands on.
+TEST_F(PlayTest, ThePanelFollowsTheMonsterThroughEveryAction)
+{
+    AddCorpse(world(), 5, 5, "Ogre");
+    Put(*game, 0, 5, 5, 0);
+    Put(*game, 1, 5, 8, 1);
+    press(5, 5);
+    ASSERT_EQ(game->InfoL[3]->caption(), "2/2");
+    ASSERT_TRUE(game->ButtonInfoC->isEnabled());
+
+    struct Step {
+        const char* name;
+        QPoint cell; // the right press
+        const char* moves;
+        bool corpses;
+    };
+    const Step steps[] = {
+        {"a move of one step off the corpse", {5, 6}, "1/2", false},
+        {"a move back onto the corpse", {5, 5}, "0/2", true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        press(step.cell.x(), step.cell.y(), Qt::RightButton);
+        ASSERT_EQ(QPoint(world().Players[0].Monsters[0].X, world().Players[0].Monsters[0].Y), step.cell);
+        EXPECT_EQ(game->InfoL[1]->caption(), "Wolf");
+        EXPECT_EQ(game->InfoL[3]->caption(), step.moves);
+        EXPECT_EQ(game->ButtonInfoC->isEnabled(), step.corpses);
+    }
+}
+
+} // namespace
