@@ -635,7 +635,8 @@ SavedGame ParseSave(const std::string& text)
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only syntax: a number too large for any type ("1e999") fails the parse too.
         if (text.find(FormatName) == std::string::npos)
             throw SaveError("The file is not a saved game of Quillmoor.");
         throw SaveError(std::string("The save is damaged or cut short: ") + error.what());

@@ -165,6 +165,12 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
         {"a newer version", Edited([](Json& j) { j["version"] = SaveFormatVersion + 1; }), "newer version"},
         {"a version below the first", Edited([](Json& j) { j["version"] = 0; }), "version"},
         {"a turn of the wrong type", Edited([](Json& j) { j["turn"] = "three"; }), "turn should be a whole number"},
+        {"a number beyond any type", [] {
+             std::string text = MidGameSave();
+             const std::size_t turn = text.find("\"turn\": ");
+             return text.insert(text.find(',', turn), "e999");
+         }(),
+         "damaged"},
         {"a missing world", Edited([](Json& j) { j.erase("world"); }), "lacks world"},
         {"a monster off the board",
          Edited([](Json& j) { j["world"]["players"][0]["monsters"][0]["x"] = BoardWidth; }),
@@ -219,10 +225,13 @@ TEST(SaveFile, RefusesASaveCutShortAnywhere)
 
 // The saves kept in the fuzz corpus stand for the saves players have: every version of the
 // format ever written must stay readable, and one of this version is written back byte for byte.
+// Inputs the fuzzer found ("found-*") are broken on purpose and left out here.
 TEST(SaveFile, ReadsTheSavesKeptOfEveryVersion)
 {
     int read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/fuzz/corpus/save")) {
+        if (entry.path().filename().string().rfind("found-", 0) == 0)
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
