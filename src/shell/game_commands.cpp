@@ -126,7 +126,8 @@ void TGame::OptAcceptClick()
     if (!style.isEmpty())
         ChangeStyle(GameBytes(style));
     OptionsPanel->hide();
-    EnableControls(*this, true);
+    // A creature waiting to be placed still holds the window.
+    EnableControls(*this, World->CastZoneValid != 1);
     ButtonOptions->setHeldDown(false);
     SetSeat(0, SeatChoice(*OptSeat1));
     SetSeat(1, SeatChoice(*OptSeat2));

@@ -46,6 +46,9 @@ void TGame::ConnectViews()
     Info.ButtonInfoR = ButtonInfoR;
     Info.BaseDirectory = &BaseDirectory;
     Info.StyleDirectory = &StyleDirectory;
+    Info.ButtonsHeld = [this] {
+        return !OptionsPanel->isHidden() || (World && (World->CastZoneValid == 1 || World->BookOpen == 1));
+    };
 
     BookView.Book = Book;
     BookView.BookBL = BookBL;

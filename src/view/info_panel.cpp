@@ -152,11 +152,12 @@ void ShowInfo(const InfoPanel& panel, const WorldType& world)
         break;
     }
 
-    panel.ButtonInfoP->setEnabled(true);
-    panel.ButtonInfoM->setEnabled(selection.Player != NoPlayer);
-    panel.ButtonInfoC->setEnabled(selection.CorpsesHere != 0);
-    panel.ButtonInfoL->setEnabled(selection.CorpseCursor != 0);
-    panel.ButtonInfoR->setEnabled(selection.CorpseCursor + 1 < selection.CorpsesHere);
+    const bool free = !panel.ButtonsHeld || !panel.ButtonsHeld();
+    panel.ButtonInfoP->setEnabled(free);
+    panel.ButtonInfoM->setEnabled(free && selection.Player != NoPlayer);
+    panel.ButtonInfoC->setEnabled(free && selection.CorpsesHere != 0);
+    panel.ButtonInfoL->setEnabled(free && selection.CorpseCursor != 0);
+    panel.ButtonInfoR->setEnabled(free && selection.CorpseCursor + 1 < selection.CorpsesHere);
 }
 
 void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name)

@@ -6,6 +6,8 @@
 //   ButtonInfoP always; ButtonInfoM when a monster stands on the cell (Player != 255);
 //   ButtonInfoC when corpses lie there; ButtonInfoL when the cursor is past the first
 //   corpse; ButtonInfoR when another corpse follows the cursor.
+// While the window holds its buttons (ButtonsHeld: the options panel is open, a creature waits
+// to be placed, the book is open) the five stay disabled.
 // A picture that cannot be read raises DataError naming the file: the panel stops there,
 // what follows stays hidden or empty, and the buttons keep their previous state.
 #pragma once
@@ -13,6 +15,7 @@
 #include "rules/world.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +35,7 @@ struct InfoPanel {
     SpeedButton* ButtonInfoR = nullptr;
     const std::string* BaseDirectory = nullptr;  // ends in a separator
     const std::string* StyleDirectory = nullptr; // ends in a separator
+    std::function<bool()> ButtonsHeld;           // true while the window holds its buttons
 };
 
 // The abilities with an icon, in the order they fill Pic1, Pic2, ...: "MonMagic" (a monster

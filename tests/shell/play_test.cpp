@@ -531,3 +531,41 @@ TEST_F(PlayTest, ThePanelFollowsTheMonsterThroughEveryAction)
 }
 
 } // namespace
+
+namespace
+{
+
+// While the options panel is open or a creature waits to be placed, the window holds its
+// buttons: a press on the board that redraws the info panel leaves its buttons held.
+TEST_F(PlayTest, ThePanelLeavesItsButtonsHeldWhileTheWindowHoldsThem)
+{
+    struct Case {
+        const char* name;
+        bool options; // else placing
+    };
+    for (const Case c : {Case{"options open, a left press on a monster", true},
+                         Case{"placing, a strike with the right button", false}}) {
+        SCOPED_TRACE(c.name);
+        start();
+        AddCorpse(world(), 2, 12, "Ogre");
+        Put(*game, 0, 2, 12, 0);
+        Put(*game, 1, 3, 12, 1);
+        press(2, 12);
+        if (c.options) {
+            click(game->ButtonOptions);
+            press(2, 12); // below the panel
+            EXPECT_EQ(world().Selection.X, 2);
+        } else {
+            setResources(0, {1, 0, 0, 0, 0, 0});
+            chooseCreature(0);
+            ASSERT_EQ(world().CastZoneValid, 1);
+            press(3, 12, Qt::RightButton);
+            EXPECT_EQ(world().Players[1].Monsters[0].Life, 6 - 3);
+        }
+        for (SpeedButton* button : {game->ButtonInfoP, game->ButtonInfoM, game->ButtonInfoC, game->ButtonInfoL,
+                                    game->ButtonInfoR, game->ButtonEndTurn})
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    }
+}
+
+} // namespace
