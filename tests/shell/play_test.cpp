@@ -569,3 +569,32 @@ TEST_F(PlayTest, ThePanelLeavesItsButtonsHeldWhileTheWindowHoldsThem)
 }
 
 } // namespace
+
+namespace
+{
+
+// Choosing a creature records its row before the placing zone is drawn: when the zone's picture
+// cannot be read, the placing that follows still charges that row's price.
+TEST_F(PlayTest, ACreatureChosenWhenTheZoneCannotBeDrawnIsPaidAtItsOwnPrice)
+{
+    setResources(0, {2, 2, 0, 0, 0, 0});
+    buy(0, 3, 3); // a wolf, drawn as usual
+    ASSERT_EQ(world().Players[0].Resources[0], 1);
+    folder.remove("pic/ZoneC/S.bmp");
+    messages.messages.clear();
+
+    chooseCreature(1); // the archer
+    ASSERT_FALSE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.last().contains("ZoneC")) << messages.messages.last().toStdString();
+    EXPECT_EQ(world().CastZoneValid, 1);
+    EXPECT_EQ(game->ChosenRow, 1);
+    EXPECT_EQ(game->ChosenCreature, 1);
+
+    press(4, 3);
+    ASSERT_EQ(world().Players[0].MonsterCount, 2);
+    EXPECT_EQ(world().Players[0].Monsters[1].Name, "Archer");
+    EXPECT_EQ(world().Players[0].Resources[0], 1);
+    EXPECT_EQ(world().Players[0].Resources[1], 0);
+}
+
+} // namespace
