@@ -105,15 +105,17 @@ void TGame::ShowChange(const Action& action, const Change& change)
         PlaceSelectionMarker(Board, world);
         ShowInfo(Info, world);
     }
+    // The board is drawn before the panel: a picture the panel cannot show leaves no zone of
+    // the placing behind.
     if (rules.Place) {
         EnableControls(*this, true);
         ShowPlayerStatus(world, *this);
-        ShowInfo(Info, world);
         DrawCastZoneLayer(Board, world);
         DrawMoveZoneLayer(Board, world);
         DrawAttackZoneLayer(Board, world);
         PlaceSelectionMarker(Board, world);
         DrawMonsterCell(Board, world, x, y);
+        ShowInfo(Info, world);
     }
     if (rules.CancelPlacing) {
         EnableControls(*this, true);
@@ -129,6 +131,8 @@ void TGame::ShowChange(const Action& action, const Change& change)
         // The steps left and the corpses of the cell it stands on now.
         ShowInfo(Info, world);
     }
+    if (change.Click.PlacingZoneChanged)
+        DrawCastZoneLayer(Board, world);
     if (rules.Strike || rules.StrikeCastle) {
         DrawMonsterLayer(Board, world);
         DrawCorpseLayer(Board, world);
@@ -138,6 +142,4 @@ void TGame::ShowChange(const Action& action, const Change& change)
         ShowPlayerStatus(world, *this);
         ShowInfo(Info, world);
     }
-    if (change.Click.PlacingZoneChanged)
-        DrawCastZoneLayer(Board, world);
 }

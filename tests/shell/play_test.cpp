@@ -597,4 +597,49 @@ TEST_F(PlayTest, ACreatureChosenWhenTheZoneCannotBeDrawnIsPaidAtItsOwnPrice)
     EXPECT_EQ(world().Players[0].Resources[1], 0);
 }
 
+// When the info panel cannot show a picture after a placing, or after a strike while placing,
+// the placing zone is drawn as it is now all the same, and the error is named.
+TEST_F(PlayTest, ThePlacingZoneIsDrawnEvenWhenThePanelCannotShowItsPicture)
+{
+    const QRgb zone = Rgb(PictureColour("pic/ZoneC/S.bmp"));
+    const auto zoneShown = [&](int x, int y) {
+        return LayoutPixel(game->Layer_ZoneC->grab().toImage(), cellMiddle(x, y)) == zone;
+    };
+
+    setResources(0, {1, 0, 0, 0, 0, 0});
+    chooseCreature(0);
+    ASSERT_TRUE(zoneShown(5, 2));
+    folder.remove("Styles/T/icon/live.bmp"); // the panel's picture of a monster's life
+    messages.messages.clear();
+    press(3, 3);
+    ASSERT_EQ(world().Players[0].MonsterCount, 1);
+    EXPECT_EQ(world().CastZoneValid, 0);
+    EXPECT_FALSE(zoneShown(5, 2));
+    ASSERT_FALSE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.last().contains("live.bmp")) << messages.messages.last().toStdString();
+}
+
+TEST_F(PlayTest, ACellFreedByAStrikeWhilePlacingJoinsTheDrawnPlacingZone)
+{
+    game->NonStopAttack->setChecked(true);
+    Put(*game, 0, 5, 4, 0);
+    Put(*game, 1, 5, 3, 1); // an archer on the first player's land
+    press(5, 4);
+    setResources(0, {1, 0, 0, 0, 0, 0});
+    chooseCreature(0);
+    const QRgb zone = Rgb(PictureColour("pic/ZoneC/S.bmp"));
+    const auto zoneShown = [&] {
+        return LayoutPixel(game->Layer_ZoneC->grab().toImage(), cellMiddle(5, 3)) == zone;
+    };
+    ASSERT_FALSE(zoneShown());
+    folder.remove("Styles/T/icon/live.bmp");
+    messages.messages.clear();
+    press(5, 3, Qt::RightButton);
+    press(5, 3, Qt::RightButton);
+    ASSERT_EQ(world().Players[1].MonsterCount, 0);
+    EXPECT_EQ(world().CastZoneValid, 1);
+    EXPECT_TRUE(zoneShown());
+    EXPECT_FALSE(messages.messages.isEmpty());
+}
+
 } // namespace
