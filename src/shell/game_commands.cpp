@@ -119,10 +119,10 @@ void TGame::OptAcceptClick()
         World->Players[0].Name = GameBytes(name1);
     if (!name2.isEmpty())
         World->Players[1].Name = GameBytes(name2);
-    if (!name1.isEmpty())
-        Name0->setCaption(name1);
-    if (!name2.isEmpty())
-        Name1->setCaption(name2);
+    // The names as the game keeps them (Windows-1251 has no letter for some characters): the
+    // status bar shows what the panel, the log and the victory show.
+    Name0->setCaption(GameText(World->Players[0].Name));
+    Name1->setCaption(GameText(World->Players[1].Name));
     if (!style.isEmpty())
         ChangeStyle(GameBytes(style));
     OptionsPanel->hide();

@@ -386,7 +386,12 @@ TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
     EXPECT_FALSE(game->ButtonOptions->isHeldDown());
     EXPECT_EQ(world().Players[0].Name, "\xC0\xED\xED\xE0 ?"); // Windows-1251 has no omega
     EXPECT_EQ(world().Players[1].Name, "Olga");
-    EXPECT_EQ(game->Name0->caption(), QStringLiteral("Анна Ω"));
+    // The status bar shows the name as the game keeps it, as the panel and the log do.
+    EXPECT_EQ(game->Name0->caption(), QStringLiteral("Анна ?"));
+    EXPECT_EQ(game->Name1->caption(), QStringLiteral("Olga"));
+    Put(*game, 0, 2, 12, 0);
+    press(2, 12);
+    EXPECT_EQ(game->InfoL[6]->caption(), QStringLiteral("Анна ?"));
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_TRUE(messages.messages[0].contains("Nope")) << messages.messages[0].toStdString();
     EXPECT_EQ(game->StyleDirectory, folder.base() + "Styles\\T\\");
