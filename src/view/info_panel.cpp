@@ -152,6 +152,10 @@ void ShowInfo(const InfoPanel& panel, const WorldType& world)
         break;
     }
 
+    // The view button held down is the view shown.
+    panel.ButtonInfoP->setHeldDown(selection.Kind == SelectPlace);
+    panel.ButtonInfoM->setHeldDown(selection.Kind == SelectMonster);
+    panel.ButtonInfoC->setHeldDown(selection.Kind == SelectCorpse);
     const bool free = !panel.ButtonsHeld || !panel.ButtonsHeld();
     panel.ButtonInfoP->setEnabled(free);
     panel.ButtonInfoM->setEnabled(free && selection.Player != NoPlayer);

@@ -6,6 +6,7 @@
 //   ButtonInfoP always; ButtonInfoM when a monster stands on the cell (Player != 255);
 //   ButtonInfoC when corpses lie there; ButtonInfoL when the cursor is past the first
 //   corpse; ButtonInfoR when another corpse follows the cursor.
+// The view button held down (ButtonInfoP, M or C) is the view shown.
 // While the window holds its buttons (ButtonsHeld: the options panel is open, a creature waits
 // to be placed, the book is open) the five stay disabled.
 // A picture that cannot be read raises DataError naming the file: the panel stops there,

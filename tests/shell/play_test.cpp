@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -645,6 +646,46 @@ TEST_F(PlayTest, ACellFreedByAStrikeWhilePlacingJoinsTheDrawnPlacingZone)
     EXPECT_EQ(world().CastZoneValid, 1);
     EXPECT_TRUE(zoneShown());
     EXPECT_FALSE(messages.messages.isEmpty());
+}
+
+} // namespace
+
+namespace
+{
+
+// Of the three view buttons of the info panel, the one held down is the view the panel shows,
+// however the view was reached: a press on the board, a view button, the end of a turn.
+TEST_F(PlayTest, TheHeldViewButtonIsTheViewThePanelShows)
+{
+    AddCorpse(world(), 5, 5, "Ogre");
+    Put(*game, 0, 5, 5, 0);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int kind; // the view shown: 0 place, 1 monster, 2 corpse
+    };
+    const std::vector<Step> steps = {
+        {"a monster selected", [&] { press(5, 5); }, 1},
+        {"its corpses shown", [&] { click(game->ButtonInfoC); }, 2},
+        {"an empty cell selected", [&] { press(9, 9); }, 0},
+        {"the monster again", [&] { press(5, 5); }, 1},
+        {"its place shown", [&] { click(game->ButtonInfoP); }, 0},
+        {"the monster shown", [&] { click(game->ButtonInfoM); }, 1},
+        {"the corpses shown", [&] { click(game->ButtonInfoC); }, 2},
+        {"the turn ended", [&] { click(game->ButtonEndTurn); }, -1},
+        {"moving off the corpse", [&] { click(game->ButtonEndTurn); press(5, 5); press(5, 6, Qt::RightButton); }, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        const int kind = world().Selection.Kind;
+        if (step.kind >= 0) {
+            EXPECT_EQ(kind, step.kind);
+        }
+        EXPECT_EQ(game->ButtonInfoP->isHeldDown(), kind == SelectPlace);
+        EXPECT_EQ(game->ButtonInfoM->isHeldDown(), kind == SelectMonster);
+        EXPECT_EQ(game->ButtonInfoC->isHeldDown(), kind == SelectCorpse);
+    }
 }
 
 } // namespace
