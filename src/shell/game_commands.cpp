@@ -123,12 +123,13 @@ void TGame::OptAcceptClick()
     // status bar shows what the panel, the log and the victory show.
     Name0->setCaption(GameText(World->Players[0].Name));
     Name1->setCaption(GameText(World->Players[1].Name));
-    if (!style.isEmpty())
-        ChangeStyle(GameBytes(style));
+    const bool restyled = !style.isEmpty() && ChangeStyle(GameBytes(style));
     OptionsPanel->hide();
     // A creature waiting to be placed still holds the window.
     EnableControls(*this, World->CastZoneValid != 1);
     ButtonOptions->setHeldDown(false);
+    if (restyled)
+        ShowNewStyle();
     SetSeat(0, SeatChoice(*OptSeat1));
     SetSeat(1, SeatChoice(*OptSeat2));
 }
@@ -137,7 +138,7 @@ void TGame::Button1Click()
 {
     Handle([this] {
         if (ChangeStyle("S2"))
-            RedrawAll();
+            ShowNewStyle();
     });
 }
 

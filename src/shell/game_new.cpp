@@ -45,11 +45,7 @@ void TGame::BeginGame()
     OptionsPanel->hide();
     LoadStyle(Parameters.Style);
 
-    BackGround->setGeometry(0, 0, width(), height());
-    for (ImageControl* layer :
-         {Layer_Back, Layer_Corpse, Layer_ZoneC, Layer_Map, Layer_Mon, Layer_ZoneA, Layer_ZoneK, Layer_Click})
-        layer->setGeometry({QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize()});
-    Layer_Select->setGeometry(Geometry.StartX, Geometry.StartY, Geometry.SizeX, Geometry.SizeY);
+    LayOutBoard();
 
     // The erase pattern is kept as it is in the file: erased pixels take its colour, which
     // every see-through layer leaves out through its own bottom-left pixel.
@@ -73,6 +69,23 @@ void TGame::BeginGame()
     LoadSelectionPicture(Board);
     ListPanel->clear();
     RedrawAll();
+}
+
+void TGame::LayOutBoard()
+{
+    BackGround->setGeometry(0, 0, width(), height());
+    for (ImageControl* layer :
+         {Layer_Back, Layer_Corpse, Layer_ZoneC, Layer_Map, Layer_Mon, Layer_ZoneA, Layer_ZoneK, Layer_Click})
+        layer->setGeometry({QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize()});
+    Layer_Select->setGeometry(Geometry.StartX, Geometry.StartY, Geometry.SizeX, Geometry.SizeY);
+}
+
+void TGame::ShowNewStyle()
+{
+    LayOutBoard();
+    // The layers were made for the old board: they are made again, and everything is drawn in
+    // the new style (the marker on the selected cell too).
+    FollowScreen();
 }
 
 void TGame::RedrawAll()

@@ -161,6 +161,11 @@ class TGame : public QWidget
 
     // --- Drawing -------------------------------------------------------------------------
     void RedrawAll();
+    // Lays out the background and the board's layers for the window's size and board geometry.
+    void LayOutBoard();
+    // After another style is made current: the board laid out in its geometry and everything
+    // drawn again in it.
+    void ShowNewStyle();
     // The window is on a screen of another factor: the board's layers and the background are
     // made again at its resolution and everything is drawn again.
     void FollowScreen();

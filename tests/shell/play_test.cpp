@@ -29,6 +29,15 @@ void Put(TGame& game, int player, int x, int y, int k)
     game.RedrawAll();
 }
 
+// Another style with the pictures of the fixture's style "T" (and no layout of its own).
+void WriteStyleLikeT(const GameFolder& folder, const std::string& style)
+{
+    folder.writePicture("Styles/" + style + "/background.bmp", {16, 12}, BackgroundColour);
+    for (const FolderPicture& picture : GamePictures())
+        if (picture.relative.rfind("Styles/T/", 0) == 0)
+            folder.writeKeyedPicture("Styles/" + style + picture.relative.substr(8), {8, 8}, picture.colour);
+}
+
 QRgb Rgb(const QColor& colour)
 {
     return colour.rgb() | 0xFF000000u;
@@ -365,6 +374,8 @@ TEST_F(PlayTest, EndOfTurnTurnsTheSelectedMonstersZoneOver)
 TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
 {
     folder.write("Styles/T2/Size.txt", "");
+    // Accepting a style draws everything in it.
+    WriteStyleLikeT(folder, "T2");
     // Two points of the panel's place, over the void (9, 7) and over ground (10, 8).
     const QPoint overVoid(470, 375), overGround(492, 395);
     const QImage before = game->grab().toImage();
@@ -407,7 +418,7 @@ TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
     click(game->OptAccept);
     EXPECT_EQ(game->StyleDirectory, folder.base() + "Styles\\T2\\");
     EXPECT_EQ(world().Players[0].Name, "\xC0\xED\xED\xE0 ?");
-    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages.size(), 1) << messages.messages.join('\n').toStdString();
 }
 
 TEST_F(PlayTest, TheCorpseButtonsWalkThroughTheCorpsesOfTheCell)
@@ -685,6 +696,60 @@ TEST_F(PlayTest, TheHeldViewButtonIsTheViewThePanelShows)
         EXPECT_EQ(game->ButtonInfoP->isHeldDown(), kind == SelectPlace);
         EXPECT_EQ(game->ButtonInfoM->isHeldDown(), kind == SelectMonster);
         EXPECT_EQ(game->ButtonInfoC->isHeldDown(), kind == SelectCorpse);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// A style accepted with another board and window size lays the board out anew: the layers
+// stand and are drawn where the new geometry says, and a press selects the cell drawn there.
+TEST_F(PlayTest, AStyleOfAnotherGeometryLaysTheBoardOutAnew)
+{
+    const std::string layout = "MultiplierSet=1\r\nMultiplierNormal=1\r\nWindowX=1100\r\nStartX=100\r\n"
+                               "SizeX=30\r\nHoleX=2\r\nStartY=60\r\nSizeY=32\r\nHoleY=4\r\n";
+    struct Case {
+        const char* name;
+        std::function<void()> accept;
+    };
+    const std::vector<Case> cases = {
+        {"the options panel", [&] {
+             click(game->ButtonOptions);
+             game->OptStyle->setText("T2");
+             click(game->OptAccept);
+         }},
+        {"the hidden style button", [&] { game->Button1->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("Styles/T2/Size.txt", layout);
+        folder.write("Styles/S2/Size.txt", layout);
+        WriteStyleLikeT(folder, "T2");
+        WriteStyleLikeT(folder, "S2");
+        messages.messages.clear();
+        start();
+        Put(*game, 0, 6, 9, 0);
+        c.accept();
+        ASSERT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
+        const BoardGeometry& g = game->Geometry;
+        ASSERT_EQ(QPoint(g.StartX, g.StartY), QPoint(100, 60));
+        EXPECT_EQ(game->width(), 1100);
+        EXPECT_EQ(game->BackGround->geometry(), QRect(0, 0, 1100, 768));
+        for (ImageControl* layer : {game->Layer_Back, game->Layer_Map, game->Layer_Mon, game->Layer_Click})
+            EXPECT_EQ(layer->geometry(), QRect(QPoint(100, 60), g.LayerSize())) << layer->objectName().toStdString();
+
+        // The wolf is drawn at its cell's new place, and a press there selects it.
+        EXPECT_EQ(shown(6, 9), Rgb(WolfColour));
+        EXPECT_EQ(shown(7, 9), Rgb(PictureColour("pic/place/C.bmp")));
+        press(6, 9);
+        EXPECT_EQ(QPoint(world().Selection.X, world().Selection.Y), QPoint(6, 9));
+        EXPECT_EQ(world().Selection.Kind, SelectMonster);
+        EXPECT_EQ(game->Layer_Select->geometry(), QRect(100 + 6 * 32, 60 + 9 * 36, 30, 32));
+        press(17, 15 - 1);
+        EXPECT_EQ(QPoint(world().Selection.X, world().Selection.Y), QPoint(17, 14));
+        EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
     }
 }
 
