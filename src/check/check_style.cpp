@@ -7,6 +7,7 @@
 // size when the file ends. A style is checked as the first style of a game meets it, from the
 // window's size and scale before any style.
 #include "check/folder_check.h"
+#include "view/owner_marks.h"
 #include "check/key_lines.h"
 #include "data/style_file.h"
 #include "data/text_file.h"
@@ -102,6 +103,13 @@ class StyleCheck
         const int number = IntOrDefault(value, 0);
         if (key.Kind == StyleKeyKind::Colour)
             return;
+        if (key.Kind == StyleKeyKind::OwnerMark) {
+            OwnerShape shape = OwnerShape::None;
+            if (!OwnerShapeOf(value, shape))
+                Report(line, key.Text + " " + Quoted(value) +
+                                 " is not a mark the game draws (banner, shield, ring or none): the mark stays as it was");
+            return;
+        }
         if (key.Text == "MultiplierSet") {
             multiplierSet_ = number;
             if (number == 0)

@@ -110,11 +110,20 @@ std::vector<StyleKey> BuildStyleKeys()
             }
         }
     }
-    for (const char* colour : {"LocationColorPossible", "LocationColorImpossible"}) {
+    for (const char* colour :
+         {"LocationColorPossible", "LocationColorImpossible", "LocationColorOwner0", "LocationColorOwner1"}) {
         StyleKey key;
         key.Text = colour;
         key.Kind = StyleKeyKind::Colour;
         key.Control = colour;
+        keys.push_back(key);
+    }
+    for (const char* mark : {"LocationMarkOwner0", "LocationMarkOwner1"}) {
+        StyleKey key;
+        key.Text = mark;
+        key.Kind = StyleKeyKind::OwnerMark;
+        key.Control = mark;
+        key.Suffix = StyleSuffix::Name; // a word, not a number
         keys.push_back(key);
     }
     return keys;

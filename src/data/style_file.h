@@ -3,7 +3,8 @@
 // Lines are "key=value". A line matches a key when the key's text stands anywhere in it,
 // and is tested against every key in the fixed order of StyleKeys(): first the ten
 // geometry keys, then "Location" + control + suffix for every control family, then the
-// two book colours. Numbers that cannot be read count as 0.
+// two book colours, then the owners' colours and marks (how each side's monsters show whose
+// they are). Numbers that cannot be read count as 0.
 //
 //     MultiplierSet=2
 //     MultiplierNormal=1
@@ -11,6 +12,8 @@
 //     LocationBookX=100
 //     LocationBookLN0Color=255
 //     LocationButtonEndTurnGlyph=buttons\endturn
+//     LocationColorOwner0=2369742
+//     LocationMarkOwner1=shield
 #pragma once
 
 #include <functional>
@@ -21,7 +24,8 @@
 enum class StyleKeyKind {
     Geometry, // MultiplierSet, MultiplierNormal, WindowX, WindowY, StartX, SizeX, HoleX, StartY, SizeY, HoleY
     Control,  // "Location" + Control + suffix
-    Colour,   // LocationColorPossible, LocationColorImpossible
+    Colour,   // LocationColorPossible, LocationColorImpossible, LocationColorOwner0, LocationColorOwner1
+    OwnerMark, // LocationMarkOwner0, LocationMarkOwner1: banner, shield, ring or none
 };
 
 enum class StyleSuffix { None, X, Y, W, H, Color, Size, Name, Glyph, NumberGlyph };
@@ -35,7 +39,7 @@ struct StyleKey {
     bool SpeedButton = false;  // W and H are taken unscaled
 };
 
-// All 437 keys in test order.
+// All 441 keys in test order.
 const std::vector<StyleKey>& StyleKeys();
 
 using StyleAction = std::function<void(const StyleKey& key, const std::string& value)>;

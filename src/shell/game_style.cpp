@@ -133,7 +133,17 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, StylePr
     };
 
     if (key.Kind == StyleKeyKind::Colour) {
-        (key.Text == "LocationColorPossible" ? ColorPossible : ColorImpossible) = number;
+        if (key.Text == "LocationColorOwner0" || key.Text == "LocationColorOwner1")
+            Board.Owners[key.Text.back() - '0'].Colour = GameColour(number);
+        else
+            (key.Text == "LocationColorPossible" ? ColorPossible : ColorImpossible) = number;
+        return;
+    }
+    if (key.Kind == StyleKeyKind::OwnerMark) {
+        // A word the game does not know keeps the mark as it was (--check names it).
+        OwnerShape shape = OwnerShape::None;
+        if (OwnerShapeOf(value, shape))
+            Board.Owners[key.Text.back() - '0'].Shape = shape;
         return;
     }
     if (key.Kind == StyleKeyKind::Geometry) {

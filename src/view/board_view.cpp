@@ -101,6 +101,8 @@ class Pass
         layer_.Cells[index] = std::move(look);
     }
 
+    const BoardView& View() const { return view_; }
+
     ImageControl::Drawing& Drawing()
     {
         if (!drawing_)
@@ -214,14 +216,34 @@ void CorpseCell(Pass& pass, const WorldType& world, int x, int y)
 }
 
 // A monster looks the same whoever owns it: its picture, nothing more.
+// A monster stands on its side's base, with its side's emblem over it.
 void MonsterCell(Pass& pass, const WorldType& world, int x, int y)
 {
     std::vector<QImage> stamps;
-    for (const PlayerType& player : world.Players)
+    for (int p = 0; p < PlayerCount; ++p) {
+        const PlayerType& player = world.Players[p];
+        const OwnerStamps& owner = pass.View().OwnerStampCache[p].Stamps;
         for (int j = 0; j < player.MonsterCount && j < MaxMonsters; ++j)
-            if (player.Monsters[j].X == x && player.Monsters[j].Y == y)
+            if (player.Monsters[j].X == x && player.Monsters[j].Y == y) {
+                stamps.push_back(owner.Under);
                 stamps.push_back(pass.Picture("pic\\mon\\" + player.Monsters[j].Name + ".bmp"));
+                stamps.push_back(owner.Over);
+            }
+    }
     pass.Show(x, y, stamps);
+}
+
+// The owners' stamps for the monster layer as it is now.
+void PrepareOwnerStamps(BoardView& view)
+{
+    const QSize cell(view.Geometry->SizeX, view.Geometry->SizeY);
+    const qreal ratio = view.Mon.Control->devicePixelRatioF();
+    for (int p = 0; p < PlayerCount; ++p) {
+        BoardView::OwnerCache& cache = view.OwnerStampCache[p];
+        if (cache.Look == view.Owners[p] && cache.Cell == cell && cache.Ratio == ratio)
+            continue;
+        cache = {view.Owners[p], cell, ratio, MakeOwnerStamps(view.Owners[p], cell, ratio)};
+    }
 }
 
 using CellRule = void (*)(Pass&, const WorldType&, int, int);
@@ -413,11 +435,13 @@ void DrawCorpseLayer(BoardView& view, const WorldType& world)
 
 void DrawMonsterCell(BoardView& view, const WorldType& world, int x, int y)
 {
+    PrepareOwnerStamps(view);
     DrawOneCell(view, view.Mon, world, x, y, MonsterCell);
 }
 
 void DrawMonsterLayer(BoardView& view, const WorldType& world)
 {
+    PrepareOwnerStamps(view);
     DrawEveryCell(view, view.Mon, world, MonsterCell);
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "rules/world.h"
+#include "view/owner_marks.h"
 
 #include <QImage>
 #include <QPoint>
@@ -100,6 +101,16 @@ struct BoardView {
     const QImage* BlankPicture = nullptr;        // the erase pattern, pic\nill.bmp as it is in the file
     // The window's client area, which the background covers.
     QWidget* Window = nullptr;
+    // How each side's monsters show whose they are, and the stamps made of it for the board's
+    // cells at the screen's factor (made again when the look, the cell or the factor changes).
+    OwnerLook Owners[PlayerCount] = {DefaultOwnerLook(0), DefaultOwnerLook(1)};
+    struct OwnerCache {
+        OwnerLook Look;
+        QSize Cell;
+        qreal Ratio = 0;
+        OwnerStamps Stamps;
+    };
+    OwnerCache OwnerStampCache[PlayerCount];
 };
 
 // The picture file of a terrain code, relative to the program's directory: "pic\place\C.bmp"

@@ -276,6 +276,13 @@ TEST(GameCheckMistakes, Styles)
           "Styles/T/Size.txt:13: LocationBookBLX comes before LocationBookX: the game places it from "
           "wherever the "
           "book was before"}},
+        {"an owner's mark the game does not draw",
+         line(11, "LocationMarkOwner1=crown"),
+         {"Styles/T/Size.txt:11: LocationMarkOwner1 \"crown\" is not a mark the game draws (banner, shield, ring or "
+          "none): the mark stays as it was",
+          "Styles/T/Size.txt:13: LocationBookBLX comes before LocationBookX: the game places it from "
+          "wherever the "
+          "book was before"}},
         {"a number that is a word",
          line(5, "StartX=4O"),
          {"Styles/T/Size.txt:5: StartX \"4O\" is not a number: the game reads 0"}},

@@ -47,7 +47,12 @@ TEST(StyleKeys, AreTheGeometryKeysThenEveryControlFamilyThenTheColours)
     const int placementKeys =
         16 * 5 + 5 * 6 + 20 * 4 + 6 * 5 + 4 * 6 + 4 + 4 * 4 + 12 * 5 + 11 * 4 + 10 * 5 + 7 + 2;
     EXPECT_EQ(427, placementKeys);
-    ASSERT_EQ(static_cast<std::size_t>(10 + placementKeys), keys.size());
+    // Then the owners' two colours and two marks.
+    ASSERT_EQ(static_cast<std::size_t>(10 + placementKeys + 4), keys.size());
+    EXPECT_EQ(keys[keys.size() - 3].Text, "LocationColorOwner1");
+    EXPECT_EQ(keys[keys.size() - 3].Kind, StyleKeyKind::Colour);
+    EXPECT_EQ(keys.back().Text, "LocationMarkOwner1");
+    EXPECT_EQ(keys.back().Kind, StyleKeyKind::OwnerMark);
 
     struct Case {
         int index;

@@ -6,18 +6,22 @@
 // announcement of the winner, or the refusal of a style that does not exist.
 #include "rules/rules.h"
 #include "shell/game_window.h"
+#include "shell/new_game_dialog.h"
 #include "soak/random_player.h"
 #include "soak/world_invariants.h"
 #include "support/seed_guard.h"
 #include "toolkit/game_text.h"
 #include "toolkit/message_box.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -102,6 +106,7 @@ void Soak(int computerSide)
     SeedGuard chance(seed);
     MessageRecorder messages;
     RandomPlayer player(seed);
+    QTemporaryDir saves;
     std::unique_ptr<TGame> game;
     std::deque<std::string> trail; // the last events, to tell what led to a failure
     Tally tally;
@@ -122,6 +127,12 @@ void Soak(int computerSide)
             game = std::make_unique<TGame>(GameDir, seed);
             game->show();
             game->Timer1->stop(); // its check runs after every event, below
+            // The game commands' dialogs answer at once: the new game dialog is cancelled, and
+            // saving and loading use one file of the run (loading only once it was saved).
+            game->ChooseNewGame = [](NewGameChoice&) { return false; };
+            game->ChooseSaveFile = [save = saves.filePath(QStringLiteral("soak.qmsave"))](bool saving) {
+                return saving || QFile::exists(save) ? save : QString();
+            };
             if (ValidPlayer(computerSide)) {
                 // Its actions wait for the soak, which plays them one an event.
                 game->Pace = 1 << 30;

@@ -199,6 +199,9 @@ class ViewWindow
         view.StyleDirectory = &style;
         view.BlankPicture = &blank;
         view.Window = &window;
+        // These stamps are about the layers; the owners' marks have tests of their own.
+        for (OwnerLook& owner : view.Owners)
+            owner.Shape = OwnerShape::None;
 
         // The info panel, right of the board, with its design-time captions.
         const char* const captions[] = {"", "Name", "L", "S", "A", "R(D)", "Player"};
