@@ -237,9 +237,11 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
         return 1;
     if (command.pace >= 0)
         game->Pace = command.pace;
-    // The whole window shows on the screen: smaller than at the desktop's factor when the screen
-    // is too small for it, unless --scale gave the factor.
-    game->FitScreen(command.scale.isEmpty());
+    // The window is placed inside the screen's free area. It is not drawn smaller on a screen
+    // too small for it: changing the factor once the application exists garbles the window on
+    // X11 (the offscreen platform of the tests does not show it), so the factor must be chosen
+    // before the application is made; until then --scale does it.
+    game->FitScreen(false);
     game->show();
     // Once the window is up, the game asked for is loaded, or the computer takes the sides the
     // command line gives it (and plays at once if it begins). A save that cannot be continued
