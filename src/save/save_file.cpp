@@ -658,7 +658,14 @@ SavedGame ParseSave(const std::string& text)
     const Node header = root["game"];
     saved.Header.Folder = header["folder"].Utf8();
     saved.Header.Map = header["map"].GameText();
+    // A map is a file of the folder's map\ folder, named without a path.
+    if (saved.Header.Map.empty() || saved.Header.Map.find_first_of("/\\") != std::string::npos ||
+        saved.Header.Map == "." || saved.Header.Map == "..")
+        header["map"].Fail("is not the name of a map");
     saved.Header.Style = header["style"].GameText();
+    if (saved.Header.Style.find_first_of("/\\") != std::string::npos || saved.Header.Style == "." ||
+        saved.Header.Style == "..")
+        header["style"].Fail("is not the name of a style");
     saved.Header.GameId = header["id"].Utf8();
     if (!ValidGameId(saved.Header.GameId))
         header["id"].Fail("is not 1 to 64 letters, digits, '-' or '_'");

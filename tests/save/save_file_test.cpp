@@ -210,6 +210,10 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
         {"a game folder that is gone", Edited([](Json& j) { j["game"]["folder"] = "/nowhere/at/all/"; }),
          "missing"},
         {"a map the folder lacks", Edited([](Json& j) { j["game"]["map"] = "atlantis"; }), "lacks the file"},
+        {"a map named by a path", Edited([](Json& j) { j["game"]["map"] = "../../../etc/passwd"; }),
+         "game.map is not the name of a map"},
+        {"a style named by a path", Edited([](Json& j) { j["game"]["style"] = "..\\..\\S1"; }),
+         "game.style is not the name of a style"},
         {"an id that could make a path", Edited([](Json& j) { j["game"]["id"] = "../../etc"; }), "game.id"},
     };
     for (const auto& c : cases)
