@@ -162,14 +162,13 @@ void TGame::ShowSavedGame(SavedGame saved)
     Saving = std::move(saved.Header);
     AutosaveFailed = false;
     Handle([&] {
+        // Another style or folder: the board is laid out in the style and its pictures read
+        // again, as for a style accepted in the options.
         if (otherFolder || Parameters.Style != StyleName) {
             LoadStyle(Parameters.Style);
             BlankPicture = LoadPicture(BaseDirectory + "pic\\nill.bmp", Keying::Opaque);
             LoadBookPictures(BookView);
-            LoadSelectionPicture(Board);
-            for (BoardLayer* layer : {&Board.Back, &Board.Map, &Board.Corpse, &Board.Mon, &Board.ZoneA,
-                                      &Board.ZoneC, &Board.ZoneK})
-                layer->Forget();
+            ShowNewStyle();
         }
     });
     ShowWholeGame();

@@ -6,6 +6,7 @@
 #include "shell/game_window.h"
 #include "shell/new_game_dialog.h"
 #include "toolkit/game_text.h"
+#include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
@@ -148,6 +149,28 @@ TEST(SavingWindow, AFileThatIsNoSoundSaveIsToldAndChangesNothing)
     EXPECT_FALSE(game.LoadGameFrom(folder.filePath(QStringLiteral("missing.qmsave"))));
     EXPECT_EQ(messages.messages.size(), 1);
     EXPECT_TRUE(game.Play == before);
+}
+
+TEST(SavingWindow, ASaveOfAnotherStyleIsShownInItsStyle)
+{
+    MessageRecorder messages;
+    QTemporaryDir folder;
+    TGame game(GameDir);
+    game.show();
+    ASSERT_EQ(game.StyleName, "S1");
+    const QString path = folder.filePath(QStringLiteral("other.qmsave"));
+    QByteArray text = QByteArray::fromStdString(game.SaveText());
+    text.replace("\"style\":\"S1\"", "\"style\":\"S2\"");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    ASSERT_TRUE(game.LoadGameFrom(path));
+    EXPECT_EQ(game.StyleName, "S2");
+    EXPECT_EQ(game.Saving.Style, "S2");
+    const BoardGeometry& g = game.Geometry;
+    EXPECT_EQ(game.Layer_Map->geometry(), QRect(QPoint(g.StartX, g.StartY), g.LayerSize()));
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
 }
 
 TEST(SavingWindow, ContinuingOffersTheAutosaveBeforeOneThatCannotBeRead)
