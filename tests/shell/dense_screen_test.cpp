@@ -1,6 +1,7 @@
 // Presses on the board on a screen of any density: CTest runs these at factors 1, 1.5 and 2.
 // The board starts at (41, 37), so at 1.5 its first device pixel falls between two.
 #include "play_fixture.h"
+#include "support/press_pixel.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -78,18 +79,7 @@ struct DenseScreenPlay : PlayTest {
     }
 
     // A press as a real pointer makes it: on a whole device pixel of the window.
-    void pressAtDevicePixel(QPoint device)
-    {
-        const qreal ratio = game->devicePixelRatioF();
-        const QPointF inWindow(device.x() / ratio, device.y() / ratio);
-        const QPointF local = inWindow - QPointF(game->Layer_Click->pos());
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, local, inWindow, game->mapToGlobal(inWindow), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(game->Layer_Click, &event);
-        }
-    }
+    void pressAtDevicePixel(QPoint device) { PressAtDevicePixel(*game, device); }
 
     // Every probe of the table for the window's factor: drawn as a cell or a gap, and a press
     // on it selects the table's cell.

@@ -2,6 +2,7 @@
 // (800 by 800), on 1280 by 720 and 1366 by 768 ("1280x720:" and "1366x768:"), and on a large
 // screen at factors 1.5 and 2 ("x1.5:", "x2:").
 #include "play_fixture.h"
+#include "support/press_pixel.h"
 #include "toolkit/device_pixels.h"
 #include "toolkit/screen_scale.h"
 
@@ -96,18 +97,7 @@ struct FittingScreen : ::testing::Test {
     }
 
     // A press as a real pointer makes it: on a whole device pixel of the window.
-    void pressAtDevicePixel(QPoint device)
-    {
-        const qreal ratio = game->devicePixelRatioF();
-        const QPointF inWindow(device.x() / ratio, device.y() / ratio);
-        const QPointF local = inWindow - QPointF(game->Layer_Click->pos());
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, local, inWindow, game->mapToGlobal(inWindow), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(game->Layer_Click, &event);
-        }
-    }
+    void pressAtDevicePixel(QPoint device) { PressAtDevicePixel(*game, device); }
 };
 
 TEST_F(FittingScreen, TheWholeWindowShowsOnTheScreenAtItsDesignPlaceWhenItFits)
