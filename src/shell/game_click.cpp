@@ -86,6 +86,7 @@ void TGame::ShowChange(const Action& action, const Change& change)
         DrawAttackZoneLayer(Board, world);
         DrawCorpseLayer(Board, world);
         DrawMonsterLayer(Board, world);
+        ShowTurn(true);
         ShowInfo(Info, world);
         return;
     }

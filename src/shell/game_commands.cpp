@@ -123,6 +123,7 @@ void TGame::OptAcceptClick()
     // status bar shows what the panel, the log and the victory show.
     Name0->setCaption(GameText(World->Players[0].Name));
     Name1->setCaption(GameText(World->Players[1].Name));
+    ShowTurn(false);
     const bool restyled = !style.isEmpty() && ChangeStyle(GameBytes(style));
     OptionsPanel->hide();
     // A creature waiting to be placed still holds the window.

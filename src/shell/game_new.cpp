@@ -69,6 +69,7 @@ void TGame::BeginGame()
     LoadSelectionPicture(Board);
     ListPanel->clear();
     RedrawAll();
+    ShowTurn(true);
 }
 
 void TGame::LayOutBoard()
@@ -83,6 +84,7 @@ void TGame::LayOutBoard()
 void TGame::ShowNewStyle()
 {
     LayOutBoard();
+    ShowTurn(false);
     // The layers were made for the old board: they are made again, and everything is drawn in
     // the new style (the marker on the selected cell too).
     FollowScreen();

@@ -208,6 +208,7 @@ void TGame::ShowWholeGame()
             RedrawAll();
         }
     });
+    ShowTurn(true);
     if (!Timer1->isActive())
         Timer1->start();
     StartComputerTurn();

@@ -7,6 +7,7 @@
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/speed_button.h"
+#include "view/turn_mark.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -361,6 +362,18 @@ void TGame::CreateControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
+
+    // Whose turn it is: the status bars' marks, and the notice at a change of turn.
+    for (int player = 0; player < PlayerCount; ++player)
+        StatusMark[player] = new TurnMark(this, QStringLiteral("StatusMark%1").arg(player));
+    TurnNotice = Label(this, "TurnNotice", {300, 300, 400, 40}, QString(),
+                       {GameFace, 30, true, false, QColor(40, 30, 20)}, false, true);
+    TurnNotice->setBackgroundColour(QColor(250, 240, 205));
+    TurnNotice->setAttribute(Qt::WA_TransparentForMouseEvents); // a click goes to the board
+    TurnNoticeTimer = new QTimer(this);
+    TurnNoticeTimer->setObjectName(QStringLiteral("TurnNoticeTimer"));
+    TurnNoticeTimer->setSingleShot(true);
+    connect(TurnNoticeTimer, &QTimer::timeout, TurnNotice, &QWidget::hide);
 
     // Over the top of the board while the computer plays.
     ComputerNotice = Label(this, "ComputerNotice", {300, 36, 400, 28}, QString(),

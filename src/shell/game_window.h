@@ -47,6 +47,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <cstdint>
@@ -61,6 +62,7 @@ struct StyleKey;
 struct StyleProblems;
 class LabelControl;
 class SpeedButton;
+class TurnMark;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -289,6 +291,20 @@ class TGame : public QWidget
     QPushButton* Button1 = nullptr;
     QTimer* Timer1 = nullptr;
     LabelControl* ComputerNotice = nullptr; // says that the computer is playing
+    // Whose turn: a mark over each player's status bar (framed on turn, dimmed off turn), and a
+    // notice over the board at each change of turn that goes by itself after TurnNoticeTime ms
+    // (0: no notice; the window tests that look at the board mostly do without it).
+    TurnMark* StatusMark[PlayerCount] = {};
+    LabelControl* TurnNotice = nullptr;
+    QTimer* TurnNoticeTimer = nullptr;
+    static inline int TurnNoticeTime = 1800;
+    // Marks the status bars for the player on turn; with announce, the notice names who is to
+    // play (a side the computer plays has its own notice for the whole turn).
+    void ShowTurn(bool announce);
+    // The parts of the window a player's status takes. Labels in one row make a bar, as wide as
+    // the board where the board is wider; labels in a block beside the board make that block;
+    // labels spread otherwise (among the board's cells) are each a part of their own.
+    QVector<QRect> StatusParts(int player) const;
 
   protected:
     void showEvent(QShowEvent* event) override;

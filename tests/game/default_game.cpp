@@ -1,6 +1,12 @@
 // Walking distances over the default game's board, for its tests.
 #include "game/default_game.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <queue>
 
 #include <utility>
@@ -46,3 +52,30 @@ StepGrid StepsToCastle(const WorldType& world, int owner)
     }
     return steps;
 }
+
+std::string CopyOfDefaultGame(const QTemporaryDir& dir, const QString& style, const QByteArray& styleLines)
+{
+    const QString from = QString::fromStdString(GameDir);
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString to = dir.filePath(file.mid(from.size()));
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::copy(file, to);
+    }
+    QFile parameters(dir.filePath(QStringLiteral("parameters.par")));
+    parameters.open(QIODevice::ReadOnly);
+    QByteArray text = parameters.readAll();
+    parameters.close();
+    text.replace("Style=S1", "Style=" + style.toLatin1());
+    parameters.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    parameters.write(text);
+    parameters.close();
+    if (!styleLines.isEmpty()) {
+        QFile size(dir.filePath(QStringLiteral("Styles/%1/Size.txt").arg(style)));
+        size.open(QIODevice::Append);
+        size.write("\r\n" + styleLines);
+    }
+    return QDir(dir.path()).absolutePath().toStdString() + "/";
+}
+

@@ -5,11 +5,20 @@
 #include "data/parameters.h"
 #include "rules/world.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <array>
 #include <string>
 
 // The build's copy of game/, ending in a separator.
 inline const std::string GameDir = std::string(QM_GAME_DIR) + "/";
+
+class QTemporaryDir;
+
+// A copy of the default game in dir whose parameters name the style, with extra lines for the
+// style's Size.txt; the copy's folder, ending in a separator.
+std::string CopyOfDefaultGame(const QTemporaryDir& dir, const QString& style, const QByteArray& styleLines = {});
 
 inline Parameters DefaultParameters()
 {

@@ -20,33 +20,6 @@
 namespace
 {
 
-// A copy of the default game whose parameters name the style, with extra lines for its Size.txt.
-std::string CopyOfDefaultGame(const QTemporaryDir& dir, const QString& style, const QByteArray& styleLines = {})
-{
-    const QString from = QString::fromStdString(GameDir);
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString to = dir.filePath(file.mid(from.size()));
-        QDir().mkpath(QFileInfo(to).path());
-        QFile::copy(file, to);
-    }
-    QFile parameters(dir.filePath(QStringLiteral("parameters.par")));
-    parameters.open(QIODevice::ReadOnly);
-    QByteArray text = parameters.readAll();
-    parameters.close();
-    text.replace("Style=S1", "Style=" + style.toLatin1());
-    parameters.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    parameters.write(text);
-    parameters.close();
-    if (!styleLines.isEmpty()) {
-        QFile size(dir.filePath(QStringLiteral("Styles/%1/Size.txt").arg(style)));
-        size.open(QIODevice::Append);
-        size.write("\r\n" + styleLines);
-    }
-    return QDir(dir.path()).absolutePath().toStdString() + "/";
-}
-
 // The colour of the window at a point of a board cell given in hundredths of the cell.
 QColor At(const TGame& game, const QImage& shot, int x, int y, QPointF hundredths)
 {

@@ -1,0 +1,74 @@
+// Whose turn it is: the marks over the status bars and the notice at a change of turn.
+#include "shell/game_window.h"
+
+#include "toolkit/game_text.h"
+#include "toolkit/label_control.h"
+#include "view/turn_mark.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+#include <algorithm>
+
+QVector<QRect> TGame::StatusParts(int player) const
+{
+    QVector<QRect> labels;
+    LabelControl* const* resources = player == 0 ? Res0 : Res1;
+    for (LabelControl* label : {player == 0 ? Name0 : Name1, player == 0 ? Live0 : Live1, resources[0], resources[1],
+                                resources[2], resources[3], resources[4], resources[5]})
+        if (label && !label->isHidden())
+            labels.append(label->geometry());
+    QRect bounds;
+    int tallest = 0;
+    for (const QRect& label : labels) {
+        bounds |= label;
+        tallest = std::max(tallest, label.height());
+    }
+    if (labels.isEmpty())
+        return {};
+    if (bounds.height() <= 2 * tallest) {
+        // One row: a bar under the labels, as wide as the board where it is wider.
+        const int boardLeft = Geometry.StartX;
+        const int boardRight = Geometry.StartX + Geometry.LayerSize().width() - 1;
+        if (boardLeft < bounds.right() && boardRight > bounds.left()) {
+            bounds.setLeft(std::min(bounds.left() - 6, boardLeft));
+            bounds.setRight(std::max(bounds.right() + 6, boardRight));
+        } else {
+            bounds.adjust(-6, 0, 6, 0);
+        }
+        return {bounds.adjusted(0, -3, 0, 3) & rect()};
+    }
+    const QRect board(QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize());
+    const QRect block = bounds.adjusted(-6, -4, 6, 4) & rect();
+    if (!block.intersects(board))
+        return {block}; // a block of its own beside the board
+    QVector<QRect> parts;
+    for (const QRect& label : labels)
+        parts.append(label.adjusted(-3, -2, 3, 2) & rect());
+    return parts;
+}
+
+void TGame::ShowTurn(bool announce)
+{
+    const int current = World->CurrentPlayer;
+    for (int player = 0; player < PlayerCount; ++player) {
+        TurnMark* mark = StatusMark[player];
+        const QVector<QRect> parts = StatusParts(player);
+        mark->setParts(parts);
+        mark->setLook(player == current, Board.Owners[player].Colour);
+        mark->setVisible(!parts.isEmpty());
+        mark->stackUnder(ListPanel); // over the status labels, under the panels
+    }
+    if (!announce || TurnNoticeTime <= 0 || GameOver(Play) || Play.ComputerOnTurn()) {
+        // The computer's side is announced by its own notice, for the whole of its turn.
+        TurnNoticeTimer->stop();
+        TurnNotice->hide();
+        return;
+    }
+    TurnNotice->setCaption(QStringLiteral("  %1 to play  ").arg(GameText(World->Players[current].Name)));
+    const QRect board(QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize());
+    TurnNotice->move(board.center().x() - TurnNotice->width() / 2, board.center().y() - TurnNotice->height() / 2);
+    TurnNotice->show();
+    TurnNotice->raise();
+    TurnNoticeTimer->start(TurnNoticeTime);
+}
