@@ -27,12 +27,13 @@ void KeyFrame::frameCell(const QRect& cell)
 void KeyFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // A dark band with a bright one inside: seen on light ground and on dark ground alike.
+    // A dark band with a white one inside: seen on light ground and on dark ground alike, and
+    // unlike the selection marker's yellow corners.
     const QRectF outer = QRectF(rect()).adjusted(1, 1, -1, -1);
     painter.setPen(QPen(QColor(20, 20, 30), 2));
     painter.drawRect(outer);
     const QRectF inner = outer.adjusted(Thickness / 2.0 + 0.5, Thickness / 2.0 + 0.5, -Thickness / 2.0 - 0.5,
                                         -Thickness / 2.0 - 0.5);
-    painter.setPen(QPen(QColor(255, 230, 40), Thickness - 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(QColor(255, 255, 255), Thickness - 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(inner);
 }

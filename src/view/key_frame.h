@@ -1,5 +1,5 @@
-// The keyboard's frame on the board: a bright double rectangle around the cell the arrow keys
-// point at, unlike the selection marker (a picture of the style), and see-through for the
+// The keyboard's frame on the board: a white rectangle edged in black around the cell the arrow
+// keys point at, unlike the selection marker (a picture of the style), and see-through for the
 // mouse, so a press on the board still reaches the click layer beneath it.
 #pragma once
 

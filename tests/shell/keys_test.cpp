@@ -300,12 +300,12 @@ TEST_F(KeysTest, TheFrameFollowsTheArrowsFromTheSelectionAndAMousePressHidesIt)
         Key(*game, Qt::Key_Left);
     EXPECT_EQ(game->KeyCell, QPoint(0, 5)) << "the frame stays on the board";
 
-    // Drawn around the cell in yellow, outside the selection marker's cell.
+    // Drawn around the cell in white, outside the selection marker's cell.
     const QRect cell = game->Geometry.CellRect(0, 5).translated(game->Layer_Click->pos());
     const QRect frame = game->KeyCellFrame->geometry();
     EXPECT_TRUE(frame.contains(cell) && frame != cell);
     const QImage shot = game->grab().toImage();
-    EXPECT_LT(ColourDistance(LayoutPixel(shot, frame.left() + 3, frame.center().y()), qRgb(255, 230, 40)),
+    EXPECT_LT(ColourDistance(LayoutPixel(shot, frame.left() + 3, frame.center().y()), qRgb(255, 255, 255)),
               30);
 
     Key(*game, Qt::Key_Return);
