@@ -42,6 +42,7 @@ void TGame::Layer_ClickMouseDown(Qt::MouseButton button, int x, int y)
         HurryComputer();
         return;
     }
+    HideKeyCell();
     Handle([&] {
         const QPoint cell = Geometry.CellAt({x, y}, Layer_Click->surfaceRatio());
         if (!BoardGeometry::OnBoard(cell))

@@ -129,6 +129,7 @@ void TGame::OptAcceptClick()
     // A creature waiting to be placed still holds the window.
     EnableControls(*this, World->CastZoneValid != 1);
     ButtonOptions->setHeldDown(false);
+    setFocus(); // the keys come back to the game
     if (restyled)
         ShowNewStyle();
     SetSeat(0, SeatChoice(*OptSeat1));

@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -181,15 +180,6 @@ void TGame::ShowComputerNotice()
     }
     ComputerNotice->setVisible(playing);
     ComputerNotice->raise();
-}
-
-void TGame::keyPressEvent(QKeyEvent* event)
-{
-    if (ComputerPlaying()) {
-        HurryComputer();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TGame::mousePressEvent(QMouseEvent* event)

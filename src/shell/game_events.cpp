@@ -129,9 +129,7 @@ void TGame::ConnectEvents()
     connect(QuitAction, &QAction::triggered, this, &TGame::QuitCommand);
     const auto fromPanel = [this](void (TGame::*command)()) {
         return [this, command] {
-            OptionsPanel->hide();
-            EnableControls(*this, World->CastZoneValid != 1);
-            ButtonOptions->setHeldDown(false);
+            CloseOptionsPanel();
             (this->*command)();
         };
     };

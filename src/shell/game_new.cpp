@@ -74,6 +74,7 @@ void TGame::BeginGame()
 
 void TGame::LayOutBoard()
 {
+    HideKeyCell();
     BackGround->setGeometry(0, 0, width(), height());
     for (ImageControl* layer :
          {Layer_Back, Layer_Corpse, Layer_ZoneC, Layer_Map, Layer_Mon, Layer_ZoneA, Layer_ZoneK, Layer_Click})

@@ -176,6 +176,7 @@ void TGame::ShowSavedGame(SavedGame saved)
 
 void TGame::ShowWholeGame()
 {
+    HideKeyCell();
     OptionsPanel->hide();
     ButtonOptions->setHeldDown(false);
     for (QCheckBox* option : {NonStop, NonStopAttack})

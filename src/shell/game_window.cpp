@@ -8,6 +8,7 @@
 #include "toolkit/label_control.h"
 #include "toolkit/speed_button.h"
 #include "view/turn_mark.h"
+#include "view/key_frame.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -142,6 +143,7 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     move(DesignPlace);
 
     CreateControls();
+    SetToolTips();
     ConnectViews();
     ConnectEvents();
     NewGame();
@@ -380,6 +382,9 @@ void TGame::CreateControls()
                            {GameFace, 20, true, false, QColor(40, 30, 20)}, false, true);
     ComputerNotice->setBackgroundColour(QColor(250, 240, 205));
     ComputerNotice->setAttribute(Qt::WA_TransparentForMouseEvents); // a click goes to the board
+    // The keyboard's frame lies over the board's layers and under everything above them.
+    KeyCellFrame = new KeyFrame(this, QStringLiteral("KeyCellFrame"));
+    KeyCellFrame->stackUnder(L);
     ComputerTimer = new QTimer(this);
     ComputerTimer->setObjectName(QStringLiteral("ComputerTimer"));
     ComputerTimer->setSingleShot(true);

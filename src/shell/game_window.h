@@ -22,6 +22,12 @@
 //      one by one, Pace milliseconds apart, shown as a person's would be; a key or a click
 //      plays the next one at once. Meanwhile a person's presses on the board, the book, the
 //      info buttons and the command buttons do nothing; Exit and closing the window work.
+//      Keys play as the mouse does (KeyPressed): E, S and O press End turn, Spells and Options;
+//      Tab selects the next of the player's monsters that can still move or strike; the arrows
+//      move a frame over the board, Enter presses the framed cell as a left click and Space as a
+//      right click; Esc closes the book or the options panel, or cancels placing. While the
+//      options panel, the book or a creature waiting to be placed holds the window, only the
+//      keys that panel allows work.
 //   4. Timer1 looks at both castles every 100 ms. When one falls, or both, it stops and
 //      announces the winner or the draw in a box that asks what next: a new game (chosen in
 //      the new game dialog) or quitting, which closes the window.
@@ -57,6 +63,7 @@
 #include <vector>
 
 class ImageControl;
+class KeyFrame;
 struct NewGameChoice;
 struct StyleKey;
 struct StyleProblems;
@@ -160,6 +167,21 @@ class TGame : public QWidget
     void ButtonInfoRClick();
     void OptAcceptClick();
     void Button1Click(); // the hidden style button
+
+    // --- Keys ----------------------------------------------------------------------------
+    // A key of the game (Qt::Key), pressed with no Ctrl, Alt or Meta: true when the window
+    // used it. While the computer plays, any key plays its next action at once instead.
+    bool KeyPressed(int key, bool autoRepeat = false);
+    // The board cell the keyboard frame stands on, and whether the frame is shown. It is hidden
+    // until an arrow key or Tab puts it on a cell (the arrows start from the selected cell), and
+    // hidden again by a mouse press on the board, a new game, a loaded game and a new style.
+    QPoint KeyCell;
+    bool KeyCellShown() const;
+    // Called each time the keys put the frame on a cell (x 0..17, y 0..15), after it is drawn
+    // there: a view that describes the cell under the frame hooks in here.
+    std::function<void(int x, int y)> CursorMoved;
+    // Hides the keyboard frame.
+    void HideKeyCell();
 
     // --- Drawing -------------------------------------------------------------------------
     void RedrawAll();
@@ -305,11 +327,16 @@ class TGame : public QWidget
     // the board where the board is wider; labels in a block beside the board make that block;
     // labels spread otherwise (among the board's cells) are each a part of their own.
     QVector<QRect> StatusParts(int player) const;
+    KeyFrame* KeyCellFrame = nullptr;       // the keyboard's frame on the board
 
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Tab belongs to the game while the options panel is closed.
+    bool focusNextPrevChild(bool next) override;
+    // The status symbols painted in the background show their values' tooltips.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateControls();
@@ -341,6 +368,17 @@ class TGame : public QWidget
     void PlanComputerTurn();
     void ComputerStep();
     void ShowComputerNotice();
+    // Every control's tooltip that does not change with the game.
+    void SetToolTips();
+    // The keyboard's frame on a cell, shown.
+    void PutKeyCell(QPoint cell);
+    // The keys' presses on the board: a press of the mouse button on the cell.
+    void PressCell(Qt::MouseButton button, QPoint cell);
+    // Selects the next of the player's monsters that can still move or strike after the one
+    // selected, in the order of the player's list; nothing when there is none.
+    void SelectNextMonster();
+    // Closes the options panel without taking its fields, as its commands close it.
+    void CloseOptionsPanel();
 };
 
 // The rows of a seat box: "Person", then the computer at each level.

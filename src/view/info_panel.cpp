@@ -9,27 +9,30 @@
 #include <QString>
 
 const std::array<AbilityIcon, 21> AbilityIcons{{
-    {"MonMagic", Ability{}},
-    {"Attack", Ability::Attack},
-    {"Attacking", Ability::Attacking},
-    {"AttackOnBuild", Ability::AttackOnBuild},
-    {"BeDead", Ability::BeDead},
-    {"DrinkBlood", Ability::DrinkBlood},
-    {"Extract", Ability::Extract},
-    {"Fly", Ability::Fly},
-    {"InOut", Ability::InOut},
-    {"ItIsWall", Ability::ItIsWall},
-    {"MagicalProtection", Ability::MagicalProtection},
-    {"PhysicalProtection", Ability::PhysicalProtection},
-    {"Poison", Ability::Poison},
-    {"Poisoner", Ability::Poisoner},
-    {"Resurection", Ability::Resurection},
-    {"Shield", Ability::Shield},
-    {"Steal", Ability::Steal},
-    {"Stone", Ability::Stone},
-    {"SunAttack", Ability::SunAttack},
-    {"TakeForse", Ability::TakeForse},
-    {"WallWalk", Ability::WallWalk},
+    {"MonMagic", Ability{}, "Magic: it knows spells (no spell can be cast yet)"},
+    {"Attack", Ability::Attack, "Can strike this turn: spent by a strike, back at the end of the turn"},
+    {"Attacking", Ability::Attacking, "Attacking: a mark only, it changes nothing in play"},
+    {"AttackOnBuild", Ability::AttackOnBuild, "Siege: +5 damage when it strikes a castle"},
+    {"BeDead", Ability::BeDead, "Undead: takes double damage from a sun strike"},
+    {"DrinkBlood", Ability::DrinkBlood, "Drinks blood: heals by the damage it deals"},
+    {"Extract", Ability::Extract, "Extracts: its side gains one more resource each turn"},
+    {"Fly", Ability::Fly, "Flies: passes over other monsters"},
+    {"InOut", Ability::InOut, "In and out: a mark only, it changes nothing in play"},
+    {"ItIsWall", Ability::ItIsWall, "Wall: a mark only, it changes nothing in play"},
+    {"MagicalProtection", Ability::MagicalProtection,
+     "Magic protection: a mark only while no spell can be cast"},
+    {"PhysicalProtection", Ability::PhysicalProtection,
+     "Physical protection: strikes do it no harm; poison still does"},
+    {"Poison", Ability::Poison, "Poisoned: loses 1 life at every end of turn"},
+    {"Poisoner", Ability::Poisoner, "Poisoner: its strike poisons the victim"},
+    {"Resurection", Ability::Resurection, "Resurrection: a mark only, it changes nothing in play"},
+    {"Shield", Ability::Shield, "Shield: halves the damage it takes (rounded up)"},
+    {"Steal", Ability::Steal,
+     "Thief: standing on the enemy's land when its turn begins, it takes one of the enemy's resources"},
+    {"Stone", Ability::Stone, "Stone skin: halves the damage it takes (rounded up)"},
+    {"SunAttack", Ability::SunAttack, "Sun strike: double damage against the undead"},
+    {"TakeForse", Ability::TakeForse, "Takes force: gains the power of every monster it kills"},
+    {"WallWalk", Ability::WallWalk, "Wall walker: a mark only, it changes nothing in play"},
 }};
 
 namespace
@@ -169,5 +172,10 @@ void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name)
     if (slot < 1 || slot > MaxAbilityIcons)
         return;
     panel.Pic[slot]->loadPicture(*panel.StyleDirectory + "skill\\" + name + ".bmp");
+    QString what;
+    for (const AbilityIcon& icon : AbilityIcons)
+        if (icon.Name == name)
+            what = QString::fromUtf8(icon.What.data(), qsizetype(icon.What.size()));
+    panel.Pic[slot]->setToolTip(what);
     panel.Pic[slot]->show();
 }

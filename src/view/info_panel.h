@@ -41,10 +41,12 @@ struct InfoPanel {
 
 // The abilities with an icon, in the order they fill Pic1, Pic2, ...: "MonMagic" (a monster
 // with magic), then the ability bits in alphabetical order. Each name is also the icon's file
-// name under the style's "skill" folder.
+// name under the style's "skill" folder; What is the icon's tooltip, one line on what the
+// ability does in play.
 struct AbilityIcon {
     std::string_view Name;
     Ability Bit; // unused for "MonMagic"
+    std::string_view What;
 };
 extern const std::array<AbilityIcon, 21> AbilityIcons;
 
@@ -58,5 +60,6 @@ constexpr int MaxAbilityIcons = 15;
 std::string TerrainName(int code);
 
 void ShowInfo(const InfoPanel& panel, const WorldType& world);
-// Shows StyleDirectory + "skill\" + name + ".bmp" in Pic<slot>, for slot 1 to 15.
+// Shows StyleDirectory + "skill\" + name + ".bmp" in Pic<slot>, for slot 1 to 15, with the
+// ability's line (AbilityIcons' What) as its tooltip.
 void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name);

@@ -1,0 +1,187 @@
+// The game played from the keyboard: the command keys, the keyboard's frame on the board and
+// its presses, each doing what the button or the click it stands for does.
+#include "rules/rules.h"
+#include "shell/game_window.h"
+#include "toolkit/image_control.h"
+#include "toolkit/speed_button.h"
+#include "view/key_frame.h"
+#include "view/player_status.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+
+namespace
+{
+
+QPoint Step(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    default:
+        return {};
+    }
+}
+
+bool CanStillAct(const MonType& monster)
+{
+    return OnBoard(monster.X, monster.Y) && (monster.MovesLeft > 0 || HasAbility(monster, Ability::Attack));
+}
+
+} // namespace
+
+void TGame::keyPressEvent(QKeyEvent* event)
+{
+    if (ComputerPlaying()) {
+        HurryComputer();
+        return;
+    }
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!(event->modifiers() & chords) && KeyPressed(event->key(), event->isAutoRepeat()))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+bool TGame::focusNextPrevChild(bool next)
+{
+    if (OptionsPanel->isHidden())
+        return false; // the key reaches keyPressEvent
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool TGame::KeyCellShown() const
+{
+    return KeyCellFrame && !KeyCellFrame->isHidden();
+}
+
+void TGame::HideKeyCell()
+{
+    if (KeyCellFrame)
+        KeyCellFrame->hide();
+}
+
+void TGame::PutKeyCell(QPoint cell)
+{
+    KeyCell = cell;
+    KeyCellFrame->frameCell(Geometry.CellRect(cell.x(), cell.y()).translated(Layer_Click->pos()));
+    KeyCellFrame->show();
+    if (CursorMoved)
+        CursorMoved(cell.x(), cell.y());
+}
+
+void TGame::PressCell(Qt::MouseButton button, QPoint cell)
+{
+    Handle([&] {
+        Act(Action::Press(button == Qt::RightButton ? MouseButton::Right : MouseButton::Left, cell.x(),
+                          cell.y()));
+    });
+}
+
+void TGame::CloseOptionsPanel()
+{
+    OptionsPanel->hide();
+    EnableControls(*this, World->CastZoneValid != 1);
+    ButtonOptions->setHeldDown(false);
+    // A field of the panel may have had the focus: the keys come back to the game.
+    setFocus();
+}
+
+void TGame::SelectNextMonster()
+{
+    const int player = World->CurrentPlayer;
+    if (!ValidPlayer(player))
+        return;
+    const PlayerType& side = World->Players[player];
+    const int count = std::min(side.MonsterCount, MaxMonsters);
+    const ::Selection& sel = World->Selection;
+    // After the selected monster when it is one of the player's, else from the first.
+    const int start = sel.Player == player && sel.Monster >= 0 && sel.Monster < count ? sel.Monster + 1 : 0;
+    for (int k = 0; k < count; ++k) {
+        const MonType& monster = side.Monsters[(start + k) % count];
+        if (!CanStillAct(monster))
+            continue;
+        const QPoint cell(monster.X, monster.Y);
+        PressCell(Qt::LeftButton, cell);
+        PutKeyCell(cell);
+        return;
+    }
+}
+
+bool TGame::KeyPressed(int key, bool autoRepeat)
+{
+    if (ComputerPlaying()) {
+        HurryComputer();
+        return true;
+    }
+    // Holding a key down repeats only the frame's steps.
+    const QPoint step = Step(key);
+    if (autoRepeat && step.isNull())
+        return false;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+
+    // The options panel holds the window: only Esc, which closes it as its commands do.
+    if (!OptionsPanel->isHidden()) {
+        if (key != Qt::Key_Escape)
+            return false;
+        CloseOptionsPanel();
+        return true;
+    }
+    // The book: Esc or S closes it as a press on the board does.
+    if (World->BookOpen == 1) {
+        if (key != Qt::Key_Escape && key != Qt::Key_S)
+            return false;
+        PressCell(Qt::LeftButton, {World->Selection.X, World->Selection.Y});
+        return true;
+    }
+    const bool placing = World->CastZoneValid == 1;
+    if (!step.isNull()) {
+        const QPoint from = KeyCellShown() ? KeyCell : QPoint(World->Selection.X, World->Selection.Y);
+        const QPoint to(std::clamp(from.x() + step.x(), 0, BoardWidth - 1),
+                        std::clamp(from.y() + step.y(), 0, BoardHeight - 1));
+        PutKeyCell(to);
+        return true;
+    }
+    if (enter) {
+        if (KeyCellShown())
+            PressCell(Qt::LeftButton, KeyCell);
+        return true;
+    }
+    if (placing) {
+        // A creature waits: Esc cancels it as a left click outside the placing zone does.
+        if (key != Qt::Key_Escape)
+            return false;
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x)
+                if (World->Map[y][x] != VoidTerrain && World->CastZone[y][x] == 0) {
+                    PressCell(Qt::LeftButton, {x, y});
+                    return true;
+                }
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_E:
+        ButtonEndTurn->click();
+        return true;
+    case Qt::Key_S:
+        ButtonSpells->click();
+        return true;
+    case Qt::Key_O:
+        ButtonOptions->click();
+        return true;
+    case Qt::Key_Tab:
+        SelectNextMonster();
+        return true;
+    case Qt::Key_Space:
+        if (KeyCellShown())
+            PressCell(Qt::RightButton, KeyCell);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,123 @@
+// The tooltips of the window's icons and buttons: what a value means and what a button does,
+// with its key. The ability icons of the info panel get theirs when they are shown (ShowSkillIcon).
+#include "shell/game_window.h"
+#include "toolkit/image_control.h"
+#include "toolkit/label_control.h"
+#include "toolkit/speed_button.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace
+{
+
+// The six resources in the order of the players' Resources and of the book's prices.
+const char* const ResourceNames[ResourceCount] = {"Sun", "Fire", "Air", "Water", "Earth", "Dark"};
+
+QString Resource(int r)
+{
+    return QString::fromLatin1(ResourceNames[r]);
+}
+
+// The symbol painted in the background to the left of a status value: a strip as tall as the
+// value with some room above and below, as wide as a symbol and its gap.
+QRect SymbolBeside(const QWidget& value)
+{
+    constexpr int Width = 30;
+    constexpr int Room = 6;
+    return {value.x() - Width, value.y() - Room, Width, value.height() + 2 * Room};
+}
+
+} // namespace
+
+void TGame::SetToolTips()
+{
+    for (int p = 0; p < PlayerCount; ++p) {
+        const QString who = QStringLiteral("player %1").arg(p + 1);
+        (p == 0 ? Name0 : Name1)->setToolTip(QStringLiteral("Player %1 (rename in Options, O)").arg(p + 1));
+        (p == 0 ? Live0 : Live1)
+            ->setToolTip(
+                QStringLiteral("Castle life of %1: the castle falls at 0, and the game is lost").arg(who));
+        for (int r = 0; r < ResourceCount; ++r)
+            (p == 0 ? Res0 : Res1)[r]->setToolTip(
+                QStringLiteral(
+                    "%1 of %2: the book's prices are paid in it; each turn brings one random resource")
+                    .arg(Resource(r), who));
+    }
+
+    I[1]->setToolTip(QStringLiteral("The selected place, monster or corpse"));
+    InfoL[1]->setToolTip(QStringLiteral("Name of the selected place, monster or corpse"));
+    const QString values[4] = {
+        QStringLiteral("Life: what is left of its full life"),
+        QStringLiteral("Steps: left this turn, of its steps a turn"),
+        QStringLiteral("Power: the damage of one strike"),
+        QStringLiteral(
+            "Range: how far it strikes along a row or column; (n): a line strike that hits every cell up "
+            "to n, friend or foe")};
+    for (int i = 2; i <= 5; ++i) {
+        I[i]->setToolTip(values[i - 2]);
+        InfoL[i]->setToolTip(values[i - 2]);
+    }
+    InfoL[6]->setToolTip(QStringLiteral("Whose monster it is"));
+
+    ButtonInfoP->setToolTip(QStringLiteral("The place: the ground of the selected cell"));
+    ButtonInfoM->setToolTip(QStringLiteral("The monster on the selected cell"));
+    ButtonInfoC->setToolTip(QStringLiteral("The corpses lying on the selected cell"));
+    ButtonInfoL->setToolTip(QStringLiteral("The corpse before"));
+    ButtonInfoR->setToolTip(QStringLiteral("The corpse after"));
+
+    ButtonEndTurn->setToolTip(QStringLiteral("End turn (E)"));
+    ButtonSpells->setToolTip(QStringLiteral("Spell book: buy creatures (S; S or Esc closes it)"));
+    ButtonOptions->setToolTip(QStringLiteral("Options: names, style, who plays, games (O; Esc closes)"));
+    ButtonExit->setToolTip(QStringLiteral("Exit the game (Ctrl+Q)"));
+
+    // The book.
+    for (int r = 0; r < ResourceCount; ++r) {
+        const QString price = QStringLiteral("Price in %1").arg(Resource(r));
+        BookRIR[r]->setToolTip(price);
+        BookRR[r]->setToolTip(price);
+    }
+    BookRI[1]->setToolTip(QStringLiteral("The creature"));
+    const QString bookValues[4] = {QStringLiteral("Life"), QStringLiteral("Steps a turn"),
+                                   QStringLiteral("Power: the damage of one strike"),
+                                   QStringLiteral("Range; (n): a line strike that hits every cell up to n")};
+    for (int i = 2; i <= 5; ++i) {
+        BookRI[i]->setToolTip(bookValues[i - 2]);
+        BookR[i]->setToolTip(bookValues[i - 2]);
+    }
+    BookRN->setToolTip(QStringLiteral("The line chosen"));
+    BookBL->setToolTip(QStringLiteral("Page back"));
+    BookBR->setToolTip(QStringLiteral("Page forward"));
+    BookBS->setToolTip(QStringLiteral("The spells"));
+    BookBC->setToolTip(QStringLiteral("The creatures"));
+    for (LabelControl* line : BookLN)
+        line->setToolTip(
+            QStringLiteral("Click to read; double click a creature in the bright colour to buy it"));
+
+    // The status symbols are painted in the background, left of their values.
+    BackGround->installEventFilter(this);
+}
+
+bool TGame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != BackGround || event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint at = BackGround->mapTo(this, help->pos());
+    std::vector<LabelControl*> values{Live0, Live1};
+    for (int r = 0; r < ResourceCount; ++r) {
+        values.push_back(Res0[r]);
+        values.push_back(Res1[r]);
+    }
+    for (LabelControl* value : values) {
+        const QRect symbol = SymbolBeside(*value);
+        if (value->isVisible() && symbol.contains(at)) {
+            QToolTip::showText(help->globalPos(), value->toolTip(), BackGround,
+                               QRect(BackGround->mapFrom(this, symbol.topLeft()), symbol.size()));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
