@@ -82,6 +82,7 @@ void TGame::LayOutBoard()
 
 void TGame::ShowNewStyle()
 {
+    HideCellBox(); // the board moved under the pointer
     LayOutBoard();
     // The layers were made for the old board: they are made again, and everything is drawn in
     // the new style (the marker on the selected cell too).

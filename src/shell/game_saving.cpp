@@ -210,6 +210,7 @@ void TGame::ShowWholeGame()
     });
     if (!Timer1->isActive())
         Timer1->start();
+    RefreshCellBox();
     StartComputerTurn();
 }
 

@@ -69,6 +69,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QKeyEvent;
+class QLabel;
 class QMouseEvent;
 
 class TGame : public QWidget
@@ -158,6 +159,20 @@ class TGame : public QWidget
     void ButtonInfoRClick();
     void OptAcceptClick();
     void Button1Click(); // the hidden style button
+
+    // --- The cell box ------------------------------------------------------------------------
+    // A small box beside a board cell describes it (CellDescription): what stands or lies there
+    // and, with a monster of the player on turn selected, exactly what a right press there would
+    // do. The pointer over the board describes the cell under it; the box is made again after
+    // every action, and hides while the computer plays, the book or the options panel is open.
+    // Describes cell (x, y) from now on (a cell off the board hides the box).
+    void DescribeCell(int x, int y);
+    // Describes no cell.
+    void HideCellBox();
+    // The pointer moved over the board, at a pixel of Layer_Click (as Layer_ClickMouseDown).
+    void Layer_ClickMouseMove(int x, int y);
+    QLabel* CellBox = nullptr;
+    QPoint DescribedCell{-1, -1}; // off the board while no cell is described
 
     // --- Drawing -------------------------------------------------------------------------
     void RedrawAll();
@@ -294,6 +309,9 @@ class TGame : public QWidget
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The book, the options panel and the computer's notice showing or hiding show or hide the
+    // cell box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateControls();
@@ -325,6 +343,9 @@ class TGame : public QWidget
     void PlanComputerTurn();
     void ComputerStep();
     void ShowComputerNotice();
+    // Describes the described cell again, as the game is now, or hides the box while it may
+    // not show.
+    void RefreshCellBox();
 };
 
 // The rows of a seat box: "Person", then the computer at each level.
