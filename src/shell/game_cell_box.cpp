@@ -1,4 +1,5 @@
 // The box that describes the board cell under the pointer, and what a right press there would do.
+#include "rules/world.h"
 #include "shell/cell_description.h"
 #include "shell/game_window.h"
 #include "toolkit/image_control.h"
@@ -47,15 +48,23 @@ void TGame::RefreshCellBox()
     CellBox->setText(text);
     CellBox->adjustSize();
 
-    // Beside the cell, to its lower right, else to its left or above it, never over it, and
-    // inside the window.
+    // Beside the cell, never over it: on the side away from the selected monster, so the cells a
+    // strike passes over stay in sight (with none to the side, toward the board's middle); on the
+    // other side when the window's edge is in the way. Inside the window.
     const QRect cellRect = Geometry.CellRect(DescribedCell.x(), DescribedCell.y());
     const QRect cell(Layer_Click->mapTo(this, cellRect.topLeft()), cellRect.size());
     const QSize size = CellBox->size();
     const int gap = 4;
-    int left = cell.right() + gap + 1;
-    if (left + size.width() > width())
-        left = cell.left() - gap - size.width();
+    const MonType* selected = SelectedMonster(*World);
+    const bool toTheLeft = selected && selected->X != DescribedCell.x() ? selected->X > DescribedCell.x()
+                                                                        : DescribedCell.x() >= BoardWidth / 2;
+    const int leftSide = cell.left() - gap - size.width();
+    const int rightSide = cell.right() + gap + 1;
+    int left = toTheLeft ? leftSide : rightSide;
+    if (left < 0)
+        left = rightSide;
+    else if (left + size.width() > width())
+        left = leftSide;
     int top = cell.top() + cell.height() / 2;
     if (top + size.height() > height())
         top = cell.bottom() - size.height();
