@@ -60,10 +60,12 @@ Change TGame::Act(const Action& action)
         ShowChange(action, change);
     } catch (...) {
         // A redraw that failed does not keep the computer from its turn.
+        RefreshCellBox();
         if (change.TurnEnded)
             StartComputerTurn();
         throw;
     }
+    RefreshCellBox();
     if (change.TurnEnded)
         StartComputerTurn();
     return change;

@@ -56,6 +56,7 @@ void TGame::AfterInfoButton()
         DrawAttackZoneLayer(Board, *World);
         ShowInfo(Info, *World);
     });
+    RefreshCellBox();
 }
 
 void TGame::ButtonInfoPClick()

@@ -4,10 +4,10 @@
 #include "data/data_error.h"
 #include "shell/game_window.h"
 #include "shell/new_game_dialog.h"
-#include "view/player_status.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/speed_button.h"
+#include "view/player_status.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,6 +77,10 @@ void TGame::ConnectEvents()
 {
     connect(Timer1, &QTimer::timeout, this, &TGame::Timer1Timer);
     connect(Layer_Click, &ImageControl::mouseDown, this, &TGame::Layer_ClickMouseDown);
+    connect(Layer_Click, &ImageControl::mouseMoved, this, &TGame::Layer_ClickMouseMove);
+    connect(Layer_Click, &ImageControl::mouseLeft, this, &TGame::HideCellBox);
+    for (QWidget* cover : std::initializer_list<QWidget*>{Book, OptionsPanel, ComputerNotice})
+        cover->installEventFilter(this);
 
     connect(ButtonEndTurn, &SpeedButton::clicked, this, &TGame::SpeedButton1Click);
     connect(ButtonSpells, &SpeedButton::clicked, this, &TGame::SpeedButton2Click);

@@ -71,6 +71,8 @@ void TGame::PutKeyCell(QPoint cell)
     KeyCell = cell;
     KeyCellFrame->frameCell(Geometry.CellRect(cell.x(), cell.y()).translated(Layer_Click->pos()));
     KeyCellFrame->show();
+    // The box describes the framed cell as it would the cell under the pointer.
+    DescribeCell(cell.x(), cell.y());
     if (CursorMoved)
         CursorMoved(cell.x(), cell.y());
 }

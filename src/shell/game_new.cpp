@@ -84,6 +84,7 @@ void TGame::LayOutBoard()
 
 void TGame::ShowNewStyle()
 {
+    HideCellBox(); // the board moved under the pointer
     LayOutBoard();
     ShowTurn(false);
     // The layers were made for the old board: they are made again, and everything is drawn in

@@ -212,6 +212,7 @@ void TGame::ShowWholeGame()
     ShowTurn(true);
     if (!Timer1->isActive())
         Timer1->start();
+    RefreshCellBox();
     StartComputerTurn();
 }
 

@@ -100,6 +100,9 @@ void TGame::SetToolTips()
 
 bool TGame::eventFilter(QObject* watched, QEvent* event)
 {
+    // The book, the options panel or the computer's notice showing or hiding: the cell box follows.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        RefreshCellBox();
     if (watched != BackGround || event->type() != QEvent::ToolTip)
         return QWidget::eventFilter(watched, event);
     auto* help = static_cast<QHelpEvent*>(event);

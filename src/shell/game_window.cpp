@@ -11,13 +11,14 @@
 #include "view/key_frame.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QAction>
-#include <QKeySequence>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -385,6 +386,19 @@ void TGame::CreateControls()
     // The keyboard's frame lies over the board's layers and under everything above them.
     KeyCellFrame = new KeyFrame(this, QStringLiteral("KeyCellFrame"));
     KeyCellFrame->stackUnder(L);
+    // Beside the cell under the pointer; the pointer goes through it to the board.
+    CellBox = new QLabel(this);
+    CellBox->setObjectName(QStringLiteral("CellBox"));
+    CellBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CellBox->setTextFormat(Qt::PlainText);
+    QFont boxFont(GameFace);
+    boxFont.setPixelSize(15);
+    boxFont.setBold(true);
+    CellBox->setFont(boxFont);
+    CellBox->setStyleSheet(QStringLiteral("QLabel { background: rgb(250, 240, 205); color: rgb(40, 30, 20); "
+                                          "border: 1px solid rgb(110, 80, 40); padding: 3px 6px; }"));
+    CellBox->hide();
+    Layer_Click->setMouseTracking(true);
     ComputerTimer = new QTimer(this);
     ComputerTimer->setObjectName(QStringLiteral("ComputerTimer"));
     ComputerTimer->setSingleShot(true);

@@ -78,6 +78,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QKeyEvent;
+class QLabel;
 class QMouseEvent;
 
 class TGame : public QWidget
@@ -178,10 +179,23 @@ class TGame : public QWidget
     QPoint KeyCell;
     bool KeyCellShown() const;
     // Called each time the keys put the frame on a cell (x 0..17, y 0..15), after it is drawn
-    // there: a view that describes the cell under the frame hooks in here.
+    // there and the cell box describes it.
     std::function<void(int x, int y)> CursorMoved;
     // Hides the keyboard frame.
     void HideKeyCell();
+    // --- The cell box ------------------------------------------------------------------------
+    // A small box beside a board cell describes it (CellDescription): what stands or lies there
+    // and, with a monster of the player on turn selected, exactly what a right press there would
+    // do. The pointer over the board describes the cell under it; the box is made again after
+    // every action, and hides while the computer plays, the book or the options panel is open.
+    // Describes cell (x, y) from now on (a cell off the board hides the box).
+    void DescribeCell(int x, int y);
+    // Describes no cell.
+    void HideCellBox();
+    // The pointer moved over the board, at a pixel of Layer_Click (as Layer_ClickMouseDown).
+    void Layer_ClickMouseMove(int x, int y);
+    QLabel* CellBox = nullptr;
+    QPoint DescribedCell{-1, -1}; // off the board while no cell is described
 
     // --- Drawing -------------------------------------------------------------------------
     void RedrawAll();
@@ -335,7 +349,8 @@ class TGame : public QWidget
     void mousePressEvent(QMouseEvent* event) override;
     // Tab belongs to the game while the options panel is closed.
     bool focusNextPrevChild(bool next) override;
-    // The status symbols painted in the background show their values' tooltips.
+    // The status symbols painted in the background show their values' tooltips; the book, the
+    // options panel and the computer's notice showing or hiding show or hide the cell box.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -379,6 +394,9 @@ class TGame : public QWidget
     void SelectNextMonster();
     // Closes the options panel without taking its fields, as its commands close it.
     void CloseOptionsPanel();
+    // Describes the described cell again, as the game is now, or hides the box while it may
+    // not show.
+    void RefreshCellBox();
 };
 
 // The rows of a seat box: "Person", then the computer at each level.

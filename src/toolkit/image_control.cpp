@@ -350,12 +350,30 @@ void ImageControl::paintEvent(QPaintEvent* event)
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
+    const QPoint at = surfacePixel(event->position());
+    emit mouseDown(event->button(), at.x(), at.y());
+}
+
+QPoint ImageControl::surfacePixel(QPointF position) const
+{
     const qreal ratio = surfaceRatio();
     const QPoint origin = mapTo(window(), QPoint(0, 0));
-    const QPointF inWindow = event->position() + QPointF(origin);
-    emit mouseDown(event->button(),
-                   DeviceCoordinate(inWindow.x(), ratio) - DeviceCoordinate(origin.x(), ratio),
-                   DeviceCoordinate(inWindow.y(), ratio) - DeviceCoordinate(origin.y(), ratio));
+    const QPointF inWindow = position + QPointF(origin);
+    return {DeviceCoordinate(inWindow.x(), ratio) - DeviceCoordinate(origin.x(), ratio),
+            DeviceCoordinate(inWindow.y(), ratio) - DeviceCoordinate(origin.y(), ratio)};
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = surfacePixel(event->position());
+    emit mouseMoved(at.x(), at.y());
+    event->accept();
+}
+
+void ImageControl::leaveEvent(QEvent* event)
+{
+    emit mouseLeft();
+    QWidget::leaveEvent(event);
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)

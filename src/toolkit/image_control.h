@@ -84,17 +84,26 @@ class ImageControl : public QWidget
     // A press, at the surface's pixel under it: the device pixel the screen shows there, counted
     // from the control's first device pixel (at a factor of 1, the control's pixel).
     void mouseDown(Qt::MouseButton button, int x, int y);
+    // The pointer moved over the control (with mouse tracking on, also with no button held), at
+    // the same surface pixels as mouseDown.
+    void mouseMoved(int x, int y);
+    // The pointer left the control.
+    void mouseLeft();
     void clicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     // The second press of a double click arrives as a press (mouseDown) and then as this
     // event, which only keeps its release from being a second click.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // The surface pixel under a point of the control.
+    QPoint surfacePixel(QPointF position) const;
     void ensureSurface();
     void pictureChanged(const std::vector<QRect>& rects);
     void paintKeyed(QPainter& painter, const QRect& part) const;

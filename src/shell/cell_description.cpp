@@ -1,0 +1,100 @@
+#include "shell/cell_description.h"
+
+#include "game/preview.h"
+#include "rules/rules.h"
+#include "toolkit/game_text.h"
+#include "view/info_panel.h"
+
+#include <QStringList>
+
+namespace
+{
+
+const QChar Arrow(0x2192);
+
+QString PlayerName(const WorldType& world, int player)
+{
+    return ValidPlayer(player) ? GameText(world.Players[player].Name) : QString();
+}
+
+QString OutcomeLine(const WorldType& world, const MonsterOutcome& m)
+{
+    QString who = PlayerName(world, m.Player);
+    if (m.Striker)
+        who += QStringLiteral(", striker");
+    QStringList parts;
+    parts << (m.Dies ? QStringLiteral("%1 %2 dies").arg(m.LifeBefore).arg(Arrow)
+                     : QStringLiteral("%1 %2 %3").arg(m.LifeBefore).arg(Arrow).arg(m.LifeAfter));
+    if (m.PowerAfter != m.PowerBefore)
+        parts << QStringLiteral("power %1 %2 %3").arg(m.PowerBefore).arg(Arrow).arg(m.PowerAfter);
+    if (m.Poisoned)
+        parts << QStringLiteral("poisoned");
+    return QStringLiteral("%1 (%2): %3").arg(GameText(m.Name), who, parts.join(QStringLiteral(", ")));
+}
+
+QString OutcomeLine(const WorldType& world, const CastleOutcome& c)
+{
+    QString line = QStringLiteral("Castle of %1: %2 %3 %4")
+                       .arg(PlayerName(world, c.Player))
+                       .arg(c.LifeBefore)
+                       .arg(Arrow)
+                       .arg(c.LifeAfter);
+    if (c.Falls)
+        line += QStringLiteral(", falls");
+    return line;
+}
+
+} // namespace
+
+QString CellDescription(const Game& game, int x, int y)
+{
+    if (!OnBoard(x, y))
+        return QString();
+    const WorldType& world = *game.World;
+    QStringList lines;
+
+    bool monster = false;
+    for (int p = 0; p < PlayerCount && !monster; ++p) {
+        const PlayerType& owner = world.Players[p];
+        for (int j = 0; j < owner.MonsterCount && j < MaxMonsters; ++j) {
+            const MonType& m = owner.Monsters[j];
+            if (m.X != x || m.Y != y)
+                continue;
+            lines << QStringLiteral("%1 (%2)").arg(GameText(m.Name), GameText(owner.Name));
+            lines << QStringLiteral("Life %1/%2").arg(m.Life).arg(m.MaxLife);
+            monster = true;
+            break;
+        }
+    }
+    const int castle = CastleAt(world, x, y);
+    if (!monster && castle == 0)
+        lines << GameText(TerrainName(world.Map[y][x]));
+    if (castle != 0) {
+        const PlayerType& owner = world.Players[castle - 1];
+        lines << QStringLiteral("Castle of %1: %2/%3")
+                     .arg(GameText(owner.Name))
+                     .arg(owner.Life)
+                     .arg(owner.MaxLife);
+    }
+
+    QStringList corpses;
+    for (int c = 0; c < world.CorpseCount && c < MaxCorpses; ++c)
+        if (world.Corpses[c].X == x && world.Corpses[c].Y == y)
+            corpses << GameText(world.Corpses[c].Name);
+    if (!corpses.isEmpty())
+        lines << QStringLiteral("Corpses: %1").arg(corpses.join(QStringLiteral(", ")));
+
+    const PressPreview preview = PreviewPress(game, x, y);
+    if (preview.Move)
+        lines << (preview.StepsLeft == 1
+                      ? QStringLiteral("Moving here leaves 1 step")
+                      : QStringLiteral("Moving here leaves %1 steps").arg(preview.StepsLeft));
+    if (preview.Strike) {
+        lines << QStringLiteral("Strike:");
+        for (const MonsterOutcome& m : preview.Monsters)
+            lines << OutcomeLine(world, m);
+        for (const CastleOutcome& c : preview.Castles)
+            lines << OutcomeLine(world, c);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

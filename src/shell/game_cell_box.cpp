@@ -1,0 +1,76 @@
+// The box that describes the board cell under the pointer, and what a right press there would do.
+#include "rules/world.h"
+#include "shell/cell_description.h"
+#include "shell/game_window.h"
+#include "toolkit/image_control.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
+
+void TGame::Layer_ClickMouseMove(int x, int y)
+{
+    const QPoint cell = Geometry.CellAt({x, y}, Layer_Click->surfaceRatio());
+    if (!BoardGeometry::OnBoard(cell)) {
+        HideCellBox();
+        return;
+    }
+    if (cell != DescribedCell || CellBox->isHidden())
+        DescribeCell(cell.x(), cell.y());
+}
+
+void TGame::DescribeCell(int x, int y)
+{
+    DescribedCell = QPoint(x, y);
+    RefreshCellBox();
+}
+
+void TGame::HideCellBox()
+{
+    DescribedCell = QPoint(-1, -1);
+    CellBox->hide();
+}
+
+void TGame::RefreshCellBox()
+{
+    if (CellBox == nullptr)
+        return;
+    // The book's control shows before the world knows the book is open: either hides the box.
+    const bool may = BoardGeometry::OnBoard(DescribedCell) && !ComputerPlaying() && World->BookOpen != 1 &&
+                     Book->isHidden() && OptionsPanel->isHidden();
+    const QString text = may ? CellDescription(Play, DescribedCell.x(), DescribedCell.y()) : QString();
+    if (text.isEmpty()) {
+        CellBox->hide();
+        return;
+    }
+    CellBox->setText(text);
+    CellBox->adjustSize();
+
+    // Beside the cell, never over it: on the side away from the selected monster, so the cells a
+    // strike passes over stay in sight (with none to the side, toward the board's middle); on the
+    // other side when the window's edge is in the way. Inside the window.
+    const QRect cellRect = Geometry.CellRect(DescribedCell.x(), DescribedCell.y());
+    const QRect cell(Layer_Click->mapTo(this, cellRect.topLeft()), cellRect.size());
+    const QSize size = CellBox->size();
+    const int gap = 4;
+    const MonType* selected = SelectedMonster(*World);
+    const bool toTheLeft = selected && selected->X != DescribedCell.x() ? selected->X > DescribedCell.x()
+                                                                        : DescribedCell.x() >= BoardWidth / 2;
+    const int leftSide = cell.left() - gap - size.width();
+    const int rightSide = cell.right() + gap + 1;
+    int left = toTheLeft ? leftSide : rightSide;
+    if (left < 0)
+        left = rightSide;
+    else if (left + size.width() > width())
+        left = leftSide;
+    int top = cell.top() + cell.height() / 2;
+    if (top + size.height() > height())
+        top = cell.bottom() - size.height();
+    left = std::clamp(left, 0, std::max(0, width() - size.width()));
+    top = std::clamp(top, 0, std::max(0, height() - size.height()));
+    CellBox->move(left, top);
+    CellBox->show();
+    CellBox->raise();
+}
