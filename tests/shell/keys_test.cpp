@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -307,6 +308,10 @@ TEST_F(KeysTest, TheFrameFollowsTheArrowsFromTheSelectionAndAMousePressHidesIt)
     const QImage shot = game->grab().toImage();
     EXPECT_LT(ColourDistance(LayoutPixel(shot, frame.left() + 3, frame.center().y()), qRgb(255, 255, 255)),
               30);
+
+    // The cell box describes the framed cell, as it does the cell under the pointer.
+    EXPECT_EQ(game->DescribedCell, QPoint(0, 5));
+    EXPECT_TRUE(game->CellBox->isVisible());
 
     Key(*game, Qt::Key_Return);
     EXPECT_EQ(QPoint(world().Selection.X, world().Selection.Y), QPoint(0, 5));
