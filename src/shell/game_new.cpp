@@ -111,19 +111,8 @@ void TGame::FollowScreen()
     });
 }
 
-void TGame::FitScreen(bool chooseScale)
+void TGame::FitScreen()
 {
-    QScreen* on = screen();
-    if (chooseScale && on) {
-        const qreal desktop = on->devicePixelRatio();
-        const QSize available = on->availableGeometry().size() * desktop;
-        const qreal factor = FittingScale(size(), FrameMargins(), available, desktop);
-        if (factor != desktop) {
-            SetScreenScale(on, factor);
-            // The layers were made for the desktop's factor: they are made again at the new one.
-            FollowScreen();
-        }
-    }
     move(DesignPlace);
     PlaceOnScreen();
 }
@@ -138,9 +127,7 @@ QMargins TGame::FrameMargins() const
     if (frame != inner)
         return {device(inner.left() - frame.left()), device(inner.top() - frame.top()),
                 device(frame.right() - inner.right()), device(frame.bottom() - inner.bottom())};
-    const QStyle* look = style();
-    const int border = device(look->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
-    return {border, device(look->pixelMetric(QStyle::PM_TitleBarHeight)) + border, border, border};
+    return EstimatedFrame(*style(), ratio);
 }
 
 void TGame::PlaceOnScreen()

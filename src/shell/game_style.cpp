@@ -74,14 +74,53 @@ struct StyleProblems {
     QStringList Refused;    // lines left out, with what they asked for
 };
 
+namespace
+{
+
+int ScaledBy(int value, int set, int normal)
+{
+    if (normal == 0)
+        return 0;
+    const auto product =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(value) * set));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(product) / normal));
+}
+
+} // namespace
+
 int TGame::Scaled(int value) const
 {
-    if (MultiplierNormal == 0)
-        return 0;
-    const auto product = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(static_cast<std::int64_t>(value) * MultiplierSet));
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(static_cast<std::int64_t>(product) / MultiplierNormal));
+    return ScaledBy(value, MultiplierSet, MultiplierNormal);
+}
+
+QSize StyleWindowSize(const std::string& baseDirectory)
+{
+    QSize size(DesignWindowSize);
+    int set = TGame::DesignMultiplierSet;
+    int normal = TGame::DesignMultiplierNormal;
+    try {
+        Parameters parameters;
+        LoadParameters(parameters, baseDirectory + "parameters.par");
+        ReadStyleFile(GamePath(baseDirectory + "Styles\\" + parameters.Style + "\\Size.txt"),
+                      [&](const StyleKey& key, const std::string& value) {
+                          if (key.Kind != StyleKeyKind::Geometry)
+                              return;
+                          const int number = IntOrDefault(value, 0);
+                          if (key.Text == "MultiplierSet")
+                              set = number;
+                          else if (key.Text == "MultiplierNormal")
+                              normal = number;
+                          else if (key.Text == "WindowX" || key.Text == "WindowY") {
+                              const int scaled = ScaledBy(number, set, normal);
+                              if (normal == 0 || scaled < 1 || scaled > LargestLength)
+                                  return;
+                              (key.Text == "WindowX" ? size.rwidth() : size.rheight()) = scaled;
+                          }
+                      });
+    } catch (const DataError&) {
+        // The game tells about its files once it starts; until then the window is as designed.
+    }
+    return size;
 }
 
 void TGame::LoadStyle(const std::string& styleName)

@@ -140,7 +140,7 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     setFont(windowFont);
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
-    setFixedSize(1024, 768);
+    setFixedSize(DesignWindowSize);
     move(DesignPlace);
 
     CreateControls();

@@ -52,6 +52,7 @@
 #include <QImage>
 #include <QMargins>
 #include <QPoint>
+#include <QSize>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -209,10 +210,10 @@ class TGame : public QWidget
     void FollowScreen();
     // Where the window opens when the screen holds it there.
     static constexpr QPoint DesignPlace{186, 143};
-    // Fits the window to its screen before it is first shown. With chooseScale, a window larger
-    // (with its frame) than the screen's available area at the desktop's factor is drawn smaller,
-    // at the largest factor that fits (FittingScale); then it is placed (PlaceOnScreen).
-    void FitScreen(bool chooseScale);
+    // Places the window before it is first shown: at the design place, moved inside the screen's
+    // available area as far as it must (PlaceOnScreen). The factor it is drawn at was chosen before
+    // the application existed (ChooseStartScale).
+    void FitScreen();
     // Keeps the whole window, its frame included, on its screen's available area: where it is
     // when it fits there, otherwise moved inside. (FitScreen starts from the design place.)
     void PlaceOnScreen();
@@ -232,8 +233,10 @@ class TGame : public QWidget
 
     std::string StyleName; // the style last made current (Windows-1251)
     std::string StyleDirectory;
-    int MultiplierSet = 2;
-    int MultiplierNormal = 1;
+    static constexpr int DesignMultiplierSet = 2; // the scale before a style gives its own
+    static constexpr int DesignMultiplierNormal = 1;
+    int MultiplierSet = DesignMultiplierSet;
+    int MultiplierNormal = DesignMultiplierNormal;
     BoardGeometry Geometry;
     int ColorPossible = 0;
     int ColorImpossible = 0;
@@ -398,6 +401,12 @@ class TGame : public QWidget
     // not show.
     void RefreshCellBox();
 };
+
+// The window's size before a style changes it.
+constexpr QSize DesignWindowSize{1024, 768};
+// The size of the window of the game in baseDirectory, as its parameters' style makes it (the
+// design size where a file cannot be read): known before the window, and the application, exist.
+QSize StyleWindowSize(const std::string& baseDirectory);
 
 // The rows of a seat box: "Person", then the computer at each level.
 const QStringList& SeatNames();

@@ -11,6 +11,7 @@
 #include "rules/rules.h"
 #include "shell/game_application.h"
 #include "shell/game_window.h"
+#include "toolkit/screen_scale.h"
 #include "toolkit/fonts.h"
 
 #include <QCommandLineParser>
@@ -237,11 +238,8 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
         return 1;
     if (command.pace >= 0)
         game->Pace = command.pace;
-    // The window is placed inside the screen's free area. It is not drawn smaller on a screen
-    // too small for it: changing the factor once the application exists garbles the window on
-    // X11 (the offscreen platform of the tests does not show it), so the factor must be chosen
-    // before the application is made; until then --scale does it.
-    game->FitScreen(false);
+    // The window shows whole inside the screen's free area.
+    game->FitScreen();
     game->show();
     // Once the window is up, the game asked for is loaded, or the computer takes the sides the
     // command line gives it (and plays at once if it begins). A save that cannot be continued
@@ -281,6 +279,11 @@ int main(int argc, char** argv)
             // The asked factor replaces the desktop's: Qt's own scaling multiplies every size.
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
             qputenv("QT_SCALE_FACTOR", command.scale.toLatin1());
+        } else {
+            // On a screen too small for the window everything is drawn smaller, so that it shows
+            // whole. The factor is chosen before the application exists: Qt draws a window whose
+            // factor changes later partly at the old one.
+            ChooseStartScale(argc, argv, StyleWindowSize(folder));
         }
         return Play(argc, argv, folder, command);
     }

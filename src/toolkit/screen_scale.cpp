@@ -1,25 +1,16 @@
 #include "toolkit/screen_scale.h"
 
+#include <QApplication>
 #include <QScreen>
-#include <QtGui/private/qhighdpiscaling_p.h>
+#include <QStyle>
+
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-
-// The factor every screen's own is multiplied by: Qt starts from QT_SCALE_FACTOR (which
-// --scale sets), and SetScreenScale changes it.
-qreal& GlobalFactor()
-{
-    static qreal factor = [] {
-        bool number = false;
-        const qreal given = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
-        return number && given > 0 ? given : qreal(1);
-    }();
-    return factor;
-}
 
 constexpr int Steps = 32; // the factor is chosen in 32nds
 
@@ -36,13 +27,42 @@ qreal FittingScale(QSize window, QMargins frame, QSize available, qreal desktop)
     return std::max(SmallestFittingScale, std::floor(room * Steps) / Steps);
 }
 
-void SetScreenScale(QScreen* screen, qreal factor)
+QMargins EstimatedFrame(const QStyle& look, qreal ratio)
 {
-    const qreal now = screen->devicePixelRatio();
-    if (factor <= 0 || qFuzzyCompare(now, factor))
-        return;
-    GlobalFactor() = GlobalFactor() * factor / now;
-    QHighDpiScaling::setGlobalFactor(GlobalFactor());
+    const auto device = [ratio](int layout) { return int(std::ceil(layout * ratio)); };
+    const int border = device(look.pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    return {border, device(look.pixelMetric(QStyle::PM_TitleBarHeight)) + border, border, border};
+}
+
+StartScale ChooseStartScale(int argc, char** argv, QSize window)
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return {};
+    qreal desktop = 1;
+    qreal factor = 1;
+    bool belowOne = false; // the platform draws windows at factors below 1
+    {
+        // The application takes the arguments Qt knows out of the list it is given: a copy.
+        std::vector<char*> arguments(argv, argv + argc);
+        arguments.push_back(nullptr);
+        int count = argc;
+        QApplication probe(count, arguments.data());
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return {};
+        desktop = screen->devicePixelRatio();
+        const QSize available = screen->availableGeometry().size() * desktop;
+        factor = FittingScale(window, EstimatedFrame(*probe.style(), desktop), available, desktop);
+        belowOne = QGuiApplication::platformName() == QLatin1String("offscreen");
+    }
+    if (qFuzzyCompare(factor, desktop))
+        return {};
+    if (factor < 1 && !belowOne)
+        return {factor, false};
+    // Qt multiplies the desktop's own factor by this one (it keeps it as a float: the product is
+    // the factor chosen to a few millionths).
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor / desktop, 'g', 10));
+    return {factor, true};
 }
 
 QRect PlaceInside(const QRect& wanted, const QRect& area)

@@ -7,6 +7,7 @@
 #include "support/game_folder.h"
 #include "support/layout_pixels.h"
 #include "toolkit/device_pixels.h"
+#include "toolkit/image_control.h"
 #include "toolkit/message_box.h"
 #include "view/owner_marks.h"
 
@@ -72,8 +73,11 @@ TEST(OwnerMarks, EachSidesEmblemIsOnItsMonstersInBothStylesFollowsAMoveAndGoesWi
 
         // The first monster walks to a free cell beside it through the window; its banner goes with it.
         const BoardGeometry& g = game.Geometry;
+        // The press handler takes device pixels of the board's layer.
+        const qreal ratio = game.Layer_Click->surfaceRatio();
         const auto press = [&](Qt::MouseButton button, QPoint cell) {
-            game.Layer_ClickMouseDown(button, cell.x() * g.PitchX() + g.SizeX / 2, cell.y() * g.PitchY() + g.SizeY / 2);
+            game.Layer_ClickMouseDown(button, int((cell.x() * g.PitchX() + g.SizeX / 2) * ratio),
+                                      int((cell.y() * g.PitchY() + g.SizeY / 2) * ratio));
         };
         press(Qt::LeftButton, first);
         QPoint below;

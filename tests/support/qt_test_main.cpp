@@ -1,14 +1,38 @@
 // Entry point of the window tests: one QApplication for the whole run, on the
 // platform CTest chooses (offscreen), with a data folder of its own, then every GoogleTest case.
+//
+// --start-scale-window=WxH first chooses the factor the window of that size is drawn at on the
+// screen, before the application exists, as the game does at start.
+#include "toolkit/screen_scale.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const char* const startScale = "--start-scale-window=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], startScale, std::strlen(startScale)) != 0)
+            continue;
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(argv[i] + std::strlen(startScale), "%dx%d", &width, &height) != 2) {
+            std::fprintf(stderr, "%s: %s wants a size, such as 1024x768\n", argv[0], argv[i]);
+            return 2;
+        }
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        ChooseStartScale(argc, argv, QSize(width, height));
+        break;
+    }
     // The games the tests play keep their autosaves in a folder of the run, never the tester's own.
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
