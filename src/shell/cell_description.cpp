@@ -46,6 +46,22 @@ QString OutcomeLine(const WorldType& world, const CastleOutcome& c)
 
 } // namespace
 
+namespace
+{
+
+QString PlaceName(const WorldType& world, int terrain)
+{
+    // Each side places its creatures on its own land (the red land the first player's, the blue
+    // the second's); nothing stands on the void.
+    if (terrain == VoidTerrain)
+        return QStringLiteral("Void: nothing can stand here");
+    if (terrain == 2 || terrain == 3)
+        return QStringLiteral("Land of %1").arg(GameText(world.Players[terrain - 2].Name));
+    return QStringLiteral("Open ground");
+}
+
+} // namespace
+
 QString CellDescription(const Game& game, int x, int y)
 {
     if (!OnBoard(x, y))
@@ -68,7 +84,7 @@ QString CellDescription(const Game& game, int x, int y)
     }
     const int castle = CastleAt(world, x, y);
     if (!monster && castle == 0)
-        lines << GameText(TerrainName(world.Map[y][x]));
+        lines << PlaceName(world, world.Map[y][x]);
     if (castle != 0) {
         const PlayerType& owner = world.Players[castle - 1];
         lines << QStringLiteral("Castle of %1: %2/%3")

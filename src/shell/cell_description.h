@@ -8,8 +8,8 @@
 
 // One line a thing, in this order:
 //   the monster on the cell: "Goblin (Alice)" and "Life 4/5";
-//   else the ground, named as the info panel names it ("Green"), and on a castle cell the castle:
-//   "Castle of Bob: 20/20";
+//   else the ground: "Open ground", "Land of Alice" (where Alice places her creatures), or
+//   "Void: nothing can stand here"; on a castle cell the castle instead: "Castle of Bob: 20/20";
 //   the corpses lying there, newest last: "Corpses: Goblin, Archer";
 //   then what a right press would do: "Moving here leaves 2 steps", or "Strike:" followed by each
 //   monster and castle the strike touches, "Goblin (Bob): 5 → 1", "Archer (Alice): 2 → dies",

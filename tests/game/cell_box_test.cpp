@@ -218,6 +218,15 @@ TEST(CellDescription, NamesTheGroundTheCastlesAndTheCorpses)
     world.Players[1].Life = 7;
     AddCorpse(world, 9, 8, "Goblin");
     AddCorpse(world, 9, 8, "Archer");
+    // The first cell of a terrain that is no castle's.
+    const auto first = [&](int terrain) {
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x)
+                if (world.Map[y][x] == terrain && CastleAt(world, x, y) == 0 && !MonsterAt(world, x, y))
+                    return QPoint(x, y);
+        ADD_FAILURE() << "no cell of terrain " << terrain;
+        return QPoint();
+    };
     struct Case {
         QPoint cell;
         QString text;
@@ -225,7 +234,10 @@ TEST(CellDescription, NamesTheGroundTheCastlesAndTheCorpses)
     const Case cases[] = {
         {{0, 1}, QStringLiteral("Castle of %1: %2/%2").arg(alice).arg(world.Players[0].MaxLife)},
         {{17, 15}, QStringLiteral("Castle of %1: 7/%2").arg(bob).arg(world.Players[1].MaxLife)},
-        {{9, 8}, Name(TerrainName(world.Map[8][9])) + QStringLiteral("\nCorpses: Goblin, Archer")},
+        {{9, 8}, QStringLiteral("Open ground\nCorpses: Goblin, Archer")},
+        {first(2), QStringLiteral("Land of %1").arg(alice)},
+        {first(3), QStringLiteral("Land of %1").arg(bob)},
+        {first(VoidTerrain), QStringLiteral("Void: nothing can stand here")},
         {{18, 0}, QString()},
     };
     for (const Case& c : cases)
