@@ -1,6 +1,7 @@
 // The tooltips of the window's icons and buttons: what a value means and what a button does,
 // with its key. The ability icons of the info panel get theirs when they are shown (ShowSkillIcon).
 #include "shell/game_window.h"
+#include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/speed_button.h"
@@ -30,11 +31,13 @@ QRect SymbolBeside(const QWidget& value)
 
 } // namespace
 
-void TGame::SetToolTips()
+void TGame::SetStatusToolTips()
 {
     for (int p = 0; p < PlayerCount; ++p) {
-        const QString who = QStringLiteral("player %1").arg(p + 1);
-        (p == 0 ? Name0 : Name1)->setToolTip(QStringLiteral("Player %1 (rename in Options, O)").arg(p + 1));
+        const QString who = World ? GameText(World->Players[p].Name) : QStringLiteral("player %1").arg(p + 1);
+        (p == 0 ? Name0 : Name1)
+            ->setToolTip(QStringLiteral("%1, the %2 player (rename in Options, O)")
+                             .arg(who, p == 0 ? QStringLiteral("first") : QStringLiteral("second")));
         (p == 0 ? Live0 : Live1)
             ->setToolTip(
                 QStringLiteral("Castle life of %1: the castle falls at 0, and the game is lost").arg(who));
@@ -44,7 +47,11 @@ void TGame::SetToolTips()
                     "%1 of %2: the book's prices are paid in it; each turn brings one random resource")
                     .arg(Resource(r), who));
     }
+}
 
+void TGame::SetToolTips()
+{
+    SetStatusToolTips();
     I[1]->setToolTip(QStringLiteral("The selected place, monster or corpse"));
     InfoL[1]->setToolTip(QStringLiteral("Name of the selected place, monster or corpse"));
     const QString values[4] = {

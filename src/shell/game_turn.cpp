@@ -51,6 +51,7 @@ QVector<QRect> TGame::StatusParts(int player) const
 void TGame::ShowTurn(bool announce)
 {
     const int current = World->CurrentPlayer;
+    SetStatusToolTips(); // they name the players
     for (int player = 0; player < PlayerCount; ++player) {
         TurnMark* mark = StatusMark[player];
         const QVector<QRect> parts = StatusParts(player);

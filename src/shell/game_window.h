@@ -388,6 +388,8 @@ class TGame : public QWidget
     void ShowComputerNotice();
     // Every control's tooltip that does not change with the game.
     void SetToolTips();
+    // The status bars' tooltips, which name the players.
+    void SetStatusToolTips();
     // The keyboard's frame on a cell, shown.
     void PutKeyCell(QPoint cell);
     // The keys' presses on the board: a press of the mouse button on the cell.

@@ -88,6 +88,9 @@ TEST(WhoseTurn, TheStatusOfThePlayerOnTurnIsFramedAndTheOthersDimmedInBothStyles
         game.SpeedButton3Click();
         game.OptAcceptClick();
         EXPECT_TRUE(game.StatusMark[1]->parts()[0].contains(game.Name1->geometry() & game.rect()));
+        // The status's tooltips name the player as renamed.
+        EXPECT_TRUE(game.Res1[0]->toolTip().contains(QStringLiteral("of Morwen of the Long Name:")))
+            << game.Res1[0]->toolTip().toStdString();
         EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
     }
 }
