@@ -7,6 +7,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -39,6 +40,16 @@ ScaledHost::ScaledHost(TGame& game, qreal factor) : Game(game), Scale(factor)
     for (QAction* action : game.actions())
         if (action->shortcutContext() == Qt::WindowShortcut)
             action->setShortcutContext(Qt::ApplicationShortcut);
+
+    // A control of the window with the keyboard focus hides (a new game hides some), or a dialog
+    // of the game closes: the keys go back to the window, as they do in a window of its own.
+    connect(scene, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now) {
+        if (!now && Proxy->isVisible())
+            QTimer::singleShot(0, this, [this] {
+                if (!this->scene()->focusItem() && Proxy->isVisible())
+                    Proxy->setFocus(Qt::OtherFocusReason);
+            });
+    });
 
     // The game's window closes (its Quit, the end of a game): the host closes with it.
     connect(Proxy, &QGraphicsObject::visibleChanged, this, [this] {

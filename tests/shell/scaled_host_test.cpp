@@ -3,6 +3,9 @@
 #include "shell/play_fixture.h"
 #include "shell/scaled_host.h"
 
+#include <QDialog>
+#include <QTimer>
+
 namespace
 {
 
@@ -71,6 +74,27 @@ TEST_F(ScaledHostTest, KeysGivenToTheHostReachTheGame)
     EXPECT_EQ(world().CurrentPlayer, 1);
     QTest::keyClick(host->windowHandle(), Qt::Key_S);
     EXPECT_TRUE(world().BookOpen);
+}
+
+TEST_F(ScaledHostTest, KeysStillReachTheGameAfterANewGameFromTheDialog)
+{
+    // The player starts the game the dialog offers (it shows inside the host).
+    QTimer player;
+    bool shown = false;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (auto* dialog = game->findChild<QDialog*>(); dialog && dialog->isVisible()) {
+            shown = dialog->graphicsProxyWidget() != nullptr;
+            dialog->accept();
+        }
+    });
+    player.start(10);
+    QTest::keyClick(host->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    player.stop();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(game->findChild<QDialog*>(), nullptr);
+    QCoreApplication::processEvents();
+    QTest::keyClick(host->windowHandle(), Qt::Key_E);
+    EXPECT_EQ(world().CurrentPlayer, 1);
 }
 
 TEST_F(ScaledHostTest, QuittingTheGameClosesTheHostAndClosingTheHostClosesTheGame)
