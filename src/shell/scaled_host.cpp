@@ -36,11 +36,6 @@ ScaledHost::ScaledHost(TGame& game, qreal factor) : Game(game), Scale(factor)
     game.installEventFilter(this);
     FollowGameSize();
 
-    // The game's keys work wherever the host has the focus: the host is their window now.
-    for (QAction* action : game.actions())
-        if (action->shortcutContext() == Qt::WindowShortcut)
-            action->setShortcutContext(Qt::ApplicationShortcut);
-
     // A control of the window with the keyboard focus hides (a new game hides some), or a dialog
     // of the game closes: the keys go back to the window, as they do in a window of its own.
     connect(scene, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now) {
@@ -92,11 +87,13 @@ void ScaledHost::PlaceOnScreen()
     // an estimate of the style's sizes. A top-level window's place is the place of its frame.
     const qreal ratio = on->devicePixelRatio();
     QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
     if (frame.isNull()) {
         const QMargins device = EstimatedFrame(*style(), ratio);
         const auto layout = [ratio](int pixels) { return int(std::ceil(pixels / ratio)); };
-        frame = {layout(device.left()), layout(device.top()), layout(device.right()), layout(device.bottom())};
+        frame = {layout(device.left()), layout(device.top()), layout(device.right()),
+                 layout(device.bottom())};
     }
     const QRect outer(pos(), size().grownBy(frame));
     const QRect placed = PlaceInside(outer, on->availableGeometry());

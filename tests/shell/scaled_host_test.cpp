@@ -3,7 +3,9 @@
 #include "shell/play_fixture.h"
 #include "shell/scaled_host.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QTimer>
 
 namespace
@@ -63,7 +65,8 @@ TEST_F(ScaledHostTest, APressOnTheHostSelectsTheCellShownThere)
         const QPoint at = hostPixel(cell.x(), cell.y());
         QTest::mousePress(host->windowHandle(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(host->windowHandle(), Qt::LeftButton, {}, at);
-        EXPECT_EQ(QPoint(world().Selection.X, world().Selection.Y), cell) << "pressed at " << at.x() << "," << at.y();
+        EXPECT_EQ(QPoint(world().Selection.X, world().Selection.Y), cell)
+            << "pressed at " << at.x() << "," << at.y();
     }
 }
 
@@ -95,6 +98,31 @@ TEST_F(ScaledHostTest, KeysStillReachTheGameAfterANewGameFromTheDialog)
     QCoreApplication::processEvents();
     QTest::keyClick(host->windowHandle(), Qt::Key_E);
     EXPECT_EQ(world().CurrentPlayer, 1);
+}
+
+TEST_F(ScaledHostTest, TheFileDialogsAreWindowsOfTheirOwnOverTheHost)
+{
+    // Drawn inside the scene, a file dialog shows only in part.
+    QTimer player;
+    QWidget* shown = nullptr;
+    bool inScene = true;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog->parentWidget();
+            inScene = dialog->graphicsProxyWidget() != nullptr;
+            dialog->reject();
+        }
+    });
+    player.start(10);
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_O}) {
+        shown = nullptr;
+        // A desktop makes the window active again when a dialog over it closes; offscreen does not.
+        host->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+        QTest::keyClick(host->windowHandle(), key, Qt::ControlModifier);
+        EXPECT_EQ(shown, host.get()) << "Ctrl+" << char(key);
+        EXPECT_FALSE(inScene) << "Ctrl+" << char(key);
+    }
 }
 
 TEST_F(ScaledHostTest, QuittingTheGameClosesTheHostAndClosingTheHostClosesTheGame)
