@@ -113,6 +113,9 @@ void TGame::FollowScreen()
 
 void TGame::FitScreen()
 {
+    // A window shown smaller inside a host (ScaledHost) is placed by its host.
+    if (graphicsProxyWidget())
+        return;
     move(DesignPlace);
     PlaceOnScreen();
 }
@@ -133,7 +136,7 @@ QMargins TGame::FrameMargins() const
 void TGame::PlaceOnScreen()
 {
     QScreen* on = screen();
-    if (!on)
+    if (!on || graphicsProxyWidget())
         return;
     // A top-level window's place is the place of its frame.
     const qreal ratio = on->devicePixelRatio();

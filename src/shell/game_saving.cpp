@@ -18,6 +18,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QRandomGenerator>
@@ -32,6 +35,16 @@ const QString SaveSuffix = QStringLiteral("qmsave");
 QString NewGameAnswer()
 {
     return QStringLiteral("New game…");
+}
+
+// The window the file dialogs belong to: the game's own, or the view that shows it smaller
+// (ScaledHost). A file dialog does not go inside the view's scene: it is drawn there only in part.
+QWidget* DialogOwner(QWidget* game)
+{
+    if (const QGraphicsProxyWidget* proxy = game->graphicsProxyWidget())
+        if (const QGraphicsScene* scene = proxy->scene(); scene && !scene->views().isEmpty())
+            return scene->views().front()->window();
+    return game;
 }
 
 // The file dialogs of Save and Load, opening in the player's documents (Load: in the autosaves
@@ -259,7 +272,8 @@ void TGame::SaveCommand()
                                   .arg(GameText(World->Players[0].Name), GameText(World->Players[1].Name))
                                   .arg(TurnNumber)
                                   .arg(SaveSuffix);
-    QString path = ChooseSaveFile ? ChooseSaveFile(true) : AskForSaveFile(this, true, QString(), suggested);
+    QString path =
+        ChooseSaveFile ? ChooseSaveFile(true) : AskForSaveFile(DialogOwner(this), true, QString(), suggested);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -269,7 +283,8 @@ void TGame::SaveCommand()
 
 void TGame::LoadCommand()
 {
-    const QString path = ChooseSaveFile ? ChooseSaveFile(false) : AskForSaveFile(this, false, Saves.Root(), QString());
+    const QString path = ChooseSaveFile ? ChooseSaveFile(false)
+                                        : AskForSaveFile(DialogOwner(this), false, Saves.Root(), QString());
     if (!path.isEmpty())
         LoadGameFrom(path);
 }

@@ -11,6 +11,7 @@
 #include "rules/rules.h"
 #include "shell/game_application.h"
 #include "shell/game_window.h"
+#include "shell/scaled_host.h"
 #include "toolkit/screen_scale.h"
 #include "toolkit/fonts.h"
 
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QLocale>
 #include <QTextStream>
 
@@ -225,7 +227,9 @@ int Check(const std::string& folder)
     return problems.empty() ? 0 : 1;
 }
 
-int Play(int argc, char** argv, const std::string& folder, const CommandLine& command)
+// hosted: the factor the window is drawn at inside a ScaledHost, where Qt's scaling cannot draw
+// it that small; 0 when Qt draws it itself.
+int Play(int argc, char** argv, const std::string& folder, const CommandLine& command, qreal hosted)
 {
     GameApplication application(argc, argv);
     InstallFontSubstitutions();
@@ -238,9 +242,18 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
         return 1;
     if (command.pace >= 0)
         game->Pace = command.pace;
-    // The window shows whole inside the screen's free area.
-    game->FitScreen();
-    game->show();
+    // The window shows whole inside the screen's free area, drawn smaller by its host when it
+    // must be (the host multiplies the desktop's own factor).
+    std::unique_ptr<ScaledHost> host;
+    if (hosted > 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        host = std::make_unique<ScaledHost>(*game, hosted / (screen ? screen->devicePixelRatio() : 1));
+        host->FitScreen();
+        host->show();
+    } else {
+        game->FitScreen();
+        game->show();
+    }
     // Once the window is up, the game asked for is loaded, or the computer takes the sides the
     // command line gives it (and plays at once if it begins). A save that cannot be continued
     // is told and the new game stays.
@@ -275,17 +288,26 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: there is no game folder %s\n", argv[0], folder.c_str());
             return UsageError;
         }
+        // Below 1, where Qt's own scaling cannot draw the window (X11), the window is drawn
+        // smaller inside a host.
+        qreal hosted = 0;
         if (!command.scale.isEmpty()) {
             // The asked factor replaces the desktop's: Qt's own scaling multiplies every size.
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-            qputenv("QT_SCALE_FACTOR", command.scale.toLatin1());
+            const qreal scale = QLocale::c().toDouble(command.scale);
+            if (scale < 1 && !PlatformScalesBelowOne(argc, argv))
+                hosted = scale;
+            else
+                qputenv("QT_SCALE_FACTOR", command.scale.toLatin1());
         } else {
             // On a screen too small for the window everything is drawn smaller, so that it shows
             // whole. The factor is chosen before the application exists: Qt draws a window whose
             // factor changes later partly at the old one.
-            ChooseStartScale(argc, argv, StyleWindowSize(folder));
+            const StartScale start = ChooseStartScale(argc, argv, StyleWindowSize(folder));
+            if (start.Factor > 0 && start.Factor < 1 && !start.Applied)
+                hosted = start.Factor;
         }
-        return Play(argc, argv, folder, command);
+        return Play(argc, argv, folder, command, hosted);
     }
 
     // Everything else is text on the terminal; the application object gives the help its

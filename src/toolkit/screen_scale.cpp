@@ -34,6 +34,25 @@ QMargins EstimatedFrame(const QStyle& look, qreal ratio)
     return {border, device(look.pixelMetric(QStyle::PM_TitleBarHeight)) + border, border, border};
 }
 
+namespace
+{
+
+bool ScalesBelowOne()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+} // namespace
+
+bool PlatformScalesBelowOne(int argc, char** argv)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    QGuiApplication probe(count, arguments.data());
+    return ScalesBelowOne();
+}
+
 StartScale ChooseStartScale(int argc, char** argv, QSize window)
 {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
@@ -53,7 +72,7 @@ StartScale ChooseStartScale(int argc, char** argv, QSize window)
         desktop = screen->devicePixelRatio();
         const QSize available = screen->availableGeometry().size() * desktop;
         factor = FittingScale(window, EstimatedFrame(*probe.style(), desktop), available, desktop);
-        belowOne = QGuiApplication::platformName() == QLatin1String("offscreen");
+        belowOne = ScalesBelowOne();
     }
     if (qFuzzyCompare(factor, desktop))
         return {};

@@ -38,6 +38,10 @@ struct StartScale {
 };
 StartScale ChooseStartScale(int argc, char** argv, QSize window);
 
+// Whether Qt's own scaling draws windows at factors below 1 on the platform the application
+// made from argv would run on (offscreen does; X11 does not). A short-lived application looks.
+bool PlatformScalesBelowOne(int argc, char** argv);
+
 // Where a window whose frame (in layout pixels, the frame included) would lie at `wanted`
 // shows in full inside `area`: `wanted` itself when it fits there, otherwise the nearest place
 // inside; a frame larger than the area keeps its top left corner (the title bar) on it.
