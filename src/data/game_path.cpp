@@ -102,3 +102,16 @@ std::string BaseDirectory()
     }();
     return directory;
 }
+
+std::string DefaultGameFolder(const std::string& programDirectory)
+{
+    const auto holdsGame = [](const fs::path& folder) {
+        std::error_code error;
+        return fs::is_regular_file(GamePath((folder / "parameters.par").string()), error);
+    };
+    if (programDirectory.empty() || holdsGame(programDirectory))
+        return programDirectory;
+    const fs::path installed =
+        (fs::path(programDirectory) / ".." / "share" / "games" / "quillmoor" / "").lexically_normal();
+    return holdsGame(installed) ? installed.string() : programDirectory;
+}

@@ -17,3 +17,9 @@ std::string DirectoryOfProgram(const std::string& programPath);
 // The directory of the running program as the operating system reports it, ending in a
 // separator, whatever the program file is called.
 std::string BaseDirectory();
+
+// The game a program in programDirectory plays when no folder is named: the one beside it (a
+// game folder holds parameters.par), as in the build tree and in a game copied anywhere; else
+// the installed one, share/games/quillmoor/ under the prefix of an installed program in games/
+// or bin/. When neither holds a game, the program's own folder, so that the error names it.
+std::string DefaultGameFolder(const std::string& programDirectory);

@@ -210,7 +210,7 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
 std::string GameFolder(const QString& folder)
 {
     if (folder.isEmpty())
-        return BaseDirectory();
+        return DefaultGameFolder(BaseDirectory());
     QString path = QFileInfo(folder).absoluteFilePath();
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');

@@ -108,3 +108,32 @@ TEST(BaseDirectory, IsTheFolderOfTheRunningProgram)
     EXPECT_TRUE(std::filesystem::is_regular_file(base + "data_tests")) << base;
     EXPECT_EQ(base, BaseDirectory());
 }
+
+// Where a program finds its game when no folder is named: beside itself (the build tree, a
+// copied game), else installed under its prefix's share/games/quillmoor/.
+TEST(DefaultGameFolder, BesideTheProgramFirstThenTheInstalledGame)
+{
+    TempFolder folder;
+    const std::string root = folder.Path();
+    folder.Write("build/game/Velm", "");
+    folder.Write("build/game/parameters.par", "");
+    folder.Write("usr/games/quillmoor", "");
+    folder.Write("usr/share/games/quillmoor/PARAMETERS.PAR", ""); // the game's case-blind names
+    folder.Write("both/games/quillmoor", "");
+    folder.Write("both/games/parameters.par", "");
+    folder.Write("both/share/games/quillmoor/parameters.par", "");
+    folder.Write("bare/games/quillmoor", "");
+    folder.Write("bare/share/games/quillmoor/README.txt", "");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {root + "/build/game/", root + "/build/game/"},
+        {root + "/usr/games/", root + "/usr/share/games/quillmoor/"},
+        {root + "/both/games/", root + "/both/games/"},
+        {root + "/bare/games/", root + "/bare/games/"}, // no game anywhere: the program's folder
+        {root + "/nowhere/", root + "/nowhere/"},
+        {"", ""},
+    };
+    for (const auto& [program, expected] : cases) {
+        SCOPED_TRACE(program);
+        EXPECT_EQ(expected, DefaultGameFolder(program));
+    }
+}
