@@ -1,17 +1,25 @@
 # Installing the game as desktop software, and its Debian package.
 #
-# The program reads every file of its game from its own folder, so both go together under
-# lib/quillmoor/; bin/quillmoor starts it from there. A desktop entry and an icon (drawn by
-# tools/drawgame --icon) put the game in the desktop's menu, and the type of its save files lets
-# a file manager open them with it. `cpack -G DEB` in the build folder makes the Debian package
-# from the same rules.
-set(QM_INSTALL_DIR lib/quillmoor)
+# Laid out where Debian keeps games: the program is games/quillmoor itself, and its default game
+# (every file of game/) lies in share/games/quillmoor/, where the program looks when no game
+# lies beside it (DefaultGameFolder). A manual page, a desktop entry with its AppStream
+# metadata, an icon (drawn by tools/drawgame --icon) and the type of the save files come with
+# it. `cpack -G DEB` in the build folder makes the Debian package from the same rules.
+set(QM_GAME_INSTALL_DIR share/games/quillmoor)
+set(QM_APP_ID io.github.quillmoor.Quillmoor)
+set(QM_DOC_DIR share/doc/quillmoor)
+
 if(TARGET Velm)
-  install(TARGETS Velm RUNTIME DESTINATION ${QM_INSTALL_DIR})
+  # Installed as a target so that a stripped install (the package's) strips it, then named as
+  # players call it.
+  install(TARGETS Velm RUNTIME DESTINATION games)
+  install(CODE [[
+    file(RENAME "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/games/Velm" "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/games/quillmoor")
+  ]])
 endif()
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/game/ DESTINATION ${QM_INSTALL_DIR})
-install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/quillmoor DESTINATION bin)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/quillmoor.desktop DESTINATION share/applications)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/game/ DESTINATION ${QM_GAME_INSTALL_DIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QM_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QM_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 # The type of the save files (*.qmsave), which the desktop entry opens.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/quillmoor.xml DESTINATION share/mime/packages)
 foreach(size 48 128 256)
@@ -19,9 +27,36 @@ foreach(size 48 128 256)
           DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# The manual page and the changelog go compressed, as Debian keeps them (gzip -9n: no name and
+# no time inside, so a rebuild makes the same bytes). Made when CMake runs, so that installing
+# needs nothing built but the program.
+set(QM_COMPRESSED_DIR ${PROJECT_BINARY_DIR}/dist)
+file(MAKE_DIRECTORY ${QM_COMPRESSED_DIR})
+foreach(source quillmoor.6 debian/changelog)
+  get_filename_component(name ${source} NAME)
+  execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/${source}
+                  OUTPUT_FILE ${QM_COMPRESSED_DIR}/${name}.gz RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress dist/${source}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${source})
+endforeach()
+# The changelog's newest entry must be the version being built.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^quillmoor \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "dist/debian/changelog: its first entry is not version ${PROJECT_VERSION}: ${newest}")
+endif()
+install(FILES ${QM_COMPRESSED_DIR}/quillmoor.6.gz DESTINATION share/man/man6)
+install(FILES ${QM_COMPRESSED_DIR}/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION ${QM_DOC_DIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides DESTINATION share/lintian/overrides
+        RENAME quillmoor)
+
 set(CPACK_PACKAGE_NAME quillmoor)
 set(CPACK_PACKAGE_VENDOR "Quillmoor")
-set(CPACK_PACKAGE_CONTACT "Quillmoor developers <quillmoor@invalid>")
+# Lintian wants a maintainer address whose host is a domain name with a dot in it (a bare
+# host such as "invalid" is a bogus-mail-host error). quillmoor.example is reserved for
+# examples and accepted: replace it with the real address of whoever publishes the package.
+set(CPACK_PACKAGE_CONTACT "Quillmoor developers <maintainers@quillmoor.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player hot-seat tactical battle")
 set(CPACK_PACKAGE_DESCRIPTION
     "Two people share one mouse: each owns a castle in a corner of an 18 by 16

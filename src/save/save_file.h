@@ -11,7 +11,7 @@
 //     {
 //      "format": "quillmoor-save",
 //      "version": 1,
-//      "game": {"folder": "/usr/lib/quillmoor/", "map": "ruins", "style": "S1", "id": "...",
+//      "game": {"folder": "/usr/share/games/quillmoor/", "map": "ruins", "style": "S1", "id": "...",
 //               "fingerprint": "fnv1a64:..."},
 //      "turn": 3, "options": {...}, "seats": [...], "placing": {...}, "log": [...],
 //      "random": [...], "world": {...}

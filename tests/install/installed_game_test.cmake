@@ -1,5 +1,6 @@
-# The installed game: its files where a Linux desktop looks for them, and the installed
-# launcher's --version, --check and errors, run as a player runs them, without a screen.
+# The installed game: its files where Debian and a Linux desktop look for them, the installed
+# program's --version, --check and errors, run as a player runs them, without a screen, and its
+# manual page.
 #
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -DVERSION=<x.y.z> -P installed_game_test.cmake
 file(REMOVE_RECURSE "${PREFIX}")
@@ -9,22 +10,32 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${output}")
 endif()
 
-foreach(file bin/quillmoor lib/quillmoor/Velm lib/quillmoor/parameters.par lib/quillmoor/README.txt
-             lib/quillmoor/data/mon.myp lib/quillmoor/Styles/S1/Size.txt lib/quillmoor/pic/nill.bmp
-             share/applications/quillmoor.desktop share/mime/packages/quillmoor.xml
+set(game share/games/quillmoor)
+foreach(file games/quillmoor ${game}/parameters.par ${game}/README.txt ${game}/data/mon.myp
+             ${game}/Styles/S1/Size.txt ${game}/pic/nill.bmp share/man/man6/quillmoor.6.gz
+             share/doc/quillmoor/copyright share/doc/quillmoor/changelog.gz
+             share/lintian/overrides/quillmoor
+             share/applications/io.github.quillmoor.Quillmoor.desktop
+             share/metainfo/io.github.quillmoor.Quillmoor.metainfo.xml share/mime/packages/quillmoor.xml
              share/icons/hicolor/48x48/apps/quillmoor.png
              share/icons/hicolor/128x128/apps/quillmoor.png share/icons/hicolor/256x256/apps/quillmoor.png)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+# Nothing of the game is left where the architecture's own files go, nor a program beside it.
+foreach(stray lib bin games/Velm ${game}/Velm)
+  if(EXISTS "${PREFIX}/${stray}")
+    message(FATAL_ERROR "installed where it does not belong: ${stray}")
+  endif()
+endforeach()
 
-# Runs the installed launcher with the arguments after expected_status; its output (standard
+# Runs the installed program with the arguments after expected_status; its output (standard
 # output and errors) is left in run_output.
 function(run expected_status)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-            "${PREFIX}/bin/quillmoor" ${ARGN}
+            "${PREFIX}/games/quillmoor" ${ARGN}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status STREQUAL "${expected_status}")
     message(FATAL_ERROR "quillmoor ${ARGN}: status ${status}, ${expected_status} wanted\n${out}${err}")
@@ -41,12 +52,12 @@ endfunction()
 run(0 --version)
 expect_output("^Quillmoor ${VERSION}\n$")
 
-# The installed default game, found beside the installed program.
+# The installed default game, found by the installed program in share/games/quillmoor/.
 run(0 --check)
-expect_output("^${PREFIX}/lib/quillmoor/: no problems found\n$")
+expect_output("^${PREFIX}/${game}/: no problems found\n$")
 
 # A copy of it with one picture gone.
-file(COPY "${PREFIX}/lib/quillmoor/" DESTINATION "${PREFIX}/my-game" PATTERN Velm EXCLUDE)
+file(COPY "${PREFIX}/${game}/" DESTINATION "${PREFIX}/my-game")
 file(REMOVE "${PREFIX}/my-game/pic/select.bmp")
 run(1 --check "${PREFIX}/my-game")
 expect_output("^pic/select.bmp: the selection marker is missing\n${PREFIX}/my-game/: 1 problem found\n$")
@@ -70,3 +81,29 @@ run(2 "${PREFIX}/my-game")
 expect_output("is a folder, not a saved game; did you mean --game")
 run(2 a.qmsave b.qmsave)
 expect_output("Unexpected argument 'b.qmsave'")
+
+# A copy of the game beside a copy of the program is the one it plays and checks.
+file(COPY "${PREFIX}/${game}/" DESTINATION "${PREFIX}/portable")
+file(COPY "${PREFIX}/games/quillmoor" DESTINATION "${PREFIX}/portable")
+file(REMOVE "${PREFIX}/portable/pic/select.bmp")
+execute_process(COMMAND "${PREFIX}/portable/quillmoor" --check RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 1 OR NOT out MATCHES "^pic/select.bmp: [^\n]*\n${PREFIX}/portable/: 1 problem found\n$")
+  message(FATAL_ERROR "the program beside a game did not check that game: status ${status}\n${out}${err}")
+endif()
+
+# The installed manual page renders without a warning of the formatter, and shows its sections.
+set(man_page "${PREFIX}/share/man/man6/quillmoor.6.gz")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 MANROFFSEQ= MANWIDTH=80
+          man --warnings -E UTF-8 -l -Tutf8 -Z "${man_page}"
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "man -l ${man_page}: status ${status}\n${err}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 MANWIDTH=80 man -l "${man_page}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+foreach(section NAME SYNOPSIS OPTIONS KEYS FILES)
+  if(NOT out MATCHES "\n${section}\n")
+    message(FATAL_ERROR "the manual page has no section ${section}")
+  endif()
+endforeach()
