@@ -57,6 +57,8 @@ ScaledHost::~ScaledHost()
 {
     // The game belongs to whoever made it: the scene gives it back before it goes.
     Game.removeEventFilter(this);
+    // The scene goes after the host: what it says while it goes reaches no host.
+    disconnect(scene(), nullptr, this, nullptr);
     disconnect(Proxy, nullptr, this, nullptr);
     Proxy->setWidget(nullptr);
 }
