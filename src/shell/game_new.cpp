@@ -17,10 +17,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
-#include <cmath>
 
 namespace
 {
@@ -120,33 +118,10 @@ void TGame::FitScreen()
     PlaceOnScreen();
 }
 
-QMargins TGame::FrameMargins() const
-{
-    const QScreen* on = screen();
-    const qreal ratio = on ? on->devicePixelRatio() : 1;
-    const auto device = [ratio](int layout) { return int(std::ceil(layout * ratio)); };
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    if (frame != inner)
-        return {device(inner.left() - frame.left()), device(inner.top() - frame.top()),
-                device(frame.right() - inner.right()), device(frame.bottom() - inner.bottom())};
-    return EstimatedFrame(*style(), ratio);
-}
-
 void TGame::PlaceOnScreen()
 {
-    QScreen* on = screen();
-    if (!on || graphicsProxyWidget())
-        return;
-    // A top-level window's place is the place of its frame.
-    const qreal ratio = on->devicePixelRatio();
-    const auto layout = [ratio](int device) { return int(std::ceil(device / ratio)); };
-    const QMargins frame = FrameMargins();
-    const QRect outer(pos(), size().grownBy(QMargins(layout(frame.left()), layout(frame.top()),
-                                                      layout(frame.right()), layout(frame.bottom()))));
-    const QRect placed = PlaceInside(outer, on->availableGeometry());
-    if (placed != outer)
-        move(placed.topLeft());
+    if (!graphicsProxyWidget())
+        KeepOnScreen(*this);
 }
 
 // Once the window exists on a screen, it follows the screens it is moved to.

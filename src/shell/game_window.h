@@ -217,9 +217,6 @@ class TGame : public QWidget
     // Keeps the whole window, its frame included, on its screen's available area: where it is
     // when it fits there, otherwise moved inside. (FitScreen starts from the design place.)
     void PlaceOnScreen();
-    // The frame the desktop draws around the window, in device pixels: the real one once the
-    // window is shown, before that a title bar and borders of the application style's sizes.
-    QMargins FrameMargins() const;
     // The two play options as the options panel's check boxes hold them now.
     PlayOptions Options() const;
 

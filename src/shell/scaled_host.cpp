@@ -82,25 +82,7 @@ void ScaledHost::FitScreen()
 
 void ScaledHost::PlaceOnScreen()
 {
-    QScreen* on = screen();
-    if (!on)
-        return;
-    // The frame the desktop draws around the host: the real one once it is shown, before that
-    // an estimate of the style's sizes. A top-level window's place is the place of its frame.
-    const qreal ratio = on->devicePixelRatio();
-    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(),
-                   frameGeometry().bottom() - geometry().bottom());
-    if (frame.isNull()) {
-        const QMargins device = EstimatedFrame(*style(), ratio);
-        const auto layout = [ratio](int pixels) { return int(std::ceil(pixels / ratio)); };
-        frame = {layout(device.left()), layout(device.top()), layout(device.right()),
-                 layout(device.bottom())};
-    }
-    const QRect outer(pos(), size().grownBy(frame));
-    const QRect placed = PlaceInside(outer, on->availableGeometry());
-    if (placed != outer)
-        move(placed.topLeft());
+    KeepOnScreen(*this);
 }
 
 void ScaledHost::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QWidget>
 
 #include <vector>
 
@@ -96,4 +97,26 @@ QRect PlaceInside(const QRect& wanted, const QRect& area)
     if (placed.top() < area.top())
         placed.moveTop(area.top());
     return placed;
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    const QScreen* on = window.screen();
+    if (!on)
+        return;
+    // A top-level window's place is the place of its frame.
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+    if (frame.isNull()) {
+        const qreal ratio = on->devicePixelRatio();
+        const QMargins device = EstimatedFrame(*window.style(), ratio);
+        const auto layout = [ratio](int pixels) { return int(std::ceil(pixels / ratio)); };
+        frame = {layout(device.left()), layout(device.top()), layout(device.right()), layout(device.bottom())};
+    }
+    const QRect framed(window.pos(), window.size().grownBy(frame));
+    const QRect placed = PlaceInside(framed, on->availableGeometry());
+    if (placed != framed)
+        window.move(placed.topLeft());
 }

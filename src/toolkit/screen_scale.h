@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 class QStyle;
+class QWidget;
 
 // The smallest factor the game chooses: below it the text can no longer be read.
 constexpr qreal SmallestFittingScale = 0.5;
@@ -46,3 +47,8 @@ bool PlatformScalesBelowOne(int argc, char** argv);
 // shows in full inside `area`: `wanted` itself when it fits there, otherwise the nearest place
 // inside; a frame larger than the area keeps its top left corner (the title bar) on it.
 QRect PlaceInside(const QRect& wanted, const QRect& area);
+
+// Keeps the whole of a top-level window, its frame included (the real one once the window is
+// shown, before that EstimatedFrame), on its screen's available area: where it is when it fits
+// there, otherwise moved inside (PlaceInside).
+void KeepOnScreen(QWidget& window);
