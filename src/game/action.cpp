@@ -15,6 +15,15 @@ Change Choose(Game& game, int row)
     return change;
 }
 
+Change ChooseSpellRow(Game& game, int row)
+{
+    Change change;
+    change.Refused = ChooseSpell(*game.World, row, game.Placing);
+    change.Accepted = change.Refused == SpellRefusal::None;
+    change.Chosen = change.Accepted;
+    return change;
+}
+
 Change FinishTurn(Game& game)
 {
     Change change;
@@ -58,6 +67,8 @@ std::string Describe(const Action& action)
                std::to_string(action.Y);
     case Action::Kind::Choose:
         return "choose " + std::to_string(action.Row);
+    case Action::Kind::ChooseSpell:
+        return "spell " + std::to_string(action.Row);
     case Action::Kind::EndTurn:
         break;
     }
@@ -82,6 +93,8 @@ bool Accepts(const Game& game, const Action& action)
                 return false;
         return true;
     }
+    case Action::Kind::ChooseSpell:
+        return WhyNotCast(world, action.Row) == SpellRefusal::None;
     case Action::Kind::EndTurn:
         break;
     }
@@ -100,6 +113,8 @@ Change Apply(Game& game, const Action& action)
     }
     case Action::Kind::Choose:
         return Choose(game, action.Row);
+    case Action::Kind::ChooseSpell:
+        return ChooseSpellRow(game, action.Row);
     case Action::Kind::EndTurn:
         break;
     }

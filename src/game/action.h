@@ -12,20 +12,21 @@
 #include <string>
 
 struct Action {
-    enum class Kind { Press, Choose, EndTurn };
+    enum class Kind { Press, Choose, EndTurn, ChooseSpell };
     Kind What = Kind::EndTurn;
     MouseButton Button = MouseButton::Left; // Press
     int X = 0;                              // Press: the cell
     int Y = 0;
-    int Row = 0; // Choose: the row of the creatures table
+    int Row = 0; // Choose: the row of the creatures table; ChooseSpell: of the spells table
 
     static Action Press(MouseButton button, int x, int y) { return {Kind::Press, button, x, y, 0}; }
     static Action Choose(int row) { return {Kind::Choose, MouseButton::Left, 0, 0, row}; }
     static Action EndTurn() { return {}; }
+    static Action ChooseSpell(int row) { return {Kind::ChooseSpell, MouseButton::Left, 0, 0, row}; }
     bool operator==(const Action&) const = default;
 };
 
-// "left 3,4", "right 5,6", "choose 7", "end turn": for logs and test messages.
+// "left 3,4", "right 5,6", "choose 7", "spell 2", "end turn": for logs and test messages.
 std::string Describe(const Action& action);
 
 // What an action changed.
@@ -33,14 +34,15 @@ struct Change {
     bool Accepted = false; // the rules did something (a press no rule takes, an unaffordable row: false)
     ClickResult Click;     // Press: the rules it applied and what they did
     bool Chosen = false;   // Choose: the creature now waits to be placed; the book is closed
-    bool UnknownCreature = false; // Choose: no catalogue entry has the row's name ("Error!")
-    bool TurnEnded = false;       // EndTurn: the other player is on turn
-    std::string LogLine;          // EndTurn: the line added to the turn log (Windows-1251)
+    bool UnknownCreature = false;              // Choose: no catalogue entry has the row's name ("Error!")
+    SpellRefusal Refused = SpellRefusal::None; // ChooseSpell: why the spell cannot be cast now
+    bool TurnEnded = false;                    // EndTurn: the other player is on turn
+    std::string LogLine;                       // EndTurn: the line added to the turn log (Windows-1251)
 };
 
 // Whether the rules would take the action now, without applying it: a press that applies a
-// rule, a creatures row the player on turn can pay for while nothing waits to be placed, or
-// the end of the turn.
+// rule, a creatures row the player on turn can pay for while nothing waits to be placed, a
+// spells row WhyNotCast allows, or the end of the turn.
 bool Accepts(const Game& game, const Action& action);
 
 // Applies one action to the game, drawing chance from the game's own random source.
@@ -49,6 +51,9 @@ bool Accepts(const Game& game, const Action& action);
 //            to be placed, the catalogue entry of its name waits to be placed (a name the
 //            catalogue lacks chooses nothing and reports UnknownCreature), the book closes and
 //            the placing zone is built.
+//   ChooseSpell  ChooseSpell: when the spell can be cast now, it waits to be cast on a cell of
+//            its zone (a left press there casts it and pays, any other left press cancels);
+//            else Refused says why.
 //   EndTurn  the placing ends, the turn is logged ("Конец хода N игока Name."), the turn
 //            number grows after the second player, the rules of the end of turn run, and the
 //            selection and its zones are made again for the player now on turn.

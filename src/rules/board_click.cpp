@@ -26,6 +26,14 @@ void AfterStrike(WorldType& world, PlayOptions options)
 void Place(WorldType& world, int x, int y, Purchase purchase, ClickResult& result)
 {
     const int player = world.CurrentPlayer;
+    if (purchase.Spell) {
+        result.Cast = CastSpell(world, purchase.Row, x, y);
+        ClearCastZone(world);
+        ClearAttackZone(world);
+        ClearMoveZone(world);
+        SelectWithZones(world, x, y);
+        return;
+    }
     const bool priced = purchase.Row >= 0 && purchase.Row < MaxBookEntries;
     result.Placed = priced && Summon(world, x, y, purchase.Creature);
     if (result.Placed)
@@ -57,6 +65,17 @@ Choice ChooseCreature(WorldType& world, int row, Purchase& placing)
     return Choice::Chosen;
 }
 
+SpellRefusal ChooseSpell(WorldType& world, int row, Purchase& placing)
+{
+    const SpellRefusal refusal = WhyNotCast(world, row);
+    if (refusal != SpellRefusal::None)
+        return refusal;
+    placing = {0, row, true};
+    world.BookOpen = 0;
+    BuildSpellZone(world, row);
+    return refusal;
+}
+
 ClickRules DecideClick(const WorldType& world, MouseButton button, int x, int y)
 {
     ClickRules rules;
@@ -67,11 +86,12 @@ ClickRules DecideClick(const WorldType& world, MouseButton button, int x, int y)
         return rules;
     }
     const bool ground = world.Map[y][x] != VoidTerrain;
-    if (button == MouseButton::Left && ground) {
+    // A spell's zone may hold a castle cell of void terrain; a creature's holds land only.
+    if (button == MouseButton::Left && world.CastZoneValid == 1 && world.CastZone[y][x] == 1)
+        rules.Place = true;
+    else if (button == MouseButton::Left && ground) {
         if (world.CastZoneValid == 0)
             rules.Select = true;
-        else if (world.CastZoneValid == 1 && world.CastZone[y][x] == 1)
-            rules.Place = true;
         else if (world.CastZoneValid == 1 && world.CastZone[y][x] == 0)
             rules.CancelPlacing = true;
     }
@@ -133,7 +153,10 @@ ClickResult ClickBoard(WorldType& world, MouseButton button, int x, int y, Purch
     // land are free: the placing zone follows, so a creature never lands on a monster.
     if (world.CastZoneValid == 1 && (rules.Move || rules.Strike || rules.StrikeCastle)) {
         ClearCastZone(world);
-        BuildCastZone(world);
+        if (purchase.Spell)
+            BuildSpellZone(world, purchase.Row);
+        else
+            BuildCastZone(world);
         result.PlacingZoneChanged = true;
     }
     return result;

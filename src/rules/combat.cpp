@@ -139,7 +139,9 @@ void StrikeMonster(WorldType& world, int attackerPlayer, int attacker, int defen
         damage = (damage + 1) / 2;
     if (HasAbility(d, Ability::Stone))
         damage = (damage + 1) / 2;
-    if (HasAbility(d, Ability::PhysicalProtection))
+    if (HasLasting(d, SpellEffect::Halve))
+        damage = (damage + 1) / 2;
+    if (HasAbility(d, Ability::PhysicalProtection) || HasLasting(d, SpellEffect::Ward))
         damage = 0;
     const int dealt = Clamp(damage);
     if (HasAbility(a, Ability::Poisoner))

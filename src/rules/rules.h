@@ -89,6 +89,31 @@ void ClearCastZone(WorldType& world);
 // nothing, when the player's monster list is full or k is not a catalogue index.
 bool Summon(WorldType& world, int x, int y, int k);
 
+// --- Spells -------------------------------------------------------------------
+// Why a row of the spells table cannot be cast now by the player on turn.
+enum class SpellRefusal {
+    None,        // it can: at least one cell is a target
+    NotCastable, // the table says nothing the spell does
+    CannotPay,
+    CastThisTurn, // the player has cast a spell this turn already (one a turn)
+    Waiting,      // a creature or a spell waits to be placed or cast
+    NoTarget,     // nothing on the board would feel it
+};
+SpellRefusal WhyNotCast(const WorldType& world, int row);
+// True when casting the row on (x, y) would change something: the cell is one of its targets.
+bool SpellTargets(const WorldType& world, int row, int x, int y);
+// Marks the spell's targets in the placing zone (CastZone, CastZoneValid 1).
+void BuildSpellZone(WorldType& world, int row);
+// Casts the row on (x, y) for the player on turn and takes its price, when (x, y) is a target
+// and WhyNotCast says None; else changes nothing and returns false.
+bool CastSpell(WorldType& world, int row, int x, int y);
+// The end of a turn (of either player): every lasting spell counts down, and those at 0 end.
+void EndLastingSpells(WorldType& world);
+// True while a lasting spell with the effect is on the monster.
+bool HasLasting(const MonType& monster, SpellEffect effect);
+// True when a monster with MagicalProtection is untouched by the effect (a harmful one).
+bool Harmful(SpellEffect effect, int amount);
+
 // --- Victory -------------------------------------------------------------------
 enum class Outcome { None, Player0Wins, Player1Wins, Draw };
 struct Victory {

@@ -23,6 +23,8 @@ void EndTurn(WorldType& world)
         return;
     const int cur = (old + 1) % PlayerCount;
     world.CurrentPlayer = cur;
+    world.SpellCast = 0;
+    EndLastingSpells(world);
 
     Income(world, cur);
 

@@ -22,6 +22,8 @@ constexpr int AbilityBytes = 5;
 constexpr int MaxMagic = 100;
 constexpr int MagicRecords = 50;
 constexpr int NoPlayer = 255;
+constexpr int MaxLastingSpells = 8; // lasting spells on one monster at once
+constexpr int MaxClosedCells = 32;  // cells closed by spells at once
 
 using Grid = int[BoardHeight][BoardWidth];
 
@@ -72,6 +74,67 @@ enum class Ability : int {
     Poison = 0x0408,
 };
 
+// What a spell of the book's spells table does, read from the columns after its description.
+// A spell with no target cannot be cast (the table's columns were absent or wrong).
+enum class SpellTarget : int {
+    None,
+    Enemy,   // one monster of the other player
+    Own,     // one monster of the caster
+    Any,     // one monster of either player
+    Area,    // every monster within Radius cells (in both directions) of the chosen cell
+    Enemies, // every monster of the other player (chosen by pressing any of them)
+    Allies,  // every monster of the caster
+    Castle,  // a castle: the other player's for damage, the caster's own for healing
+    Land,    // an empty cell of the caster's land
+    Corpse,  // a cell where a corpse lies and no monster stands
+};
+enum class SpellEffect : int {
+    None,
+    Damage, // Amount of life taken
+    Sun,    // Amount of life taken, twice as much from the undead
+    Heal,   // Amount of life given back, up to the monster's (or castle's) full life
+    Poison, // poisoned, as by a poisoner's blow (until cured or dead)
+    Cure,   // the poison ends
+    Power,  // Power changes by Amount (may be negative) for Turns turns
+    Speed,  // Speed and the moves left change by Amount for Turns turns
+    Drain,  // Power grows by Amount for good, Life falls by Amount (never below 1)
+    Halve,  // blows against the monster are halved for Turns turns
+    Ward,   // blows against the monster take nothing for Turns turns
+    Wall,   // the cell is closed to standing and passing for Turns turns
+    Raise,  // the newest corpse of the cell rises as the caster's monster
+};
+
+struct SpellType {
+    SpellTarget Target = SpellTarget::None;
+    SpellEffect Effect = SpellEffect::None;
+    int Amount = 0;
+    int Turns = 0;
+    int Radius = 0;
+    bool operator==(const SpellType&) const = default;
+};
+
+// A spell that lasts on a monster. Applied is what it changed (the Power or Speed actually added,
+// after the floor of 0), taken back when it ends. TurnsLeft counts down at every end of turn,
+// either player's; at 0 the spell ends (1: at the end of the turn it was cast in).
+struct LastingSpell {
+    SpellEffect Effect = SpellEffect::None;
+    int Applied = 0;
+    int TurnsLeft = 0;
+    int Row = 0; // the row of the spells table it was cast from
+    bool operator==(const LastingSpell&) const = default;
+};
+
+// A cell closed by a spell: its terrain is kept here while the map says void.
+struct ClosedCell {
+    int X = 0;
+    int Y = 0;
+    int Terrain = 0;
+    int Owner = 0; // the caster
+    int TurnsLeft = 0;
+    int Row = 0;
+    bool operator==(const ClosedCell&) const = default;
+};
+
 struct MonType {
     int Power = 0;
     int Range = 0;
@@ -90,6 +153,8 @@ struct MonType {
     int MonMagic[MaxMagic] = {};
     int MonMagicCount = 0;
     int Reserved = 0;
+    LastingSpell Lasting[MaxLastingSpells];
+    int LastingCount = 0;
     bool operator==(const MonType&) const = default;
 };
 
@@ -149,6 +214,7 @@ struct Book1Type {
     int Cost[ResourceCount][MaxBookEntries] = {};
     int Affordable[MaxBookEntries] = {};
     std::string Description[MaxBookEntries];
+    SpellType Spell[MaxBookEntries]; // spells table only: what casting the row does
     bool operator==(const Book1Type&) const = default;
 };
 
@@ -177,6 +243,9 @@ struct WorldType {
     int CorpseCount = 0;
     TMagic Magics[MagicRecords];
     int MagicCount = 0;
+    ClosedCell Closed[MaxClosedCells];
+    int ClosedCount = 0;
+    int SpellCast = 0; // 1 once the player on turn has cast a spell this turn (one a turn)
     int CurrentPlayer = 0;
     int BookOpen = 0;
     int CastZoneValid = 0;

@@ -51,10 +51,11 @@ void PlayAtWindow(TGame& window, const Action& action)
         QTest::mouseRelease(window.Layer_Click, button, {}, at);
         break;
     }
-    case Action::Kind::Choose: {
+    case Action::Kind::Choose:
+    case Action::Kind::ChooseSpell: {
         // The spells button, then the page of the row turned to, and a double click on its line.
         window.SpeedButton2Click();
-        window.World->Book.Table = CreaturesTable;
+        window.World->Book.Table = action.What == Action::Kind::Choose ? CreaturesTable : SpellsTable;
         window.World->Book.Page = action.Row / BookLinesPerPage;
         LabelControl* line = window.BookLN[action.Row % BookLinesPerPage];
         emit line->clicked();
