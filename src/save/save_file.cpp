@@ -105,6 +105,19 @@ Json GridJson(const Grid& grid)
     return rows;
 }
 
+Json LastingJson(const MonType& m)
+{
+    Json spells = Json::array();
+    for (int i = 0; i < std::clamp(m.LastingCount, 0, MaxLastingSpells); ++i) {
+        const LastingSpell& l = m.Lasting[i];
+        spells.push_back(Json{{"effect", SpellEffectWord(l.Effect)},
+                              {"applied", l.Applied},
+                              {"turnsLeft", l.TurnsLeft},
+                              {"row", l.Row}});
+    }
+    return spells;
+}
+
 Json MonsterJson(const MonType& m)
 {
     Json abilities = Json::array();
@@ -125,7 +138,8 @@ Json MonsterJson(const MonType& m)
                 {"variant", m.Variant},
                 {"abilities", abilities},
                 {"magic", Numbers(m.MonMagic, std::size_t(std::clamp(m.MonMagicCount, 0, MaxMagic)))},
-                {"reserved", m.Reserved}};
+                {"reserved", m.Reserved},
+                {"spells", LastingJson(m)}};
 }
 
 Json PlayerJson(const PlayerType& player)
@@ -160,9 +174,20 @@ Json WorldJson(const WorldType& world)
     for (int i = 0; i < world.MagicCount && i < MagicRecords; ++i)
         magics.push_back(
             Json{{"id", world.Magics[i].Id}, {"name", Text(world.Magics[i].Name)}, {"value", world.Magics[i].Value}});
+    Json closed = Json::array();
+    for (int i = 0; i < std::clamp(world.ClosedCount, 0, MaxClosedCells); ++i) {
+        const ClosedCell& c = world.Closed[i];
+        closed.push_back(Json{{"x", c.X},
+                              {"y", c.Y},
+                              {"terrain", c.Terrain},
+                              {"owner", c.Owner},
+                              {"turnsLeft", c.TurnsLeft},
+                              {"row", c.Row}});
+    }
     const Selection& s = world.Selection;
     const BookType& book = world.Book;
     return Json{{"currentPlayer", world.CurrentPlayer},
+                {"spellCast", world.SpellCast},
                 {"bookOpen", world.BookOpen},
                 {"castZoneValid", world.CastZoneValid},
                 {"moveZoneValid", world.MoveZoneValid},
@@ -185,6 +210,7 @@ Json WorldJson(const WorldType& world)
                 {"players", players},
                 {"corpses", corpses},
                 {"magics", magics},
+                {"closed", closed},
                 {"map", GridJson(world.Map)},
                 {"castZone", GridJson(world.CastZone)},
                 {"moveZone", GridJson(world.MoveZone)},
@@ -373,7 +399,27 @@ void ReadGrid(const Node& node, Grid& grid, int lowest, int highest)
         ReadNumbers(node[std::size_t(y)], grid[y], BoardWidth, lowest, highest);
 }
 
-void ReadMonster(const Node& node, MonType& m)
+// The lasting spells on a monster: none in a save of version 1, before spells could be cast.
+void ReadLasting(const Node& node, MonType& m)
+{
+    m.LastingCount = int(node.List(0, MaxLastingSpells));
+    for (int i = 0; i < m.LastingCount; ++i) {
+        const Node spell = node[std::size_t(i)];
+        LastingSpell& l = m.Lasting[i];
+        const std::string word = spell["effect"].Utf8();
+        l.Effect = SpellEffect::None;
+        for (SpellEffect effect : {SpellEffect::Power, SpellEffect::Speed, SpellEffect::Halve, SpellEffect::Ward})
+            if (word == SpellEffectWord(effect))
+                l.Effect = effect;
+        if (l.Effect == SpellEffect::None)
+            spell["effect"].Fail("is \"" + word + "\", not a spell that lasts (power, speed, halve, ward)");
+        l.Applied = spell["applied"].Int(-AnyValue, AnyValue);
+        l.TurnsLeft = spell["turnsLeft"].Int(1, AnyValue);
+        l.Row = spell["row"].Int(0, MaxBookEntries - 1);
+    }
+}
+
+void ReadMonster(const Node& node, MonType& m, int version)
 {
     m.Name = node["name"].GameText();
     m.X = node["x"].Int(0, BoardWidth - 1);
@@ -394,9 +440,11 @@ void ReadMonster(const Node& node, MonType& m)
         m.Abilities[i] = static_cast<unsigned char>(abilities[std::size_t(i)].Int(0, 255));
     ReadNumbers(node["magic"], m.MonMagic, 0, -AnyValue, AnyValue, &m.MonMagicCount);
     m.Reserved = node["reserved"].Int(-AnyValue, AnyValue);
+    if (version >= 2)
+        ReadLasting(node["spells"], m);
 }
 
-void ReadPlayer(const Node& node, PlayerType& player, int index)
+void ReadPlayer(const Node& node, PlayerType& player, int index, int version)
 {
     player.Name = node["name"].GameText();
     player.Castle = node["castle"].GameText();
@@ -408,12 +456,35 @@ void ReadPlayer(const Node& node, PlayerType& player, int index)
     const Node monsters = node["monsters"];
     player.MonsterCount = int(monsters.List(0, MaxMonsters));
     for (int i = 0; i < player.MonsterCount; ++i)
-        ReadMonster(monsters[std::size_t(i)], player.Monsters[i]);
+        ReadMonster(monsters[std::size_t(i)], player.Monsters[i], version);
 }
 
-void ReadWorld(const Node& node, WorldType& world)
+// The cells closed by spells: each one void on the map, its own terrain kept.
+void ReadClosed(const Node& node, WorldType& world)
+{
+    world.ClosedCount = int(node.List(0, MaxClosedCells));
+    for (int i = 0; i < world.ClosedCount; ++i) {
+        const Node cell = node[std::size_t(i)];
+        ClosedCell& c = world.Closed[i];
+        c.X = cell["x"].Int(0, BoardWidth - 1);
+        c.Y = cell["y"].Int(0, BoardHeight - 1);
+        c.Terrain = cell["terrain"].Int(1, 8);
+        c.Owner = cell["owner"].Int(0, PlayerCount - 1);
+        c.TurnsLeft = cell["turnsLeft"].Int(1, AnyValue);
+        c.Row = cell["row"].Int(0, MaxBookEntries - 1);
+        if (world.Map[c.Y][c.X] != VoidTerrain)
+            cell.Fail("is a closed cell the map does not show closed");
+        for (int k = 0; k < i; ++k)
+            if (world.Closed[k].X == c.X && world.Closed[k].Y == c.Y)
+                cell.Fail("closes a cell closed already");
+    }
+}
+
+void ReadWorld(const Node& node, WorldType& world, int version)
 {
     world.CurrentPlayer = node["currentPlayer"].Int(0, PlayerCount - 1);
+    if (version >= 2)
+        world.SpellCast = node["spellCast"].Int(0, 1);
     world.BookOpen = node["bookOpen"].Int(0, 1);
     world.CastZoneValid = node["castZoneValid"].Int(0, 1);
     world.MoveZoneValid = node["moveZoneValid"].Int(0, 1);
@@ -422,7 +493,7 @@ void ReadWorld(const Node& node, WorldType& world)
     const Node players = node["players"];
     players.List(PlayerCount, PlayerCount);
     for (int p = 0; p < PlayerCount; ++p)
-        ReadPlayer(players[std::size_t(p)], world.Players[p], p);
+        ReadPlayer(players[std::size_t(p)], world.Players[p], p, version);
     // What the rules keep true of every world: one monster a cell, no life above its most.
     bool taken[BoardHeight][BoardWidth] = {};
     for (int p = 0; p < PlayerCount; ++p) {
@@ -464,6 +535,8 @@ void ReadWorld(const Node& node, WorldType& world)
     }
 
     ReadGrid(node["map"], world.Map, 0, 8);
+    if (version >= 2)
+        ReadClosed(node["closed"], world);
     ReadGrid(node["castZone"], world.CastZone, 0, 1);
     ReadGrid(node["moveZone"], world.MoveZone, 0, AnyValue);
     ReadGrid(node["attackZone"], world.AttackZone, 0, OtherAttackCastle);
@@ -561,7 +634,44 @@ bool GameTextOfUtf8(const std::string& utf8, std::string& cp1251)
     return true;
 }
 
-std::string GameFingerprint(const std::string& folder, const std::string& map)
+namespace
+{
+
+// The spells table as it was before spells could be cast: each entry's effect columns left out
+// (a table without them stays as it is, byte for byte).
+std::string WithoutSpellColumns(const std::string& bytes)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        end = end == std::string::npos ? bytes.size() : end + 1;
+        std::string line = bytes.substr(start, end - start);
+        std::string ending;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            ending.insert(ending.begin(), line.back());
+            line.pop_back();
+        }
+        // Eight columns before the description.
+        std::size_t at = 0;
+        for (int bar = 0; bar < 8 && at != std::string::npos; ++bar) {
+            at = line.find('|', at);
+            if (at != std::string::npos)
+                ++at;
+        }
+        std::string description;
+        std::string columns;
+        SpellType spell;
+        if (at != std::string::npos && SplitSpellText(line.substr(at), description, columns) &&
+            ReadSpellColumns(columns, spell).Message.empty())
+            line = line.substr(0, at) + description;
+        out += line + ending;
+        start = end;
+    }
+    return out;
+}
+
+std::string Fingerprint(const std::string& folder, const std::string& map, bool withoutSpellColumns)
 {
     // FNV-1a over each file's name, length and bytes: a change of any of them changes it. It
     // guards against mistakes, not against forgery, so a short, well-known hash is enough.
@@ -580,7 +690,8 @@ std::string GameFingerprint(const std::string& folder, const std::string& map)
             throw SaveError("The game folder \"" + folder + "\" lacks the file \"" + name + "\".");
         std::ostringstream content;
         content << in.rdbuf();
-        const std::string bytes = content.str();
+        const std::string bytes =
+            withoutSpellColumns && name == "Data\\SPELL.myp" ? WithoutSpellColumns(content.str()) : content.str();
         const std::string size = std::to_string(bytes.size());
         mix(name.data(), name.size() + 1);
         mix(size.data(), size.size() + 1);
@@ -589,6 +700,13 @@ std::string GameFingerprint(const std::string& folder, const std::string& map)
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return std::string("fnv1a64:") + text;
+}
+
+} // namespace
+
+std::string GameFingerprint(const std::string& folder, const std::string& map)
+{
+    return Fingerprint(folder, map, false);
 }
 
 std::string WriteSave(const Game& game, const SaveHeader& header)
@@ -612,7 +730,9 @@ std::string WriteSave(const Game& game, const SaveHeader& header)
                     {"turn", game.TurnNumber},
                     {"options", Json{{"nonStop", game.Options.NonStop}, {"nonStopAttack", game.Options.NonStopAttack}}},
                     {"seats", seats},
-                    {"placing", Json{{"creature", game.Placing.Creature}, {"row", game.Placing.Row}}},
+                    {"placing", Json{{"creature", game.Placing.Creature},
+                                     {"row", game.Placing.Row},
+                                     {"spell", game.Placing.Spell}}},
                     {"log", log},
                     {"random", RandomJson(game.Random)},
                     {"world", WorldJson(*game.World)}};
@@ -685,13 +805,16 @@ SavedGame ParseSave(const std::string& text)
     }
     game.Placing.Creature = root["placing"]["creature"].Int(0, MaxCatalogue - 1);
     game.Placing.Row = root["placing"]["row"].Int(0, MaxBookEntries - 1);
+    if (format >= 2)
+        game.Placing.Spell = root["placing"]["spell"].Bool();
     const Node log = root["log"];
     const std::size_t lines = log.List(0, LongestLog);
     game.TurnLog.reserve(lines);
     for (std::size_t i = 0; i < lines; ++i)
         game.TurnLog.push_back(log[i].GameText());
     ReadRandom(root["random"], game.Random);
-    ReadWorld(root["world"], *game.World);
+    ReadWorld(root["world"], *game.World, format);
+    saved.Version = format;
     return saved;
 }
 
@@ -704,6 +827,12 @@ void ResolveSave(SavedGame& saved)
     } catch (const SaveError& error) {
         throw SaveError("The save belongs to a game that is missing. " + std::string(error.what()));
     }
+    // A save from before spells could be cast belongs to the same game when the only change of
+    // its files is the effect columns given to its spells: nothing in it was cast.
+    const bool beforeSpells = saved.Version < 2 && fingerprint != header.Fingerprint &&
+                              Fingerprint(header.Folder, header.Map, true) == header.Fingerprint;
+    if (beforeSpells)
+        saved.Header.Fingerprint = fingerprint; // the game goes on, and is saved, with spells
     if (fingerprint != header.Fingerprint)
         throw SaveError("The save belongs to a game whose files have changed since it was saved (the game folder \"" +
                         header.Folder + "\", map \"" + Utf8OfGameText(header.Map) + "\").");
@@ -734,7 +863,11 @@ void ResolveSave(SavedGame& saved)
                                 "] is \"" + Utf8OfGameText(player.Monsters[i].Name) +
                                 "\", a creature the game's catalogue lacks.");
     }
-    if (world.CastZoneValid != 0) {
+    if (world.CastZoneValid != 0 && saved.Play.Placing.Spell) {
+        if (world.Book.Spells.Spell[saved.Play.Placing.Row].Target == SpellTarget::None)
+            throw SaveError("In the save, placing.row is " + std::to_string(saved.Play.Placing.Row) +
+                            ", a spell the game's book cannot cast.");
+    } else if (world.CastZoneValid != 0) {
         const int creature = saved.Play.Placing.Creature;
         for (int i = 0; i <= creature; ++i)
             if (world.Catalogue.Monsters[i].Name.empty())
