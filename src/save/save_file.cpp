@@ -6,14 +6,13 @@
 #include "data/monster_catalogue.h"
 #include "rules/rules.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 
@@ -88,8 +87,7 @@ Json Text(const std::string& cp1251)
     return Utf8OfGameText(cp1251);
 }
 
-template <std::size_t N>
-Json Numbers(const int (&values)[N], std::size_t count = N)
+template <std::size_t N> Json Numbers(const int (&values)[N], std::size_t count = N)
 {
     Json array = Json::array();
     for (std::size_t i = 0; i < count && i < N; ++i)
@@ -172,8 +170,9 @@ Json WorldJson(const WorldType& world)
     }
     Json magics = Json::array();
     for (int i = 0; i < world.MagicCount && i < MagicRecords; ++i)
-        magics.push_back(
-            Json{{"id", world.Magics[i].Id}, {"name", Text(world.Magics[i].Name)}, {"value", world.Magics[i].Value}});
+        magics.push_back(Json{{"id", world.Magics[i].Id},
+                              {"name", Text(world.Magics[i].Name)},
+                              {"value", world.Magics[i].Value}});
     Json closed = Json::array();
     for (int i = 0; i < std::clamp(world.ClosedCount, 0, MaxClosedCells); ++i) {
         const ClosedCell& c = world.Closed[i];
@@ -192,21 +191,19 @@ Json WorldJson(const WorldType& world)
                 {"castZoneValid", world.CastZoneValid},
                 {"moveZoneValid", world.MoveZoneValid},
                 {"attackZoneValid", world.AttackZoneValid},
-                {"selection",
-                 Json{{"kind", s.Kind},
-                      {"x", s.X},
-                      {"y", s.Y},
-                      {"player", s.Player},
-                      {"monster", s.Monster},
-                      {"corpseCursor", s.CorpseCursor},
-                      {"corpsesHere", s.CorpsesHere},
-                      {"corpseIds", Numbers(s.CorpseIds)}}},
-                {"book",
-                 Json{{"table", book.Table},
-                      {"page", book.Page},
-                      {"line", book.Line},
-                      {"spellsAffordable", Numbers(book.Spells.Affordable)},
-                      {"creaturesAffordable", Numbers(book.Creatures.Affordable)}}},
+                {"selection", Json{{"kind", s.Kind},
+                                   {"x", s.X},
+                                   {"y", s.Y},
+                                   {"player", s.Player},
+                                   {"monster", s.Monster},
+                                   {"corpseCursor", s.CorpseCursor},
+                                   {"corpsesHere", s.CorpsesHere},
+                                   {"corpseIds", Numbers(s.CorpseIds)}}},
+                {"book", Json{{"table", book.Table},
+                              {"page", book.Page},
+                              {"line", book.Line},
+                              {"spellsAffordable", Numbers(book.Spells.Affordable)},
+                              {"creaturesAffordable", Numbers(book.Creatures.Affordable)}}},
                 {"players", players},
                 {"corpses", corpses},
                 {"magics", magics},
@@ -246,7 +243,8 @@ bool ValidGameId(const std::string& id)
     if (id.empty() || id.size() > std::size_t(LongestGameId))
         return false;
     for (char c : id)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+              c == '-'))
             return false;
     return true;
 }
@@ -323,7 +321,8 @@ class Node
             Fail("should be a list");
         if (value_.size() < least || value_.size() > most)
             Fail("holds " + std::to_string(value_.size()) + " values; it may hold " +
-                 (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)));
+                 (least == most ? std::to_string(least)
+                                : std::to_string(least) + " to " + std::to_string(most)));
         return value_.size();
     }
     int Int(int least, int most) const
@@ -339,7 +338,8 @@ class Node
             inRange = v >= least && v <= most;
         }
         if (!inRange)
-            Fail("is " + value_.dump() + ", out of the range " + std::to_string(least) + " to " + std::to_string(most));
+            Fail("is " + value_.dump() + ", out of the range " + std::to_string(least) + " to " +
+                 std::to_string(most));
         return static_cast<int>(value_.get<std::int64_t>());
     }
     std::uint32_t Word() const
@@ -373,7 +373,10 @@ class Node
             Fail("is longer than " + std::to_string(LongestText) + " characters");
         return bytes;
     }
-    [[noreturn]] void Fail(const std::string& what) const { throw SaveError("In the save, " + path_ + " " + what + "."); }
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw SaveError("In the save, " + path_ + " " + what + ".");
+    }
 
   private:
     std::string Join(const char* key) const { return path_.empty() ? std::string(key) : path_ + "." + key; }
@@ -408,7 +411,8 @@ void ReadLasting(const Node& node, MonType& m)
         LastingSpell& l = m.Lasting[i];
         const std::string word = spell["effect"].Utf8();
         l.Effect = SpellEffect::None;
-        for (SpellEffect effect : {SpellEffect::Power, SpellEffect::Speed, SpellEffect::Halve, SpellEffect::Ward})
+        for (SpellEffect effect :
+             {SpellEffect::Power, SpellEffect::Speed, SpellEffect::Halve, SpellEffect::Ward})
             if (word == SpellEffectWord(effect))
                 l.Effect = effect;
         if (l.Effect == SpellEffect::None)
@@ -548,7 +552,8 @@ void ReadWorld(const Node& node, WorldType& world, int version)
     selection.Y = s["y"].Int(0, BoardHeight - 1);
     selection.Player = s["player"].Int(0, NoPlayer);
     if (selection.Player != NoPlayer && !ValidPlayer(selection.Player))
-        s["player"].Fail("is " + std::to_string(selection.Player) + ", neither a player (0 or 1) nor none (255)");
+        s["player"].Fail("is " + std::to_string(selection.Player) +
+                         ", neither a player (0 or 1) nor none (255)");
     selection.Monster = s["monster"].Int(0, MaxMonsters - 1);
     selection.CorpsesHere = s["corpsesHere"].Int(0, MaxCorpsesHere);
     selection.CorpseCursor = s["corpseCursor"].Int(0, MaxCorpsesHere - 1);
@@ -589,8 +594,8 @@ void ReadRandom(const Node& node, RandomEngine& random)
     std::string text;
     for (std::size_t i = 0; i < words; ++i) {
         const bool place = words == RandomEngine::state_size + 1 && i + 1 == words;
-        const std::uint64_t value = place ? std::uint64_t(node[i].Int(0, int(RandomEngine::state_size)))
-                                          : node[i].Word();
+        const std::uint64_t value =
+            place ? std::uint64_t(node[i].Int(0, int(RandomEngine::state_size))) : node[i].Word();
         text += std::to_string(value) + ' ';
     }
     std::istringstream in(text);
@@ -690,8 +695,9 @@ std::string Fingerprint(const std::string& folder, const std::string& map, bool 
             throw SaveError("The game folder \"" + folder + "\" lacks the file \"" + name + "\".");
         std::ostringstream content;
         content << in.rdbuf();
-        const std::string bytes =
-            withoutSpellColumns && name == "Data\\SPELL.myp" ? WithoutSpellColumns(content.str()) : content.str();
+        const std::string bytes = withoutSpellColumns && name == "Data\\SPELL.myp"
+                                      ? WithoutSpellColumns(content.str())
+                                      : content.str();
         const std::string size = std::to_string(bytes.size());
         mix(name.data(), name.size() + 1);
         mix(size.data(), size.size() + 1);
@@ -712,30 +718,30 @@ std::string GameFingerprint(const std::string& folder, const std::string& map)
 std::string WriteSave(const Game& game, const SaveHeader& header)
 {
     if (!ValidGameId(header.GameId))
-        throw SaveError("The game's id \"" + header.GameId + "\" is not 1 to 64 letters, digits, '-' or '_'.");
+        throw SaveError("The game's id \"" + header.GameId +
+                        "\" is not 1 to 64 letters, digits, '-' or '_'.");
     Json seats = Json::array();
     for (const Seat& seat : game.Seats)
         seats.push_back(Json{{"computer", seat.Computer}, {"level", LevelWord(seat.Skill)}});
     Json log = Json::array();
     for (const std::string& line : game.TurnLog)
         log.push_back(Text(line));
-    const Json save{{"format", FormatName},
-                    {"version", SaveFormatVersion},
-                    {"game",
-                     Json{{"folder", header.Folder},
-                          {"map", Text(header.Map)},
-                          {"style", Text(header.Style)},
-                          {"id", header.GameId},
-                          {"fingerprint", header.Fingerprint}}},
-                    {"turn", game.TurnNumber},
-                    {"options", Json{{"nonStop", game.Options.NonStop}, {"nonStopAttack", game.Options.NonStopAttack}}},
-                    {"seats", seats},
-                    {"placing", Json{{"creature", game.Placing.Creature},
-                                     {"row", game.Placing.Row},
-                                     {"spell", game.Placing.Spell}}},
-                    {"log", log},
-                    {"random", RandomJson(game.Random)},
-                    {"world", WorldJson(*game.World)}};
+    const Json save{
+        {"format", FormatName},
+        {"version", SaveFormatVersion},
+        {"game", Json{{"folder", header.Folder},
+                      {"map", Text(header.Map)},
+                      {"style", Text(header.Style)},
+                      {"id", header.GameId},
+                      {"fingerprint", header.Fingerprint}}},
+        {"turn", game.TurnNumber},
+        {"options", Json{{"nonStop", game.Options.NonStop}, {"nonStopAttack", game.Options.NonStopAttack}}},
+        {"seats", seats},
+        {"placing",
+         Json{{"creature", game.Placing.Creature}, {"row", game.Placing.Row}, {"spell", game.Placing.Spell}}},
+        {"log", log},
+        {"random", RandomJson(game.Random)},
+        {"world", WorldJson(*game.World)}};
     std::string text;
     try {
         Print(save, 0, text);
@@ -762,15 +768,17 @@ SavedGame ParseSave(const std::string& text)
         throw SaveError(std::string("The save is damaged or cut short: ") + error.what());
     }
     const Node root(json, "");
-    if (!json.is_object() || !json.contains("format") || !json["format"].is_string() || json["format"] != FormatName)
+    if (!json.is_object() || !json.contains("format") || !json["format"].is_string() ||
+        json["format"] != FormatName)
         throw SaveError("The file is not a saved game of Quillmoor.");
     const Node version = root["version"];
     if (!json["version"].is_number_integer())
         version.Fail("should be a whole number");
     const int format = version.Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (format > SaveFormatVersion)
-        throw SaveError("The save comes from a newer version of the game (save format " + std::to_string(format) +
-                        "; this version reads formats up to " + std::to_string(SaveFormatVersion) + ").");
+        throw SaveError("The save comes from a newer version of the game (save format " +
+                        std::to_string(format) + "; this version reads formats up to " +
+                        std::to_string(SaveFormatVersion) + ").");
     if (format < 1)
         version.Fail("is " + std::to_string(format) + ", not a version of the save format");
 
@@ -834,8 +842,9 @@ void ResolveSave(SavedGame& saved)
     if (beforeSpells)
         saved.Header.Fingerprint = fingerprint; // the game goes on, and is saved, with spells
     if (fingerprint != header.Fingerprint)
-        throw SaveError("The save belongs to a game whose files have changed since it was saved (the game folder \"" +
-                        header.Folder + "\", map \"" + Utf8OfGameText(header.Map) + "\").");
+        throw SaveError(
+            "The save belongs to a game whose files have changed since it was saved (the game folder \"" +
+            header.Folder + "\", map \"" + Utf8OfGameText(header.Map) + "\").");
     WorldType& world = *saved.Play.World;
     const BookType kept = world.Book;
     try {
@@ -847,7 +856,8 @@ void ResolveSave(SavedGame& saved)
     world.Book.Table = kept.Table;
     world.Book.Page = kept.Page;
     world.Book.Line = kept.Line;
-    std::copy(std::begin(kept.Spells.Affordable), std::end(kept.Spells.Affordable), world.Book.Spells.Affordable);
+    std::copy(std::begin(kept.Spells.Affordable), std::end(kept.Spells.Affordable),
+              world.Book.Spells.Affordable);
     std::copy(std::begin(kept.Creatures.Affordable), std::end(kept.Creatures.Affordable),
               world.Book.Creatures.Affordable);
 
@@ -859,8 +869,8 @@ void ResolveSave(SavedGame& saved)
         const PlayerType& player = world.Players[p];
         for (int i = 0; i < player.MonsterCount; ++i)
             if (FindCatalogueIndex(world.Catalogue, player.Monsters[i].Name) == NotInCatalogue)
-                throw SaveError("In the save, world.players[" + std::to_string(p) + "].monsters[" + std::to_string(i) +
-                                "] is \"" + Utf8OfGameText(player.Monsters[i].Name) +
+                throw SaveError("In the save, world.players[" + std::to_string(p) + "].monsters[" +
+                                std::to_string(i) + "] is \"" + Utf8OfGameText(player.Monsters[i].Name) +
                                 "\", a creature the game's catalogue lacks.");
     }
     if (world.CastZoneValid != 0 && saved.Play.Placing.Spell) {

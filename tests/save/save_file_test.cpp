@@ -6,13 +6,11 @@
 #include "save/save_file.h"
 #include "support/world_text.h"
 
-#include <nlohmann/json.hpp>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -47,7 +45,8 @@ void PlayComputers(Game& game, int turns, const std::function<void(const Game&)>
 void ExpectSameGame(const Game& loaded, const Game& original, const std::string& where)
 {
     EXPECT_EQ(WorldText(*loaded.World), WorldText(*original.World)) << where;
-    EXPECT_TRUE(*loaded.World == *original.World) << where << ": the worlds differ beyond what WorldText shows";
+    EXPECT_TRUE(*loaded.World == *original.World)
+        << where << ": the worlds differ beyond what WorldText shows";
     EXPECT_EQ(loaded.TurnNumber, original.TurnNumber) << where;
     EXPECT_EQ(loaded.Placing, original.Placing) << where;
     EXPECT_EQ(loaded.TurnLog, original.TurnLog) << where;
@@ -260,7 +259,8 @@ TEST(SaveFile, ASaveFromBeforeSpellsContinuesOnTheSameGameWithSpells)
 
     write(withColumns);
     SavedGame loaded = ReadSave(oldText);
-    EXPECT_EQ(loaded.Header.Fingerprint, GameFingerprint(dir, "field")) << "saved again as the game it is now";
+    EXPECT_EQ(loaded.Header.Fingerprint, GameFingerprint(dir, "field"))
+        << "saved again as the game it is now";
     EXPECT_EQ(WorldText(*loaded.Play.World), WorldText(*game.World));
     EXPECT_EQ(loaded.Play.World->Book.Spells.Spell[0].Effect, SpellEffect::Sun);
 
@@ -288,8 +288,10 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
         {"another JSON file", R"({"name": "a package", "version": 1})", "not a saved game"},
         {"a newer version", Edited([](Json& j) { j["version"] = SaveFormatVersion + 1; }), "newer version"},
         {"a version below the first", Edited([](Json& j) { j["version"] = 0; }), "version"},
-        {"a turn of the wrong type", Edited([](Json& j) { j["turn"] = "three"; }), "turn should be a whole number"},
-        {"a number beyond any type", [] {
+        {"a turn of the wrong type", Edited([](Json& j) { j["turn"] = "three"; }),
+         "turn should be a whole number"},
+        {"a number beyond any type",
+         [] {
              std::string text = MidGameSave();
              const std::size_t turn = text.find("\"turn\": ");
              return text.insert(text.find(',', turn), "e999");
@@ -299,8 +301,7 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
         {"a monster off the board",
          Edited([](Json& j) { j["world"]["players"][0]["monsters"][0]["x"] = BoardWidth; }),
          "world.players[0].monsters[0].x is 18, out of the range"},
-        {"101 monsters",
-         Edited([](Json& j) {
+        {"101 monsters", Edited([](Json& j) {
              Json& monsters = j["world"]["players"][1]["monsters"];
              const Json one = j["world"]["players"][0]["monsters"][0];
              while (monsters.size() < MaxMonsters + 1)
@@ -324,12 +325,14 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
              j["world"]["selection"]["monster"] = 99;
          }),
          "names no monster"},
-        {"a place in the random source beyond its state", Edited([](Json& j) { j["random"].back() = 100000; }),
-         "random[624]"},
-        {"a level nobody knows", Edited([](Json& j) { j["seats"][1]["level"] = "godlike"; }), "seats[1].level"},
+        {"a place in the random source beyond its state",
+         Edited([](Json& j) { j["random"].back() = 100000; }), "random[624]"},
+        {"a level nobody knows", Edited([](Json& j) { j["seats"][1]["level"] = "godlike"; }),
+         "seats[1].level"},
         {"a text that is not the game's", Edited([](Json& j) { j["log"].push_back("\xE4\xB8\xAD"); }),
          "cannot hold"},
-        {"another game's fingerprint", Edited([](Json& j) { j["game"]["fingerprint"] = "fnv1a64:0123456789abcdef"; }),
+        {"another game's fingerprint",
+         Edited([](Json& j) { j["game"]["fingerprint"] = "fnv1a64:0123456789abcdef"; }),
          "changed since it was saved"},
         {"a game folder that is gone", Edited([](Json& j) { j["game"]["folder"] = "/nowhere/at/all/"; }),
          "missing"},
@@ -339,20 +342,17 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
         {"a style named by a path", Edited([](Json& j) { j["game"]["style"] = "..\\..\\S1"; }),
          "game.style is not the name of a style"},
         {"an id that could make a path", Edited([](Json& j) { j["game"]["id"] = "../../etc"; }), "game.id"},
-        {"a lasting spell that does not last",
-         Edited([](Json& j) {
+        {"a lasting spell that does not last", Edited([](Json& j) {
              j["world"]["players"][0]["monsters"][0]["spells"].push_back(
                  Json{{"effect", "damage"}, {"applied", 0}, {"turnsLeft", 1}, {"row", 0}});
          }),
          "not a spell that lasts"},
-        {"a lasting spell out of turns",
-         Edited([](Json& j) {
+        {"a lasting spell out of turns", Edited([](Json& j) {
              j["world"]["players"][0]["monsters"][0]["spells"].push_back(
                  Json{{"effect", "ward"}, {"applied", 0}, {"turnsLeft", 0}, {"row", 0}});
          }),
          "turnsLeft"},
-        {"a closed cell the map shows open",
-         Edited([](Json& j) {
+        {"a closed cell the map shows open", Edited([](Json& j) {
              j["world"]["closed"].push_back(
                  Json{{"x", 8}, {"y", 8}, {"terrain", 1}, {"owner", 0}, {"turnsLeft", 2}, {"row", 7}});
          }),
@@ -367,7 +367,8 @@ TEST(SaveFile, RefusesASaveCutShortAnywhere)
 {
     const std::string& text = MidGameSave();
     for (std::size_t length = 1; length < text.size() - 2; length += 173)
-        ExpectRefused(text.substr(0, length), length < 20 ? "" : "cut short", "cut at " + std::to_string(length));
+        ExpectRefused(text.substr(0, length), length < 20 ? "" : "cut short",
+                      "cut at " + std::to_string(length));
 }
 
 // The saves kept in the fuzz corpus stand for the saves players have: every version of the
@@ -376,7 +377,8 @@ TEST(SaveFile, RefusesASaveCutShortAnywhere)
 TEST(SaveFile, ReadsTheSavesKeptOfEveryVersion)
 {
     int read = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/fuzz/corpus/save")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/fuzz/corpus/save")) {
         if (entry.path().filename().string().rfind("found-", 0) == 0)
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
