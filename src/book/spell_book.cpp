@@ -2,6 +2,7 @@
 
 #include "book/book_pages.h"
 #include "data/data_error.h"
+#include "game/spell_text.h"
 #include "rules/rules.h"
 #include "toolkit/game_colour.h"
 #include "toolkit/game_text.h"
@@ -95,6 +96,24 @@ std::optional<DataError> ShowCreature(SpellBook& book, const WorldType& world, c
     return missing;
 }
 
+// The description of a spell, then what casting it does.
+QString SpellPage(const Book1Type& spells, int i)
+{
+    const QString description = GameText(spells.Description[i]);
+    const QString effect = QString::fromStdString(DescribeSpell(spells.Spell[i]));
+    return description.isEmpty() ? effect : description + QStringLiteral("\n\n") + effect;
+}
+
+QString LineToolTip(const BookType& state, int i)
+{
+    if (state.Table != SpellsTable)
+        return QStringLiteral("Click to read; double click a creature in the bright colour to buy it");
+    const QString how = QStringLiteral("Click to read; double click to cast it");
+    return IsEntry(i) && !state.Spells.Name[i].empty()
+               ? QString::fromStdString(DescribeSpell(state.Spells.Spell[i])) + QLatin1Char('\n') + how
+               : how;
+}
+
 } // namespace
 
 void LoadBookPictures(SpellBook& book)
@@ -149,6 +168,7 @@ void ShowBook(SpellBook& book, WorldType& world)
         const bool affordable = IsEntry(i) && table.Affordable[i] != 0;
         book.BookLN[k]->setFontColour(affordable ? possible : impossible);
         book.BookLN[k]->setCaption(GameText(NameAt(table, i)));
+        book.BookLN[k]->setToolTip(LineToolTip(state, i));
     }
     book.BookLP->setCaption(QStringLiteral("%1 / %2").arg(hasEntries ? state.Page + 1 : 0).arg(table.Pages));
 
@@ -161,7 +181,8 @@ void ShowBook(SpellBook& book, WorldType& world)
         book.BookRN->setCaption(GameText(table.Name[e]));
         for (int r = 0; r < ResourceCount; ++r)
             book.BookRR[r]->setCaption(QString::number(table.Cost[r][e]));
-        book.BookRInfo->setCaption(GameText(table.Description[e]));
+        book.BookRInfo->setCaption(state.Table == SpellsTable ? SpellPage(table, e)
+                                                              : GameText(table.Description[e]));
         if (state.Table != SpellsTable)
             missing = ShowCreature(book, world, table.Name[e]);
         else
@@ -241,4 +262,16 @@ void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& w
     EnableControls(window, false);
     if (missing)
         throw *missing;
+}
+
+void ShowSpellRefusal(SpellBook& book, const WorldType& world, SpellRefusal refusal)
+{
+    const BookType& state = world.Book;
+    const int e = EntryOfLine(state, state.Line);
+    if (state.Table != SpellsTable || refusal == SpellRefusal::None || !IsEntry(e))
+        return;
+    const QString page = SpellPage(state.Spells, e);
+    const QString why = QString::fromStdString(RefusalText(refusal));
+    // A spell the table gives no effect says so on its page already.
+    book.BookRInfo->setCaption(page.endsWith(why) ? page : page + QStringLiteral("\n\n") + why);
 }

@@ -1,11 +1,12 @@
 // The spell book on the screen: its pictures, its two pages, opening and closing, and the
-// choosing of a creature.
+// choosing of a creature or a spell.
 //
 // Its controls are the main window's; SpellBook points at them. The book's state lives in
 // World.Book and World.BookOpen.
 #pragma once
 
 #include "rules/board_click.h"
+#include "rules/rules.h"
 #include "rules/world.h"
 
 #include <string>
@@ -45,7 +46,9 @@ void LoadBookPictures(SpellBook& book);
 void CloseBook(SpellBook& book);
 void SetBookContentsVisible(SpellBook& book, const WorldType& world, bool visible);
 
-// Prices both tables for the current player and shows the open book as World.Book says. The
+// Prices both tables for the current player and shows the open book as World.Book says. A spell's
+// page gives its description and then what casting it does (DescribeSpell), and so does the
+// tooltip of its line. The
 // creature's own picture on the right page is left empty when it cannot be read, and the
 // error (DataError naming the file) is raised after the rest of the book is shown.
 void ShowBook(SpellBook& book, WorldType& world);
@@ -62,3 +65,6 @@ void BookBCClick(SpellBook& book, WorldType& world);
 // and the spells button is let up; a chosen creature closes the book and shows the placing zone
 // with the window held; a name no catalogue entry has shows "Error!" and leaves the book open.
 void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, Choice choice);
+// Shows why the spell of the highlighted line cannot be cast now, below its description on the
+// right page; the book stays open and nothing else changes. The next page shown drops it.
+void ShowSpellRefusal(SpellBook& book, const WorldType& world, SpellRefusal refusal);

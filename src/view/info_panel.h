@@ -15,6 +15,8 @@
 
 #include "rules/world.h"
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -63,3 +65,8 @@ void ShowInfo(const InfoPanel& panel, const WorldType& world);
 // Shows StyleDirectory + "skill\" + name + ".bmp" in Pic<slot>, for slot 1 to 15, with the
 // ability's line (AbilityIcons' What) as its tooltip.
 void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name);
+// The lasting spells on the shown monster follow its ability icons, one slot each: the spell's icon
+// with its turns left (MakeLastingIcon), and as tooltip "Haste: Speed +2; 1 turn left". The slots
+// hold 15 icons in all; what does not fit is not shown.
+void ShowLastingIcon(const InfoPanel& panel, const WorldType& world, int slot, const LastingSpell& lasting);
+QString LastingToolTip(const WorldType& world, const LastingSpell& lasting);
