@@ -14,8 +14,10 @@
 #include "view/info_panel.h"
 #include "view/player_status.h"
 
+#include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -38,6 +40,7 @@ const std::string& NameAt(const Book1Type& table, int i)
 
 void SetContents(SpellBook& book, bool visible, bool creaturePictures, bool resourcePictures)
 {
+    book.BookRWhy->hide();
     for (LabelControl* line : book.BookLN)
         line->setVisible(visible);
     book.BookLP->setVisible(visible);
@@ -272,6 +275,23 @@ void ShowSpellRefusal(SpellBook& book, const WorldType& world, SpellRefusal refu
         return;
     const QString page = SpellPage(state.Spells, e);
     const QString why = QString::fromStdString(RefusalText(refusal));
-    // A spell the table gives no effect says so on its page already.
-    book.BookRInfo->setCaption(page.endsWith(why) ? page : page + QStringLiteral("\n\n") + why);
+    if (page.endsWith(why))
+        return;
+    // The room a creature's values take, which a spell's page leaves empty.
+    const QRect info = book.BookRInfo->geometry();
+    const QRect room(QPoint(info.left(), book.BookRI[2]->y()),
+                     QPoint(std::min(info.right(), book.BookRI[1]->x() - 8), info.top() - 4));
+    if (room.width() < 80 || room.height() < 40) {
+        book.BookRInfo->setCaption(page + QStringLiteral("\n\n") + why);
+        return;
+    }
+    LabelControl* label = book.BookRWhy;
+    label->setAutoSize(false);
+    label->setWordWrap(true);
+    label->setGameFont(book.BookRInfo->gameFont());
+    label->setFontColour(QColor(150, 28, 20)); // the red of a warning, on any page's parchment
+    label->setGeometry(room);
+    label->setCaption(why);
+    label->show();
+    label->raise();
 }

@@ -31,6 +31,7 @@ struct SpellBook {
     ImageControl* BookRI[6] = {};      // 1 the creature's picture, 2..5 the value icons
     LabelControl* BookR[6] = {};       // 2..5: life, speed, power, range
     LabelControl* BookRInfo = nullptr; // the description
+    LabelControl* BookRWhy = nullptr;  // why the spell of the page cannot be cast now
     SpeedButton* ButtonSpells = nullptr;
     const std::string* BaseDirectory = nullptr;  // ends in a separator
     const std::string* StyleDirectory = nullptr; // ends in a separator
@@ -65,6 +66,9 @@ void BookBCClick(SpellBook& book, WorldType& world);
 // and the spells button is let up; a chosen creature closes the book and shows the placing zone
 // with the window held; a name no catalogue entry has shows "Error!" and leaves the book open.
 void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, Choice choice);
-// Shows why the spell of the highlighted line cannot be cast now, below its description on the
-// right page; the book stays open and nothing else changes. The next page shown drops it.
+// Shows why the spell of the highlighted line cannot be cast now, in red on the right page where a
+// creature's values go (between the prices and the description, left of the picture's place; below
+// the description when a style leaves no room there). The book stays open and nothing else
+// changes; the next page shown drops it. A spell whose page says it cannot be cast in this game
+// already says why.
 void ShowSpellRefusal(SpellBook& book, const WorldType& world, SpellRefusal refusal);

@@ -66,6 +66,7 @@ void TGame::ConnectViews()
         BookView.BookR[i] = BookR[i];
     }
     BookView.BookRInfo = BookRInfo;
+    BookView.BookRWhy = BookRWhy;
     BookView.ButtonSpells = ButtonSpells;
     BookView.BaseDirectory = &BaseDirectory;
     BookView.StyleDirectory = &StyleDirectory;

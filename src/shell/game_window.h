@@ -285,6 +285,7 @@ class TGame : public QWidget
     LabelControl* BookRN = nullptr;
     ImageControl* BookRIR[6] = {};
     LabelControl* BookRInfo = nullptr;
+    LabelControl* BookRWhy = nullptr;
     ImageControl* BookRI[6] = {}; // 1..5
     LabelControl* BookR[6] = {};  // 2..5
     LabelControl* BookLP = nullptr;

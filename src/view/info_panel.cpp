@@ -1,6 +1,7 @@
 #include "view/info_panel.h"
 
 #include "game/spell_text.h"
+#include "rules/rules.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
@@ -49,12 +50,26 @@ bool HasIcon(const MonType& monster, const AbilityIcon& icon)
     return HasAbility(monster, icon.Bit);
 }
 
-// The place view shows void ground (code 0) with the open ground's picture.
+QString SpellName(const WorldType& world, int row)
+{
+    const bool named = row >= 0 && row < MaxBookEntries && !world.Book.Spells.Name[row].empty();
+    return named ? GameText(world.Book.Spells.Name[row]) : QStringLiteral("A spell");
+}
+
+// The place view shows void ground (code 0) with the open ground's picture, and a cell a spell
+// keeps closed with its wall of air and the spell's name.
 void ShowPlace(const InfoPanel& panel, const WorldType& world)
 {
     const ::Selection& selection = world.Selection;
     if (!BoardGeometry::OnBoard(QPoint(selection.X, selection.Y)))
         return;
+    if (const ClosedCell* closed = ClosedCellAt(world, selection.X, selection.Y)) {
+        ImageControl* picture = panel.I[1];
+        picture->setPicture(MakeClosedCellStamp(picture->size(), picture->devicePixelRatioF()));
+        picture->show();
+        panel.L[1]->setCaption(SpellName(world, closed->Row));
+        return;
+    }
     const int code = world.Map[selection.Y][selection.X];
     panel.I[1]->loadPicture(*panel.BaseDirectory + TerrainPicture(code == 0 ? 1 : code));
     panel.I[1]->show();
@@ -188,11 +203,8 @@ void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name)
 
 QString LastingToolTip(const WorldType& world, const LastingSpell& lasting)
 {
-    const bool named =
-        lasting.Row >= 0 && lasting.Row < MaxBookEntries && !world.Book.Spells.Name[lasting.Row].empty();
-    const QString name = named ? GameText(world.Book.Spells.Name[lasting.Row]) : QStringLiteral("A spell");
     return QStringLiteral("%1: %2; %3")
-        .arg(name, QString::fromStdString(DescribeLasting(lasting)),
+        .arg(SpellName(world, lasting.Row), QString::fromStdString(DescribeLasting(lasting)),
              QString::fromStdString(TurnsLeftText(lasting.TurnsLeft)));
 }
 

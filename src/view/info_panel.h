@@ -1,5 +1,6 @@
-// The info panel in the top right corner: the selected cell's place, the monster standing on
-// it, or one of the corpses lying on it, by Selection.Kind (0, 1, 2).
+// The info panel in the top right corner: the selected cell's place (for a cell a spell keeps
+// closed, its wall of air and the spell's name), the monster standing on it with its abilities and
+// the spells lasting on it, or one of the corpses lying on it, by Selection.Kind (0, 1, 2).
 //
 // ShowInfo hides every picture and empties every label of the panel, fills the view the
 // selection asks for, and then enables each of the five info buttons when it can act:

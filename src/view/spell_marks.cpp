@@ -138,7 +138,7 @@ QImage MakeLastingIcon(const LastingSpell& lasting, QSize size, qreal ratio)
         const QColor colour = Colour(lasting);
         p.setPen(QPen(colour.darker(160), 4));
         p.setBrush(colour);
-        p.drawRoundedRect(QRectF(3, 3, 94, 94), 18, 18);
+        p.drawEllipse(QRectF(3, 3, 94, 94)); // round, as the ability icons beside it
         DrawSign(p, lasting);
 
         // The turns left, in a dark disc in the bottom right corner.

@@ -118,21 +118,23 @@ TEST(SpellBookChoose, ACastableSpellStartsPlacingItsTargets)
 
 TEST(SpellBookChoose, ASpellTheRulesRefuseLeavesTheBookOpenWithTheReason)
 {
+    const QString wall =
+        QStringLiteral("Cast on an empty cell of your land: nothing can stand on or pass the cell "
+                       "for 2 turns, this one included.");
     struct Case {
         const char* name;
         int line;
         bool castThisTurn;
-        const char* page; // the right page after the double click
+        QString page; // the description on the right page after the double click
+        QString why;  // the reason shown over the values' room; empty: none shown
     };
     const std::vector<Case> cases = {
-        // The fixture's table has no effect columns: the page says so already, once.
-        {"a spell without effect", 2, false, "about spell2\n\nThis spell cannot be cast in this game."},
-        {"a spell dearer than the stock", 1, false,
-         "about spell1\n\nCast on an empty cell of your land: nothing can stand on or pass the cell for 2 "
-         "turns, this one included.\n\nYou cannot pay for this spell."},
-        {"a second spell in a turn", 0, true,
-         "about spell0\n\nCast on an empty cell of your land: nothing can stand on or pass the cell for 2 "
-         "turns, this one included.\n\nYou have cast a spell this turn: one spell a turn."},
+        // The fixture's table has no effect columns: the page says so already.
+        {"a spell without effect", 2, false, "about spell2\n\nThis spell cannot be cast in this game.", {}},
+        {"a spell dearer than the stock", 1, false, "about spell1\n\n" + wall,
+         "You cannot pay for this spell."},
+        {"a second spell in a turn", 0, true, "about spell0\n\n" + wall,
+         "You have cast a spell this turn: one spell a turn."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,7 +148,15 @@ TEST(SpellBookChoose, ASpellTheRulesRefuseLeavesTheBookOpenWithTheReason)
         OpenBook(w.book, world, w.window);
         DoubleClick(w, c.line);
 
-        EXPECT_EQ(w.book.BookRInfo->caption(), QString::fromLatin1(c.page));
+        EXPECT_EQ(w.book.BookRInfo->caption(), c.page);
+        EXPECT_EQ(w.shown(w.book.BookRWhy), !c.why.isEmpty());
+        if (!c.why.isEmpty()) {
+            EXPECT_EQ(w.book.BookRWhy->caption(), c.why);
+            // Between the prices and the description, clear of the picture's place.
+            const QRect why = w.book.BookRWhy->geometry();
+            EXPECT_LT(why.bottom(), w.book.BookRInfo->y());
+            EXPECT_FALSE(why.intersects(w.book.BookRI[1]->geometry()));
+        }
         EXPECT_EQ(world.BookOpen, 1);
         EXPECT_EQ(world.CastZoneValid, 0);
         EXPECT_TRUE(w.shown(w.book.Book));
@@ -154,7 +164,25 @@ TEST(SpellBookChoose, ASpellTheRulesRefuseLeavesTheBookOpenWithTheReason)
         EXPECT_TRUE(w.book.ButtonSpells->isHeldDown());
         EXPECT_EQ(world.Players[0].Resources[0], Stock[0]);
         EXPECT_TRUE(messages.messages.isEmpty());
+
+        // Another line read drops the reason.
+        BookLineClick(w.book, world, 3);
+        EXPECT_FALSE(w.shown(w.book.BookRWhy));
     }
+}
+
+TEST(SpellBookChoose, AStyleWithoutRoomForTheReasonHasItBelowTheDescription)
+{
+    BookWindow w;
+    WorldType& world = *w.world;
+    world.Book.Spells.Spell[1] = {SpellTarget::Land, SpellEffect::Wall, 0, 2, 0};
+    world.Book.Table = SpellsTable;
+    w.book.BookRInfo->setGeometry(608, 312, 257, 160); // the description right under the prices
+    OpenBook(w.book, world, w.window);
+    DoubleClick(w, 1);
+    EXPECT_FALSE(w.shown(w.book.BookRWhy));
+    EXPECT_TRUE(w.book.BookRInfo->caption().endsWith(QStringLiteral("\n\nYou cannot pay for this spell.")))
+        << w.book.BookRInfo->caption().toStdString();
 }
 
 TEST(SpellBookChoose, AnEntryNoCatalogueEntryNamesShowsErrorAndLeavesTheBookOpen)

@@ -14,6 +14,7 @@
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
+#include "view/spell_marks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -288,14 +289,15 @@ TEST_F(SpellsAtWindow, ARefusedSpellLeavesTheBookOpenWithTheReasonOnItsPage)
         EXPECT_EQ(world().CastZoneValid, 0);
         EXPECT_EQ(Purse(0), before);
         const QString page = game.BookRInfo->caption();
-        EXPECT_TRUE(page.endsWith(QString::fromStdString(RefusalText(c.refusal)))) << page.toStdString();
-        EXPECT_TRUE(page.contains(
+        EXPECT_TRUE(page.endsWith(
             QString::fromStdString(DescribeSpell(world().Book.Spells.Spell[SpellRow(c.spell)]))))
             << page.toStdString();
+        EXPECT_TRUE(game.BookRWhy->isVisible());
+        EXPECT_EQ(game.BookRWhy->caption(), QString::fromStdString(RefusalText(c.refusal)));
         EXPECT_TRUE(messages.messages.isEmpty());
         // The next page shown drops the reason; the board's press closes the book as always.
         Click(game.BookLN[SpellRow(c.spell) % BookLinesPerPage]);
-        EXPECT_FALSE(game.BookRInfo->caption().contains(QString::fromStdString(RefusalText(c.refusal))));
+        EXPECT_FALSE(game.BookRWhy->isVisible());
         Press(knight);
         EXPECT_EQ(world().BookOpen, 0);
         EXPECT_TRUE(Free());
@@ -396,6 +398,11 @@ TEST_F(SpellsAtWindow, AClosedCellLooksClosedSaysForHowLongAndOpensAgain)
     ChooseSpell("Wind Wall");
     Press(land);
     ASSERT_EQ(w.Map[land.y()][land.x()], VoidTerrain);
+    // The cell cast on is selected: the panel names the spell that closes it, with its wall.
+    EXPECT_EQ(game.InfoL[1]->caption(), QStringLiteral("Wind Wall"));
+    EXPECT_TRUE(game.I[1]->isVisible());
+    EXPECT_EQ(game.I[1]->picture(), MakeClosedCellStamp(game.I[1]->size(), game.I[1]->devicePixelRatioF())
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     Press(knight); // the selection's marker away from the cell
     game.HideCellBox();
     EXPECT_TRUE(Shows(*game.Layer_Map, game.Geometry, land));
