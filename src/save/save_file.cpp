@@ -105,27 +105,52 @@ Json GridJson(const Grid& grid)
     return rows;
 }
 
+// The spells that last on a monster, as a save names their effect.
+const std::pair<SpellEffect, const char*> LastingWords[] = {{SpellEffect::Power, "power"},
+                                                            {SpellEffect::Speed, "speed"},
+                                                            {SpellEffect::Halve, "halve"},
+                                                            {SpellEffect::Ward, "ward"}};
+
+const char* LastingWord(SpellEffect effect)
+{
+    for (const auto& [known, word] : LastingWords)
+        if (known == effect)
+            return word;
+    return "none";
+}
+
 Json MonsterJson(const MonType& m)
 {
     Json abilities = Json::array();
     for (unsigned char byte : m.Abilities)
         abilities.push_back(int(byte));
-    return Json{{"name", Text(m.Name)},
-                {"x", m.X},
-                {"y", m.Y},
-                {"placedX", m.PlacedX},
-                {"placedY", m.PlacedY},
-                {"power", m.Power},
-                {"range", m.Range},
-                {"lineRange", m.LineRange},
-                {"maxLife", m.MaxLife},
-                {"life", m.Life},
-                {"speed", m.Speed},
-                {"movesLeft", m.MovesLeft},
-                {"variant", m.Variant},
-                {"abilities", abilities},
-                {"magic", Numbers(m.MonMagic, std::size_t(std::clamp(m.MonMagicCount, 0, MaxMagic)))},
-                {"reserved", m.Reserved}};
+    Json monster{{"name", Text(m.Name)},
+                 {"x", m.X},
+                 {"y", m.Y},
+                 {"placedX", m.PlacedX},
+                 {"placedY", m.PlacedY},
+                 {"power", m.Power},
+                 {"range", m.Range},
+                 {"lineRange", m.LineRange},
+                 {"maxLife", m.MaxLife},
+                 {"life", m.Life},
+                 {"speed", m.Speed},
+                 {"movesLeft", m.MovesLeft},
+                 {"variant", m.Variant},
+                 {"abilities", abilities},
+                 {"magic", Numbers(m.MonMagic, std::size_t(std::clamp(m.MonMagicCount, 0, MaxMagic)))},
+                 {"reserved", m.Reserved}};
+    // Only a monster under a lasting spell has the list, so most monsters keep to one line.
+    if (m.LastingCount > 0) {
+        Json lasting = Json::array();
+        for (int i = 0; i < std::min(m.LastingCount, MaxLastingSpells); ++i)
+            lasting.push_back(Json{{"effect", LastingWord(m.Lasting[i].Effect)},
+                                   {"applied", m.Lasting[i].Applied},
+                                   {"turnsLeft", m.Lasting[i].TurnsLeft},
+                                   {"row", m.Lasting[i].Row}});
+        monster["lasting"] = lasting;
+    }
+    return monster;
 }
 
 Json PlayerJson(const PlayerType& player)
@@ -160,9 +185,20 @@ Json WorldJson(const WorldType& world)
     for (int i = 0; i < world.MagicCount && i < MagicRecords; ++i)
         magics.push_back(
             Json{{"id", world.Magics[i].Id}, {"name", Text(world.Magics[i].Name)}, {"value", world.Magics[i].Value}});
+    Json closed = Json::array();
+    for (int i = 0; i < std::clamp(world.ClosedCount, 0, MaxClosedCells); ++i) {
+        const ClosedCell& c = world.Closed[i];
+        closed.push_back(Json{{"x", c.X},
+                              {"y", c.Y},
+                              {"terrain", c.Terrain},
+                              {"owner", c.Owner},
+                              {"turnsLeft", c.TurnsLeft},
+                              {"row", c.Row}});
+    }
     const Selection& s = world.Selection;
     const BookType& book = world.Book;
     return Json{{"currentPlayer", world.CurrentPlayer},
+                {"spellCast", world.SpellCast},
                 {"bookOpen", world.BookOpen},
                 {"castZoneValid", world.CastZoneValid},
                 {"moveZoneValid", world.MoveZoneValid},
@@ -185,6 +221,7 @@ Json WorldJson(const WorldType& world)
                 {"players", players},
                 {"corpses", corpses},
                 {"magics", magics},
+                {"closed", closed},
                 {"map", GridJson(world.Map)},
                 {"castZone", GridJson(world.CastZone)},
                 {"moveZone", GridJson(world.MoveZone)},
@@ -347,6 +384,7 @@ class Node
             Fail("is longer than " + std::to_string(LongestText) + " characters");
         return bytes;
     }
+    bool Has(const char* key) const { return value_.is_object() && value_.contains(key); }
     [[noreturn]] void Fail(const std::string& what) const { throw SaveError("In the save, " + path_ + " " + what + "."); }
 
   private:
@@ -373,6 +411,15 @@ void ReadGrid(const Node& node, Grid& grid, int lowest, int highest)
         ReadNumbers(node[std::size_t(y)], grid[y], BoardWidth, lowest, highest);
 }
 
+SpellEffect ReadLastingEffect(const Node& node)
+{
+    const std::string word = node.Utf8();
+    for (const auto& [effect, known] : LastingWords)
+        if (word == known)
+            return effect;
+    node.Fail("is \"" + word + "\", not power, speed, halve or ward");
+}
+
 void ReadMonster(const Node& node, MonType& m)
 {
     m.Name = node["name"].GameText();
@@ -394,6 +441,18 @@ void ReadMonster(const Node& node, MonType& m)
         m.Abilities[i] = static_cast<unsigned char>(abilities[std::size_t(i)].Int(0, 255));
     ReadNumbers(node["magic"], m.MonMagic, 0, -AnyValue, AnyValue, &m.MonMagicCount);
     m.Reserved = node["reserved"].Int(-AnyValue, AnyValue);
+    if (!node.Has("lasting"))
+        return;
+    const Node lasting = node["lasting"];
+    m.LastingCount = int(lasting.List(1, MaxLastingSpells));
+    for (int i = 0; i < m.LastingCount; ++i) {
+        const Node spell = lasting[std::size_t(i)];
+        LastingSpell& l = m.Lasting[i];
+        l.Effect = ReadLastingEffect(spell["effect"]);
+        l.Applied = spell["applied"].Int(-AnyValue, AnyValue);
+        l.TurnsLeft = spell["turnsLeft"].Int(1, AnyValue);
+        l.Row = spell["row"].Int(0, MaxBookEntries - 1);
+    }
 }
 
 void ReadPlayer(const Node& node, PlayerType& player, int index)
@@ -411,9 +470,33 @@ void ReadPlayer(const Node& node, PlayerType& player, int index)
         ReadMonster(monsters[std::size_t(i)], player.Monsters[i]);
 }
 
-void ReadWorld(const Node& node, WorldType& world)
+// The cells spells keep closed: each void on the map while it lasts, its own terrain kept.
+void ReadClosedCells(const Node& node, WorldType& world)
+{
+    world.ClosedCount = int(node.List(0, MaxClosedCells));
+    for (int i = 0; i < world.ClosedCount; ++i) {
+        const Node cell = node[std::size_t(i)];
+        ClosedCell& c = world.Closed[i];
+        c.X = cell["x"].Int(0, BoardWidth - 1);
+        c.Y = cell["y"].Int(0, BoardHeight - 1);
+        c.Terrain = cell["terrain"].Int(1, 8);
+        c.Owner = cell["owner"].Int(0, PlayerCount - 1);
+        c.TurnsLeft = cell["turnsLeft"].Int(1, AnyValue);
+        c.Row = cell["row"].Int(0, MaxBookEntries - 1);
+        if (world.Map[c.Y][c.X] != VoidTerrain)
+            cell.Fail("is closed, but the map does not say void there");
+        for (int j = 0; j < i; ++j)
+            if (world.Closed[j].X == c.X && world.Closed[j].Y == c.Y)
+                cell.Fail("is closed twice");
+    }
+}
+
+void ReadWorld(const Node& node, WorldType& world, int format)
 {
     world.CurrentPlayer = node["currentPlayer"].Int(0, PlayerCount - 1);
+    // Saves before spells could be cast have none of them.
+    if (format >= 2)
+        world.SpellCast = node["spellCast"].Int(0, 1);
     world.BookOpen = node["bookOpen"].Int(0, 1);
     world.CastZoneValid = node["castZoneValid"].Int(0, 1);
     world.MoveZoneValid = node["moveZoneValid"].Int(0, 1);
@@ -464,6 +547,8 @@ void ReadWorld(const Node& node, WorldType& world)
     }
 
     ReadGrid(node["map"], world.Map, 0, 8);
+    if (format >= 2)
+        ReadClosedCells(node["closed"], world);
     ReadGrid(node["castZone"], world.CastZone, 0, 1);
     ReadGrid(node["moveZone"], world.MoveZone, 0, AnyValue);
     ReadGrid(node["attackZone"], world.AttackZone, 0, OtherAttackCastle);
@@ -612,7 +697,9 @@ std::string WriteSave(const Game& game, const SaveHeader& header)
                     {"turn", game.TurnNumber},
                     {"options", Json{{"nonStop", game.Options.NonStop}, {"nonStopAttack", game.Options.NonStopAttack}}},
                     {"seats", seats},
-                    {"placing", Json{{"creature", game.Placing.Creature}, {"row", game.Placing.Row}}},
+                    {"placing", Json{{"creature", game.Placing.Creature},
+                                     {"row", game.Placing.Row},
+                                     {"spell", game.Placing.Spell}}},
                     {"log", log},
                     {"random", RandomJson(game.Random)},
                     {"world", WorldJson(*game.World)}};
@@ -685,13 +772,15 @@ SavedGame ParseSave(const std::string& text)
     }
     game.Placing.Creature = root["placing"]["creature"].Int(0, MaxCatalogue - 1);
     game.Placing.Row = root["placing"]["row"].Int(0, MaxBookEntries - 1);
+    if (format >= 2)
+        game.Placing.Spell = root["placing"]["spell"].Bool();
     const Node log = root["log"];
     const std::size_t lines = log.List(0, LongestLog);
     game.TurnLog.reserve(lines);
     for (std::size_t i = 0; i < lines; ++i)
         game.TurnLog.push_back(log[i].GameText());
     ReadRandom(root["random"], game.Random);
-    ReadWorld(root["world"], *game.World);
+    ReadWorld(root["world"], *game.World, format);
     return saved;
 }
 
@@ -734,7 +823,23 @@ void ResolveSave(SavedGame& saved)
                                 "] is \"" + Utf8OfGameText(player.Monsters[i].Name) +
                                 "\", a creature the game's catalogue lacks.");
     }
-    if (world.CastZoneValid != 0) {
+    for (int p = 0; p < PlayerCount; ++p)
+        for (int i = 0; i < world.Players[p].MonsterCount; ++i)
+            for (int l = 0; l < world.Players[p].Monsters[i].LastingCount; ++l)
+                if (world.Book.Spells.Spell[world.Players[p].Monsters[i].Lasting[l].Row].Target ==
+                    SpellTarget::None)
+                    throw SaveError("In the save, world.players[" + std::to_string(p) + "].monsters[" +
+                                    std::to_string(i) + "].lasting[" + std::to_string(l) +
+                                    "].row names no spell of the game's book.");
+    for (int i = 0; i < world.ClosedCount; ++i)
+        if (world.Book.Spells.Spell[world.Closed[i].Row].Target == SpellTarget::None)
+            throw SaveError("In the save, world.closed[" + std::to_string(i) +
+                            "].row names no spell of the game's book.");
+    if (world.CastZoneValid != 0 && saved.Play.Placing.Spell) {
+        if (world.Book.Spells.Spell[saved.Play.Placing.Row].Target == SpellTarget::None)
+            throw SaveError("In the save, placing.row is " + std::to_string(saved.Play.Placing.Row) +
+                            ", a spell the game's book cannot cast.");
+    } else if (world.CastZoneValid != 0) {
         const int creature = saved.Play.Placing.Creature;
         for (int i = 0; i <= creature; ++i)
             if (world.Catalogue.Monsters[i].Name.empty())

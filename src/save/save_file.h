@@ -1,7 +1,8 @@
 // A saved game: one file of readable JSON text that is the whole of one game.
 //
-// The file holds everything a Game holds that play changes (the world's players, monsters,
-// corpses, board grids, selection and book page; the turn, the creature waiting to be placed,
+// The file holds everything a Game holds that play changes (the world's players, monsters and
+// the spells lasting on them, corpses, the cells spells keep closed, whether a spell was cast this
+// turn, board grids, selection and book page; the turn, the creature or spell waiting to be placed,
 // the turn log, the play options, who plays each side, and the game's random source, so a
 // continued game draws exactly what the uninterrupted one would), and names its game folder.
 // What the folder's data files say (the monster catalogue, the book's tables) is read from the
@@ -10,7 +11,7 @@
 //
 //     {
 //      "format": "quillmoor-save",
-//      "version": 1,
+//      "version": 2,
 //      "game": {"folder": "/usr/share/games/quillmoor/", "map": "ruins", "style": "S1", "id": "...",
 //               "fingerprint": "fnv1a64:..."},
 //      "turn": 3, "options": {...}, "seats": [...], "placing": {...}, "log": [...],
@@ -19,7 +20,9 @@
 //
 // Texts are UTF-8 in the file and Windows-1251 bytes in the game. The same game always gives
 // the same bytes. A change of the format raises "version"; the reader keeps reading every
-// earlier version (see README, "Saved games").
+// earlier version (see README, "Saved games"). Version 2 added the spells: "spellCast" and
+// "closed" in the world, "lasting" on a monster under a lasting spell, "spell" in "placing";
+// a save of version 1 has no spell cast, lasting or waiting.
 #pragma once
 
 #include "game/game.h"
@@ -28,7 +31,7 @@
 #include <string>
 
 // The version of the format this program writes, and the newest it reads.
-constexpr int SaveFormatVersion = 1;
+constexpr int SaveFormatVersion = 2;
 // A save longer than this is not one of ours.
 constexpr std::size_t LargestSave = 4u << 20;
 

@@ -3,6 +3,7 @@
 // new game begins from the window, also after a victory.
 #include "game/default_game.h"
 #include "game/start.h"
+#include "save/save_file.h"
 #include "shell/game_window.h"
 #include "shell/new_game_dialog.h"
 #include "toolkit/game_text.h"
@@ -130,7 +131,10 @@ TEST(SavingWindow, AFileThatIsNoSoundSaveIsToldAndChangesNothing)
         {"empty.qmsave", QByteArray(), "empty"},
         {"cut.qmsave", whole.left(whole.size() / 2), "cut short"},
         {"picture.qmsave", QByteArray("BM\x36\x00\x00\x00 not a save"), "not a saved game"},
-        {"newer.qmsave", QByteArray(whole).replace("\"version\": 1", "\"version\": 99"), "newer version"},
+        {"newer.qmsave",
+         QByteArray(whole).replace("\"version\": " + QByteArray::number(SaveFormatVersion),
+                                   "\"version\": 99"),
+         "newer version"},
     };
     for (const auto& c : cases) {
         const QString path = folder.filePath(QString::fromLatin1(c.name));

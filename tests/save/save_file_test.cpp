@@ -22,6 +22,11 @@ namespace
 
 using Json = nlohmann::ordered_json;
 
+struct Cell {
+    int x = 0;
+    int y = 0;
+};
+
 const std::string GameDir = std::string(QM_GAME_DIR) + "/";
 
 SaveHeader HeaderOf(const std::string& map)
@@ -120,6 +125,61 @@ TEST(SaveFile, KeepsEveryByteOfTheGameTexts)
     EXPECT_EQ(loaded.TurnLog, game.TurnLog);
 }
 
+int SpellRow(const WorldType& world, const std::string& name)
+{
+    for (int i = 0; i < MaxBookEntries; ++i)
+        if (world.Book.Spells.Name[i] == name)
+            return i;
+    ADD_FAILURE() << "no spell " << name;
+    return 0;
+}
+
+void Cast(Game& game, const std::string& spell, Cell cell)
+{
+    ASSERT_TRUE(Apply(game, Action::ChooseSpell(SpellRow(*game.World, spell))).Accepted) << spell;
+    ASSERT_TRUE(Apply(game, Action::Press(MouseButton::Left, cell.x, cell.y)).Click.Cast) << spell;
+}
+
+TEST(SaveFile, KeepsTheSpellsOfAGame)
+{
+    Game game = GameOfFolder(GameDir, "ruins", 9);
+    WorldType& world = *game.World;
+    for (PlayerType& p : world.Players)
+        for (int& r : p.Resources)
+            r = 30;
+    // Two empty cells of the first player's land: a goblin on one, a wall of air on the other.
+    std::vector<Cell> land;
+    for (int y = 0; y < BoardHeight; ++y)
+        for (int x = 0; x < BoardWidth; ++x)
+            if (world.Map[y][x] == 2 && CastleAt(world, x, y) == 0 && land.size() < 2)
+                land.push_back({x, y});
+    ASSERT_EQ(land.size(), 2u);
+    ASSERT_TRUE(Summon(world, land[0].x, land[0].y, 0));
+    Cast(game, "Wind Wall", land[1]);
+    Apply(game, Action::EndTurn());
+    Cast(game, "Weakness", land[0]);
+    Apply(game, Action::EndTurn());
+    Cast(game, "Stone Skin", land[0]);
+    ASSERT_EQ(world.ClosedCount, 1);
+    ASSERT_EQ(world.Players[0].Monsters[0].LastingCount, 2);
+    ASSERT_EQ(world.SpellCast, 1);
+
+    const SaveHeader header = HeaderOf("ruins");
+    std::string text = WriteSave(game, header);
+    SavedGame loaded = ReadSave(text);
+    ExpectSameGame(loaded.Play, game, "two lasting spells and a closed cell");
+    EXPECT_EQ(WriteSave(loaded.Play, loaded.Header), text);
+
+    // A spell waiting to be cast is kept as such, not as a creature.
+    Apply(game, Action::EndTurn());
+    ASSERT_TRUE(Apply(game, Action::ChooseSpell(SpellRow(world, "Frost Bolt"))).Accepted);
+    text = WriteSave(game, header);
+    loaded = ReadSave(text);
+    ExpectSameGame(loaded.Play, game, "a spell waiting");
+    EXPECT_TRUE(loaded.Play.Placing.Spell);
+    EXPECT_EQ(WriteSave(loaded.Play, loaded.Header), text);
+}
+
 // --- Files that are not sound saves ---------------------------------------------------------
 
 // A save of a game in the middle, with monsters on both sides and a corpse.
@@ -215,9 +275,42 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
         {"a style named by a path", Edited([](Json& j) { j["game"]["style"] = "..\\..\\S1"; }),
          "game.style is not the name of a style"},
         {"an id that could make a path", Edited([](Json& j) { j["game"]["id"] = "../../etc"; }), "game.id"},
+        {"a closed cell where the map is ground", Edited([](Json& j) {
+             j["world"]["closed"].push_back(
+                 Json{{"x", 9}, {"y", 8}, {"terrain", 1}, {"owner", 0}, {"turnsLeft", 2}, {"row", 7}});
+             j["world"]["map"][8][9] = 1;
+         }),
+         "world.closed[0] is closed, but the map does not say void there"},
+        {"a lasting spell nobody knows", Edited([](Json& j) {
+             j["world"]["players"][0]["monsters"][0]["lasting"] =
+                 Json::array({Json{{"effect", "sleep"}, {"applied", 0}, {"turnsLeft", 1}, {"row", 1}}});
+         }),
+         "lasting[0].effect is \"sleep\""},
+        {"a lasting spell of a row the book cannot cast", Edited([](Json& j) {
+             j["world"]["players"][0]["monsters"][0]["lasting"] =
+                 Json::array({Json{{"effect", "ward"}, {"applied", 0}, {"turnsLeft", 1}, {"row", 90}}});
+         }),
+         "lasting[0].row names no spell"},
+        {"a version 2 save without its spells", Edited([](Json& j) { j["world"].erase("spellCast"); }),
+         "lacks world.spellCast"},
     };
     for (const auto& c : cases)
         ExpectRefused(c.text, c.reason, c.what);
+}
+
+TEST(SaveFile, ReadsASaveMadeBeforeSpellsAsAGameWithoutThem)
+{
+    Json old = Json::parse(MidGameSave());
+    old["version"] = 1;
+    old["placing"].erase("spell");
+    old["world"].erase("spellCast");
+    old["world"].erase("closed");
+    const SavedGame fromOld = ReadSave(old.dump(1));
+    const SavedGame now = ReadSave(MidGameSave());
+    ExpectSameGame(fromOld.Play, now.Play, "version 1");
+    EXPECT_EQ(fromOld.Play.World->ClosedCount, 0);
+    EXPECT_EQ(fromOld.Play.World->SpellCast, 0);
+    EXPECT_FALSE(fromOld.Play.Placing.Spell);
 }
 
 TEST(SaveFile, RefusesASaveCutShortAnywhere)
