@@ -24,6 +24,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -245,18 +246,25 @@ TEST_F(SpellsAtWindow, ASpellChosenInTheBookIsCastByAPressOnAMarkedCellAndPaidTh
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
-TEST_F(SpellsAtWindow, ALeftPressOffTheTargetsCancelsTheSpellUnpaid)
+TEST_F(SpellsAtWindow, ALeftPressOffTheTargetsOrEscCancelsTheSpellUnpaid)
 {
     const std::vector<int> before = Purse(0);
-    ChooseSpell("Sunburst");
-    ASSERT_TRUE(Marked(goblin));
-    Press(goblin + QPoint(0, 2));
-    EXPECT_EQ(world().CastZoneValid, 0);
-    EXPECT_FALSE(Marked(goblin));
-    EXPECT_TRUE(Free());
-    EXPECT_EQ(Purse(0), before);
-    EXPECT_EQ(world().SpellCast, 0);
-    EXPECT_EQ(world().Players[1].Monsters[0].Life, world().Players[1].Monsters[0].MaxLife);
+    const std::vector<std::pair<const char*, std::function<void()>>> cancels = {
+        {"a left press on open ground", [&] { Press(knight + QPoint(1, 0)); }},
+        {"Esc", [&] { EXPECT_TRUE(game.KeyPressed(Qt::Key_Escape)); }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        SCOPED_TRACE(name);
+        ChooseSpell("Sunburst");
+        ASSERT_TRUE(Marked(goblin));
+        cancel();
+        EXPECT_EQ(world().CastZoneValid, 0);
+        EXPECT_FALSE(Marked(goblin));
+        EXPECT_TRUE(Free());
+        EXPECT_EQ(Purse(0), before);
+        EXPECT_EQ(world().SpellCast, 0);
+        EXPECT_EQ(world().Players[1].Monsters[0].Life, world().Players[1].Monsters[0].MaxLife);
+    }
 }
 
 TEST_F(SpellsAtWindow, ARefusedSpellLeavesTheBookOpenWithTheReasonOnItsPage)
