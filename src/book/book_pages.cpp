@@ -109,6 +109,11 @@ bool CanChoose(const BookType& book, int k)
     return book.Table != SpellsTable && IsEntry(e) && book.Creatures.Affordable[e] != 0;
 }
 
+bool CanChooseSpell(const BookType& book, int k)
+{
+    return book.Table == SpellsTable && k >= 0 && k < LinesOnPage(book) && IsEntry(EntryOfLine(book, k));
+}
+
 int EntryOfLine(const BookType& book, int k)
 {
     return book.Page * BookLinesPerPage + k;

@@ -40,5 +40,8 @@ void SkipEmptyTable(BookType& book);
 // affordable. (The click before a double click has highlighted line k; a double click whose
 // click went astray must not buy a creature the player cannot pay for.)
 bool CanChoose(const BookType& book, int k);
-// The creatures entry of line k on the shown page.
+// A double click on line k casts when the spells are shown and the page holds line k; whether the
+// spell can be cast now is the rules' to say (WhyNotCast), and the book tells the player why not.
+bool CanChooseSpell(const BookType& book, int k);
+// The entry of line k on the shown page.
 int EntryOfLine(const BookType& book, int k);

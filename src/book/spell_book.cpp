@@ -2,6 +2,7 @@
 
 #include "book/book_pages.h"
 #include "data/data_error.h"
+#include "game/spell_text.h"
 #include "rules/rules.h"
 #include "toolkit/game_colour.h"
 #include "toolkit/game_text.h"
@@ -13,8 +14,10 @@
 #include "view/info_panel.h"
 #include "view/player_status.h"
 
+#include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -37,6 +40,7 @@ const std::string& NameAt(const Book1Type& table, int i)
 
 void SetContents(SpellBook& book, bool visible, bool creaturePictures, bool resourcePictures)
 {
+    book.BookRWhy->hide();
     for (LabelControl* line : book.BookLN)
         line->setVisible(visible);
     book.BookLP->setVisible(visible);
@@ -95,6 +99,24 @@ std::optional<DataError> ShowCreature(SpellBook& book, const WorldType& world, c
     return missing;
 }
 
+// The description of a spell, then what casting it does.
+QString SpellPage(const Book1Type& spells, int i)
+{
+    const QString description = GameText(spells.Description[i]);
+    const QString effect = QString::fromStdString(DescribeSpell(spells.Spell[i]));
+    return description.isEmpty() ? effect : description + QStringLiteral("\n\n") + effect;
+}
+
+QString LineToolTip(const BookType& state, int i)
+{
+    if (state.Table != SpellsTable)
+        return QStringLiteral("Click to read; double click a creature in the bright colour to buy it");
+    const QString how = QStringLiteral("Click to read; double click to cast it");
+    return IsEntry(i) && !state.Spells.Name[i].empty()
+               ? QString::fromStdString(DescribeSpell(state.Spells.Spell[i])) + QLatin1Char('\n') + how
+               : how;
+}
+
 } // namespace
 
 void LoadBookPictures(SpellBook& book)
@@ -149,6 +171,7 @@ void ShowBook(SpellBook& book, WorldType& world)
         const bool affordable = IsEntry(i) && table.Affordable[i] != 0;
         book.BookLN[k]->setFontColour(affordable ? possible : impossible);
         book.BookLN[k]->setCaption(GameText(NameAt(table, i)));
+        book.BookLN[k]->setToolTip(LineToolTip(state, i));
     }
     book.BookLP->setCaption(QStringLiteral("%1 / %2").arg(hasEntries ? state.Page + 1 : 0).arg(table.Pages));
 
@@ -161,7 +184,8 @@ void ShowBook(SpellBook& book, WorldType& world)
         book.BookRN->setCaption(GameText(table.Name[e]));
         for (int r = 0; r < ResourceCount; ++r)
             book.BookRR[r]->setCaption(QString::number(table.Cost[r][e]));
-        book.BookRInfo->setCaption(GameText(table.Description[e]));
+        book.BookRInfo->setCaption(state.Table == SpellsTable ? SpellPage(table, e)
+                                                              : GameText(table.Description[e]));
         if (state.Table != SpellsTable)
             missing = ShowCreature(book, world, table.Name[e]);
         else
@@ -241,4 +265,33 @@ void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& w
     EnableControls(window, false);
     if (missing)
         throw *missing;
+}
+
+void ShowSpellRefusal(SpellBook& book, const WorldType& world, SpellRefusal refusal)
+{
+    const BookType& state = world.Book;
+    const int e = EntryOfLine(state, state.Line);
+    if (state.Table != SpellsTable || refusal == SpellRefusal::None || !IsEntry(e))
+        return;
+    const QString page = SpellPage(state.Spells, e);
+    const QString why = QString::fromStdString(RefusalText(refusal));
+    if (page.endsWith(why))
+        return;
+    // The room a creature's values take, which a spell's page leaves empty.
+    const QRect info = book.BookRInfo->geometry();
+    const QRect room(QPoint(info.left(), book.BookRI[2]->y()),
+                     QPoint(std::min(info.right(), book.BookRI[1]->x() - 8), info.top() - 4));
+    if (room.width() < 80 || room.height() < 40) {
+        book.BookRInfo->setCaption(page + QStringLiteral("\n\n") + why);
+        return;
+    }
+    LabelControl* label = book.BookRWhy;
+    label->setAutoSize(false);
+    label->setWordWrap(true);
+    label->setGameFont(book.BookRInfo->gameFont());
+    label->setFontColour(QColor(150, 28, 20)); // the red of a warning, on any page's parchment
+    label->setGeometry(room);
+    label->setCaption(why);
+    label->show();
+    label->raise();
 }

@@ -1,11 +1,12 @@
 // The spell book on the screen: its pictures, its two pages, opening and closing, and the
-// choosing of a creature.
+// choosing of a creature or a spell.
 //
 // Its controls are the main window's; SpellBook points at them. The book's state lives in
 // World.Book and World.BookOpen.
 #pragma once
 
 #include "rules/board_click.h"
+#include "rules/rules.h"
 #include "rules/world.h"
 
 #include <string>
@@ -30,6 +31,7 @@ struct SpellBook {
     ImageControl* BookRI[6] = {};      // 1 the creature's picture, 2..5 the value icons
     LabelControl* BookR[6] = {};       // 2..5: life, speed, power, range
     LabelControl* BookRInfo = nullptr; // the description
+    LabelControl* BookRWhy = nullptr;  // why the spell of the page cannot be cast now
     SpeedButton* ButtonSpells = nullptr;
     const std::string* BaseDirectory = nullptr;  // ends in a separator
     const std::string* StyleDirectory = nullptr; // ends in a separator
@@ -45,7 +47,9 @@ void LoadBookPictures(SpellBook& book);
 void CloseBook(SpellBook& book);
 void SetBookContentsVisible(SpellBook& book, const WorldType& world, bool visible);
 
-// Prices both tables for the current player and shows the open book as World.Book says. The
+// Prices both tables for the current player and shows the open book as World.Book says. A spell's
+// page gives its description and then what casting it does (DescribeSpell), and so does the
+// tooltip of its line. The
 // creature's own picture on the right page is left empty when it cannot be read, and the
 // error (DataError naming the file) is raised after the rest of the book is shown.
 void ShowBook(SpellBook& book, WorldType& world);
@@ -62,3 +66,9 @@ void BookBCClick(SpellBook& book, WorldType& world);
 // and the spells button is let up; a chosen creature closes the book and shows the placing zone
 // with the window held; a name no catalogue entry has shows "Error!" and leaves the book open.
 void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, Choice choice);
+// Shows why the spell of the highlighted line cannot be cast now, in red on the right page where a
+// creature's values go (between the prices and the description, left of the picture's place; below
+// the description when a style leaves no room there). The book stays open and nothing else
+// changes; the next page shown drops it. A spell whose page says it cannot be cast in this game
+// already says why.
+void ShowSpellRefusal(SpellBook& book, const WorldType& world, SpellRefusal refusal);

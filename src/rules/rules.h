@@ -111,6 +111,8 @@ bool CastSpell(WorldType& world, int row, int x, int y);
 void EndLastingSpells(WorldType& world);
 // True while a lasting spell with the effect is on the monster.
 bool HasLasting(const MonType& monster, SpellEffect effect);
+// The record of (x, y) while a spell keeps it closed; null for a cell that is not closed.
+const ClosedCell* ClosedCellAt(const WorldType& world, int x, int y);
 // True when a monster with MagicalProtection is untouched by the effect (a harmful one).
 bool Harmful(SpellEffect effect, int amount);
 

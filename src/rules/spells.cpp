@@ -393,3 +393,11 @@ bool HasLasting(const MonType& monster, SpellEffect effect)
             return true;
     return false;
 }
+
+const ClosedCell* ClosedCellAt(const WorldType& world, int x, int y)
+{
+    for (int i = 0; i < std::clamp(world.ClosedCount, 0, MaxClosedCells); ++i)
+        if (world.Closed[i].X == x && world.Closed[i].Y == y)
+            return &world.Closed[i];
+    return nullptr;
+}

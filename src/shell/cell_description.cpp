@@ -1,6 +1,7 @@
 #include "shell/cell_description.h"
 
 #include "game/preview.h"
+#include "game/spell_text.h"
 #include "rules/rules.h"
 #include "toolkit/game_text.h"
 #include "view/info_panel.h"
@@ -17,19 +18,54 @@ QString PlayerName(const WorldType& world, int player)
     return ValidPlayer(player) ? GameText(world.Players[player].Name) : QString();
 }
 
-QString OutcomeLine(const WorldType& world, const MonsterOutcome& m)
+QString Lowered(const std::string& text)
+{
+    QString line = QString::fromStdString(text);
+    if (!line.isEmpty())
+        line[0] = line[0].toLower();
+    return line;
+}
+
+// A strike's line always gives the life; a spell's gives it when it changes or nothing else does.
+QString OutcomeLine(const WorldType& world, const MonsterOutcome& m, bool cast = false)
 {
     QString who = PlayerName(world, m.Player);
     if (m.Striker)
         who += QStringLiteral(", striker");
     QStringList parts;
-    parts << (m.Dies ? QStringLiteral("%1 %2 dies").arg(m.LifeBefore).arg(Arrow)
-                     : QStringLiteral("%1 %2 %3").arg(m.LifeBefore).arg(Arrow).arg(m.LifeAfter));
-    if (m.PowerAfter != m.PowerBefore)
+    if (m.Risen)
+        parts << QStringLiteral("rises, life %1/%2").arg(m.LifeAfter).arg(m.MaxLife);
+    else if (m.Dies)
+        parts << QStringLiteral("%1 %2 dies").arg(m.LifeBefore).arg(Arrow);
+    else if (!cast || m.LifeAfter != m.LifeBefore)
+        parts << QStringLiteral("%1 %2 %3").arg(m.LifeBefore).arg(Arrow).arg(m.LifeAfter);
+    if (!m.Risen && m.PowerAfter != m.PowerBefore)
         parts << QStringLiteral("power %1 %2 %3").arg(m.PowerBefore).arg(Arrow).arg(m.PowerAfter);
+    if (!m.Risen && m.SpeedAfter != m.SpeedBefore)
+        parts << QStringLiteral("speed %1 %2 %3").arg(m.SpeedBefore).arg(Arrow).arg(m.SpeedAfter);
     if (m.Poisoned)
         parts << QStringLiteral("poisoned");
+    if (m.Cured)
+        parts << QStringLiteral("cured");
+    for (const LastingSpell& lasting : m.Lasting)
+        if (lasting.Effect == SpellEffect::Halve || lasting.Effect == SpellEffect::Ward)
+            parts << QStringLiteral("%1 (%2)").arg(Lowered(DescribeLasting(lasting)),
+                                                   QString::fromStdString(TurnsLeftText(lasting.TurnsLeft)));
+    if (parts.isEmpty())
+        parts << QStringLiteral("%1 %2 %1, untouched").arg(m.LifeBefore).arg(Arrow);
     return QStringLiteral("%1 (%2): %3").arg(GameText(m.Name), who, parts.join(QStringLiteral(", ")));
+}
+
+QString SpellName(const WorldType& world, int row)
+{
+    const bool named = row >= 0 && row < MaxBookEntries && !world.Book.Spells.Name[row].empty();
+    return named ? GameText(world.Book.Spells.Name[row]) : QStringLiteral("a spell");
+}
+
+QString ClosedLine(const WorldType& world, int row, int turns)
+{
+    return QStringLiteral("Closed by %1: %2")
+        .arg(SpellName(world, row), QString::fromStdString(TurnsLeftText(turns)));
 }
 
 QString OutcomeLine(const WorldType& world, const CastleOutcome& c)
@@ -83,8 +119,10 @@ QString CellDescription(const Game& game, int x, int y)
         }
     }
     const int castle = CastleAt(world, x, y);
+    const ClosedCell* closed = ClosedCellAt(world, x, y);
     if (!monster && castle == 0)
-        lines << PlaceName(world, world.Map[y][x]);
+        lines << (closed ? ClosedLine(world, closed->Row, closed->TurnsLeft)
+                         : PlaceName(world, world.Map[y][x]));
     if (castle != 0) {
         const PlayerType& owner = world.Players[castle - 1];
         lines << QStringLiteral("Castle of %1: %2/%3")
@@ -99,6 +137,22 @@ QString CellDescription(const Game& game, int x, int y)
             corpses << GameText(world.Corpses[c].Name);
     if (!corpses.isEmpty())
         lines << QStringLiteral("Corpses: %1").arg(corpses.join(QStringLiteral(", ")));
+
+    // While a spell waits, a left press casts it on a target and cancels it on other ground.
+    if (game.Placing.Spell && world.CastZoneValid == 1) {
+        const PressPreview cast = PreviewCast(game, x, y);
+        if (cast.Cast) {
+            lines << QStringLiteral("Cast:");
+            for (const MonsterOutcome& m : cast.Monsters)
+                lines << OutcomeLine(world, m, true);
+            for (const CastleOutcome& c : cast.Castles)
+                lines << OutcomeLine(world, c);
+            if (cast.ClosedTurns > 0)
+                lines << ClosedLine(world, game.Placing.Row, cast.ClosedTurns);
+        } else if (world.Map[y][x] != VoidTerrain) {
+            lines << QStringLiteral("Not a target: a left press here cancels the spell");
+        }
+    }
 
     const PressPreview preview = PreviewPress(game, x, y);
     if (preview.Move)

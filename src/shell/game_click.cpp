@@ -1,6 +1,6 @@
 // The actions of the game as the window plays them: a press of a mouse button on the board, the
-// purchase of a creature and the end of the turn are applied to the game, and the window then
-// redraws what each applied rule changed.
+// purchase of a creature, the choice of a spell and the end of the turn are applied to the game,
+// and the window then redraws what each applied rule changed.
 #include "book/book_pages.h"
 #include "book/spell_book.h"
 #include "shell/game_window.h"
@@ -78,14 +78,25 @@ void TGame::ShowChange(const Action& action, const Change& change)
         ShowChoice(BookView, Board, *this, *World, ChoiceOf(change));
         return;
     }
+    if (action.What == Action::Kind::ChooseSpell) {
+        // The spell waits to be cast as a creature waits to be placed; a refusal is told on the
+        // book's page, which stays open.
+        if (change.Chosen)
+            ShowChoice(BookView, Board, *this, *World, Choice::Chosen);
+        else
+            ShowSpellRefusal(BookView, world, change.Refused);
+        return;
+    }
     if (change.TurnEnded) {
         ListPanel->addItem(GameText(change.LogLine));
         ButtonEndTurn->setHeldDown(false);
         ShowPlayerStatus(world, *this);
         DrawMoveZoneLayer(Board, world);
         DrawCastZoneLayer(Board, world);
-        // The end of turn removes the dead and changes whose zones are shown: the board and
-        // the panel follow at once rather than at the next press.
+        // The end of turn removes the dead, opens the cells whose wall of air is gone and changes
+        // whose zones are shown: the board and the panel follow at once rather than at the next
+        // press.
+        DrawMapLayer(Board, world);
         DrawAttackZoneLayer(Board, world);
         DrawCorpseLayer(Board, world);
         DrawMonsterLayer(Board, world);
@@ -118,7 +129,14 @@ void TGame::ShowChange(const Action& action, const Change& change)
         DrawMoveZoneLayer(Board, world);
         DrawAttackZoneLayer(Board, world);
         PlaceSelectionMarker(Board, world);
-        DrawMonsterCell(Board, world, x, y);
+        if (change.Click.Cast) {
+            // A spell may reach every monster, kill, raise a corpse or close the cell.
+            DrawMapCell(Board, world, x, y);
+            DrawCorpseLayer(Board, world);
+            DrawMonsterLayer(Board, world);
+        } else {
+            DrawMonsterCell(Board, world, x, y);
+        }
         ShowInfo(Info, world);
     }
     if (rules.CancelPlacing) {

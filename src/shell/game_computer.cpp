@@ -117,10 +117,11 @@ void TGame::ComputerStep()
     }
     const Action action = ComputerPlan.front();
     Handle([&] {
-        // A purchase shows the book open at the creature's line first, as a person sees it.
-        if (action.What == Action::Kind::Choose && !ComputerBookShown && Pace > 0 && Accepts(Play, action)) {
+        // A purchase or a spell shows the book open at its line first, as a person sees it.
+        const bool fromBook = action.What == Action::Kind::Choose || action.What == Action::Kind::ChooseSpell;
+        if (fromBook && !ComputerBookShown && Pace > 0 && Accepts(Play, action)) {
             BookType& book = World->Book;
-            book.Table = CreaturesTable;
+            book.Table = action.What == Action::Kind::Choose ? CreaturesTable : SpellsTable;
             book.Page = action.Row / BookLinesPerPage;
             book.Line = action.Row % BookLinesPerPage;
             ComputerBookShown = true;

@@ -66,6 +66,7 @@ void TGame::ConnectViews()
         BookView.BookR[i] = BookR[i];
     }
     BookView.BookRInfo = BookRInfo;
+    BookView.BookRWhy = BookRWhy;
     BookView.ButtonSpells = ButtonSpells;
     BookView.BaseDirectory = &BaseDirectory;
     BookView.StyleDirectory = &StyleDirectory;
@@ -114,10 +115,15 @@ void TGame::ConnectEvents()
             else
                 Handle([this, k] { BookLineClick(BookView, *World, k); });
         });
-        // A double click buys the creature of its line when the book allows it.
+        // A double click buys the creature of its line when the book allows it, or chooses the
+        // spell of its line to cast (the rules say whether it can be cast now).
         connect(BookLN[k], &LabelControl::doubleClicked, this, [this, k] {
-            if (!ComputerPlaying() && CanChoose(World->Book, k))
+            if (ComputerPlaying())
+                return;
+            if (CanChoose(World->Book, k))
                 Handle([this, k] { Act(Action::Choose(EntryOfLine(World->Book, k))); });
+            else if (CanChooseSpell(World->Book, k))
+                Handle([this, k] { Act(Action::ChooseSpell(EntryOfLine(World->Book, k))); });
         });
     }
 

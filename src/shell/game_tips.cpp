@@ -74,7 +74,8 @@ void TGame::SetToolTips()
     ButtonInfoR->setToolTip(QStringLiteral("The corpse after"));
 
     ButtonEndTurn->setToolTip(QStringLiteral("End turn (E)"));
-    ButtonSpells->setToolTip(QStringLiteral("Spell book: buy creatures (S; S or Esc closes it)"));
+    ButtonSpells->setToolTip(
+        QStringLiteral("Spell book: buy creatures, cast spells (S; S or Esc closes it)"));
     ButtonOptions->setToolTip(QStringLiteral("Options: names, style, who plays, games (O; Esc closes)"));
     ButtonExit->setToolTip(QStringLiteral("Exit the game (Ctrl+Q)"));
 

@@ -7,8 +7,8 @@
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/speed_button.h"
-#include "view/turn_mark.h"
 #include "view/key_frame.h"
+#include "view/turn_mark.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -206,6 +206,11 @@ void TGame::CreateControls()
     BookRInfo->setAutoSize(false);
     BookRInfo->setWordWrap(true);
     BookRInfo->setGeometry(608, 428, 257, 62);
+    // Why a spell cannot be cast now: shown by the book over the right page when the rules refuse it.
+    BookRWhy = Label(this, "BookRWhy", {608, 310, 180, 110}, QString(), bookFont, true, true);
+    BookRWhy->setAutoSize(false);
+    BookRWhy->setWordWrap(true);
+    BookRWhy->setGeometry(608, 310, 180, 110);
     const QRect entryIcons[6] = {{},
                                  {798, 314, 48, 47},
                                  {618, 310, 23, 24},

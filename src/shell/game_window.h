@@ -13,9 +13,12 @@
 //      paint everything again. Any error here leaves the constructor; the program shows it
 //      and ends.
 //   2. Play: the window's handlers react to the players (board presses, the book, the
-//      command and info buttons, the options panel). A press, a purchase and the end of a
-//      turn are actions applied to the game (Apply), and the window redraws what each
-//      changed (ShowChange). An error inside a handler (a picture that cannot be read) is
+//      command and info buttons, the options panel). A press, a purchase, the choice of a spell
+//      and the end of a turn are actions applied to the game (Apply), and the window redraws
+//      what each changed (ShowChange). A spell chosen in the book waits to be cast as a bought
+//      creature waits to be placed: its targets are marked, a left press on one casts it, any
+//      other left press on the ground cancels it; a spell the rules refuse leaves the book open
+//      with the reason on its page. An error inside a handler (a picture that cannot be read) is
 //      shown in a message box and the game goes on.
 //   3. When a turn begins for a side the computer plays (also the first turn, once the
 //      window is shown), the computer plans the whole turn and the window plays its actions
@@ -282,6 +285,7 @@ class TGame : public QWidget
     LabelControl* BookRN = nullptr;
     ImageControl* BookRIR[6] = {};
     LabelControl* BookRInfo = nullptr;
+    LabelControl* BookRWhy = nullptr;
     ImageControl* BookRI[6] = {}; // 1..5
     LabelControl* BookR[6] = {};  // 2..5
     LabelControl* BookLP = nullptr;

@@ -1,8 +1,10 @@
 #include "view/board_view.h"
 
+#include "rules/rules.h"
 #include "toolkit/device_pixels.h"
 #include "toolkit/image_control.h"
 #include "toolkit/picture_loader.h"
+#include "view/spell_marks.h"
 
 #include <QWidget>
 
@@ -149,6 +151,8 @@ void MapCell(Pass& pass, const WorldType& world, int x, int y)
     const std::string picture = TerrainPicture(world.Map[y][x]);
     if (!picture.empty())
         stamps.push_back(pass.Picture(picture));
+    else if (ClosedCellAt(world, x, y) != nullptr)
+        stamps.push_back(pass.View().ClosedStampCache.Stamp);
     pass.Show(x, y, stamps);
 }
 
@@ -244,6 +248,16 @@ void PrepareOwnerStamps(BoardView& view)
             continue;
         cache = {view.Owners[p], cell, ratio, MakeOwnerStamps(view.Owners[p], cell, ratio)};
     }
+}
+
+// The closed cells' stamp for the map layer as it is now.
+void PrepareClosedStamp(BoardView& view)
+{
+    const QSize cell(view.Geometry->SizeX, view.Geometry->SizeY);
+    const qreal ratio = view.Map.Control->devicePixelRatioF();
+    BoardView::ClosedCache& cache = view.ClosedStampCache;
+    if (cache.Cell != cell || cache.Ratio != ratio || cache.Stamp.isNull())
+        cache = {cell, ratio, MakeClosedCellStamp(cell, ratio)};
 }
 
 using CellRule = void (*)(Pass&, const WorldType&, int, int);
@@ -359,11 +373,13 @@ void DrawBackground(BoardView& view)
 
 void DrawMapCell(BoardView& view, const WorldType& world, int x, int y)
 {
+    PrepareClosedStamp(view);
     DrawOneCell(view, view.Map, world, x, y, MapCell);
 }
 
 void DrawMapLayer(BoardView& view, const WorldType& world)
 {
+    PrepareClosedStamp(view);
     DrawEveryCell(view, view.Map, world, MapCell);
 }
 

@@ -111,6 +111,13 @@ struct BoardView {
         OwnerStamps Stamps;
     };
     OwnerCache OwnerStampCache[PlayerCount];
+    // The wall of air over a cell a spell has closed, for the map's cells at the screen's factor.
+    struct ClosedCache {
+        QSize Cell;
+        qreal Ratio = 0;
+        QImage Stamp;
+    };
+    ClosedCache ClosedStampCache;
 };
 
 // The picture file of a terrain code, relative to the program's directory: "pic\place\C.bmp"
@@ -119,6 +126,7 @@ struct BoardView {
 std::string TerrainPicture(int code);
 
 void DrawBackground(BoardView& view);
+// A cell closed by a spell shows the void with a wall of air over it (MakeClosedCellStamp).
 void DrawMapCell(BoardView& view, const WorldType& world, int x, int y);
 void DrawMapLayer(BoardView& view, const WorldType& world);
 void DrawCastZoneCell(BoardView& view, const WorldType& world, int x, int y);

@@ -1,15 +1,20 @@
 #include "view/info_panel.h"
 
+#include "game/spell_text.h"
+#include "rules/rules.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/speed_button.h"
 #include "view/board_view.h"
+#include "view/spell_marks.h"
 
 #include <QString>
 
+#include <algorithm>
+
 const std::array<AbilityIcon, 21> AbilityIcons{{
-    {"MonMagic", Ability{}, "Magic: it knows spells (no spell can be cast yet)"},
+    {"MonMagic", Ability{}, "Magic: a mark only, it changes nothing in play (spells are cast from the book)"},
     {"Attack", Ability::Attack, "Can strike this turn: spent by a strike, back at the end of the turn"},
     {"Attacking", Ability::Attacking, "Attacking: a mark only, it changes nothing in play"},
     {"AttackOnBuild", Ability::AttackOnBuild, "Siege: +5 damage when it strikes a castle"},
@@ -20,7 +25,7 @@ const std::array<AbilityIcon, 21> AbilityIcons{{
     {"InOut", Ability::InOut, "In and out: a mark only, it changes nothing in play"},
     {"ItIsWall", Ability::ItIsWall, "Wall: a mark only, it changes nothing in play"},
     {"MagicalProtection", Ability::MagicalProtection,
-     "Magic protection: a mark only while no spell can be cast"},
+     "Magic protection: harmful spells do not touch it; helpful ones still do"},
     {"PhysicalProtection", Ability::PhysicalProtection,
      "Physical protection: strikes do it no harm; poison still does"},
     {"Poison", Ability::Poison, "Poisoned: loses 1 life at every end of turn"},
@@ -45,12 +50,26 @@ bool HasIcon(const MonType& monster, const AbilityIcon& icon)
     return HasAbility(monster, icon.Bit);
 }
 
-// The place view shows void ground (code 0) with the open ground's picture.
+QString SpellName(const WorldType& world, int row)
+{
+    const bool named = row >= 0 && row < MaxBookEntries && !world.Book.Spells.Name[row].empty();
+    return named ? GameText(world.Book.Spells.Name[row]) : QStringLiteral("A spell");
+}
+
+// The place view shows void ground (code 0) with the open ground's picture, and a cell a spell
+// keeps closed with its wall of air and the spell's name.
 void ShowPlace(const InfoPanel& panel, const WorldType& world)
 {
     const ::Selection& selection = world.Selection;
     if (!BoardGeometry::OnBoard(QPoint(selection.X, selection.Y)))
         return;
+    if (const ClosedCell* closed = ClosedCellAt(world, selection.X, selection.Y)) {
+        ImageControl* picture = panel.I[1];
+        picture->setPicture(MakeClosedCellStamp(picture->size(), picture->devicePixelRatioF()));
+        picture->show();
+        panel.L[1]->setCaption(SpellName(world, closed->Row));
+        return;
+    }
     const int code = world.Map[selection.Y][selection.X];
     panel.I[1]->loadPicture(*panel.BaseDirectory + TerrainPicture(code == 0 ? 1 : code));
     panel.I[1]->show();
@@ -93,6 +112,8 @@ void ShowMonster(const InfoPanel& panel, const WorldType& world)
     for (const AbilityIcon& icon : AbilityIcons)
         if (HasIcon(monster, icon))
             ShowSkillIcon(panel, slot++, std::string(icon.Name));
+    for (int i = 0; i < std::clamp(monster.LastingCount, 0, MaxLastingSpells); ++i)
+        ShowLastingIcon(panel, world, slot++, monster.Lasting[i]);
 }
 
 void ShowCorpse(const InfoPanel& panel, const WorldType& world)
@@ -178,4 +199,21 @@ void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name)
             what = QString::fromUtf8(icon.What.data(), qsizetype(icon.What.size()));
     panel.Pic[slot]->setToolTip(what);
     panel.Pic[slot]->show();
+}
+
+QString LastingToolTip(const WorldType& world, const LastingSpell& lasting)
+{
+    return QStringLiteral("%1: %2; %3")
+        .arg(SpellName(world, lasting.Row), QString::fromStdString(DescribeLasting(lasting)),
+             QString::fromStdString(TurnsLeftText(lasting.TurnsLeft)));
+}
+
+void ShowLastingIcon(const InfoPanel& panel, const WorldType& world, int slot, const LastingSpell& lasting)
+{
+    if (slot < 1 || slot > MaxAbilityIcons)
+        return;
+    ImageControl* icon = panel.Pic[slot];
+    icon->setPicture(MakeLastingIcon(lasting, icon->size(), icon->devicePixelRatioF()));
+    icon->setToolTip(LastingToolTip(world, lasting));
+    icon->show();
 }

@@ -1,5 +1,6 @@
-// The info panel in the top right corner: the selected cell's place, the monster standing on
-// it, or one of the corpses lying on it, by Selection.Kind (0, 1, 2).
+// The info panel in the top right corner: the selected cell's place (for a cell a spell keeps
+// closed, its wall of air and the spell's name), the monster standing on it with its abilities and
+// the spells lasting on it, or one of the corpses lying on it, by Selection.Kind (0, 1, 2).
 //
 // ShowInfo hides every picture and empties every label of the panel, fills the view the
 // selection asks for, and then enables each of the five info buttons when it can act:
@@ -14,6 +15,8 @@
 #pragma once
 
 #include "rules/world.h"
+
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -63,3 +66,8 @@ void ShowInfo(const InfoPanel& panel, const WorldType& world);
 // Shows StyleDirectory + "skill\" + name + ".bmp" in Pic<slot>, for slot 1 to 15, with the
 // ability's line (AbilityIcons' What) as its tooltip.
 void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name);
+// The lasting spells on the shown monster follow its ability icons, one slot each: the spell's icon
+// with its turns left (MakeLastingIcon), and as tooltip "Haste: Speed +2; 1 turn left". The slots
+// hold 15 icons in all; what does not fit is not shown.
+void ShowLastingIcon(const InfoPanel& panel, const WorldType& world, int slot, const LastingSpell& lasting);
+QString LastingToolTip(const WorldType& world, const LastingSpell& lasting);

@@ -217,6 +217,32 @@ TEST(BookPages, OnlyAnAffordableHighlightedCreatureCanBeChosen)
     EXPECT_EQ(EntryOfLine(book, 7), 17);
 }
 
+TEST(BookPages, ASpellIsChosenFromALineThePageHolds)
+{
+    struct Case {
+        const char* name;
+        int table;
+        int page;
+        int k;
+        bool canChoose;
+    };
+    // 23 spells: pages of 10, 10 and 3 lines. Whether it can be cast is the rules' to say.
+    const std::vector<Case> cases = {
+        {"first line", SpellsTable, 0, 0, true},
+        {"last line of the last page", SpellsTable, 2, 2, true},
+        {"past the last page's lines", SpellsTable, 2, 3, false},
+        {"no such line", SpellsTable, 0, 10, false},
+        {"the creatures shown", CreaturesTable, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BookType book = MakeBook(23, 15);
+        book.Table = c.table;
+        book.Page = c.page;
+        EXPECT_EQ(CanChooseSpell(book, c.k), c.canChoose);
+    }
+}
+
 TEST(BookPages, TheCatalogueIsSearchedUpToItsFirstNamelessEntry)
 {
     auto catalogue = std::make_unique<DataType>();

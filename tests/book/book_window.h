@@ -87,6 +87,11 @@ struct BookWindow {
         for (int i = 2; i <= 5; ++i)
             book.BookR[i] = label(numbered("BookR", i));
         book.BookRInfo = label("BookRInfo");
+        book.BookRWhy = label("BookRWhy");
+        // The right page as the window lays it out: the values and the picture above the description.
+        book.BookRI[1]->setGeometry(798, 314, 48, 47);
+        book.BookRI[2]->setGeometry(618, 310, 23, 24);
+        book.BookRInfo->setGeometry(608, 428, 257, 62);
         book.BaseDirectory = &base;
         book.StyleDirectory = &style;
         book.ColorPossible = &colorPossible;

@@ -227,7 +227,18 @@ TEST(SpellBookShow, TheRightPageDescribesTheHighlightedEntry)
     BookLineClick(w.book, world, 1);
     EXPECT_EQ(Caption(book.BookRN), QStringLiteral("spell1"));
     EXPECT_EQ(Caption(book.BookRR[3]), QStringLiteral("10"));
-    EXPECT_EQ(Caption(book.BookRInfo), QStringLiteral("about spell1"));
+    // A spell's page and its line's tooltip say what casting it does; the fixture's table has no
+    // effect columns, and its spells cannot be cast.
+    EXPECT_EQ(Caption(book.BookRInfo),
+              QStringLiteral("about spell1\n\nThis spell cannot be cast in this game."));
+    EXPECT_TRUE(
+        book.BookLN[1]->toolTip().startsWith(QStringLiteral("This spell cannot be cast in this game.")));
+    world.Book.Spells.Spell[2] = {SpellTarget::Enemy, SpellEffect::Damage, 3, 0, 0};
+    BookLineClick(w.book, world, 2);
+    EXPECT_EQ(Caption(book.BookRInfo),
+              QStringLiteral("about spell2\n\nCast on an enemy monster: 3 damage. Monsters with magical "
+                             "protection are untouched."));
+    EXPECT_TRUE(book.BookLN[2]->toolTip().startsWith(QStringLiteral("Cast on an enemy monster: 3 damage.")));
     for (int i = 2; i <= 5; ++i)
         EXPECT_EQ(Caption(book.BookR[i]), QString()) << i;
     for (int i = 1; i <= 5; ++i)

@@ -267,9 +267,14 @@ TEST_F(PlayTest, ThePagesRunThroughTheSpellsAndThenTheCreatures)
     EXPECT_FALSE(game->BookBC->isHidden());
     EXPECT_TRUE(game->BookRI[1]->isHidden());
     setResources(0, {5, 5, 5, 5, 5, 5});
-    doubleClick(game->BookLN[0]); // spells are never chosen
+    // The folder's spells table has no effect columns: the page says the spell cannot be cast,
+    // and a double click changes nothing.
+    doubleClick(game->BookLN[0]);
     EXPECT_EQ(world().BookOpen, 1);
     EXPECT_EQ(world().CastZoneValid, 0);
+    EXPECT_EQ(world().Players[0].Resources[0], 5);
+    EXPECT_EQ(game->BookRInfo->caption(), QStringLiteral("Burns\n\nThis spell cannot be cast in this game."));
+    EXPECT_EQ(messages.messages, QStringList{});
     click(game->BookLN[1]);
     EXPECT_EQ(game->BookRN->caption(), "Ice");
     EXPECT_EQ(game->BookRR[2]->caption(), "9");
