@@ -9,6 +9,11 @@
 // turn limit (a turn is one player's turn). Every action is checked against the rules: an
 // action they refuse stops the arena with the game, the seed, the turn and the action.
 //
+// Damage is the life taken from the other side's monsters and castle, counted for the player on
+// turn at each of its actions (a kill counts the life the monster had; the poison that bites at
+// the end of a turn counts for the side that did not lose it). The spells line of a match says
+// how many spells each player cast and what share of its damage they dealt.
+//
 // The last line of a match can be read by a script:
 //   normal vs greedy: 118 won, 2 lost, 0 unfinished; turn ms mean 1.5 p95 3.8 max 9.4
 // (", N drawn" follows "unfinished" when a game ended with both castles fallen.)
@@ -89,7 +94,20 @@ struct Record {
     int Turns = 0;
     std::vector<double> TurnMs[2];         // planning time of each turn, by player named
     std::vector<long long> Evaluations[2]; // positions evaluated each turn (computer players)
+    int SpellsCast[2] = {};                // by player named
+    long long Damage[2] = {};              // life taken from the other side, by player named
+    long long SpellDamage[2] = {};         // ... by spells
 };
+
+// The life of one side: its castle's and its monsters'.
+long long LifeOf(const WorldType& world, int side)
+{
+    const PlayerType& player = world.Players[side];
+    long long life = std::max(player.Life, 0);
+    for (int j = 0; j < std::min(player.MonsterCount, MaxMonsters); ++j)
+        life += std::max(player.Monsters[j].Life, 0);
+    return life;
+}
 
 struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -139,9 +157,26 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
             record.Evaluations[named].push_back(stats.Evaluations);
 
         bool ended = false;
+        const int side = game.CurrentPlayer();
         for (const Action& action : plan) {
-            if (!Accepts(game, action) || !Apply(game, action).Accepted)
+            const long long before[2] = {LifeOf(*game.World, 0), LifeOf(*game.World, 1)};
+            if (!Accepts(game, action))
                 throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
+            const Change change = Apply(game, action);
+            if (!change.Accepted)
+                throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
+            for (int victim = 0; victim < 2; ++victim) {
+                const long long lost = std::max(0LL, before[victim] - LifeOf(*game.World, victim));
+                // The side on turn deals what the other loses; at the end of the turn the poison
+                // bites either side.
+                if (victim == side && action.What != Action::Kind::EndTurn)
+                    continue;
+                const int dealer = (victim == fixture.FirstSeat) ? 1 : 0;
+                record.Damage[dealer] += lost;
+                if (change.Click.Cast)
+                    record.SpellDamage[dealer] += lost;
+            }
+            record.SpellsCast[named] += change.Click.Cast ? 1 : 0;
             if (GameOver(game) || action.What == Action::Kind::EndTurn) {
                 ended = true;
                 break;
@@ -200,9 +235,22 @@ struct Summary {
     long long Turns = 0;
     std::vector<double> TurnMs;
     std::vector<long long> Evaluations;
+    int SpellsCast[2] = {};
+    long long Damage[2] = {};
+    long long SpellDamage[2] = {};
+    double MostSpellShare = 0; // the largest share of one game's damage dealt by spells
 
     void Add(const Record& record)
     {
+        for (int n = 0; n < 2; ++n) {
+            SpellsCast[n] += record.SpellsCast[n];
+            Damage[n] += record.Damage[n];
+            SpellDamage[n] += record.SpellDamage[n];
+        }
+        const long long all = record.Damage[0] + record.Damage[1];
+        if (all > 0)
+            MostSpellShare = std::max(
+                MostSpellShare, static_cast<double>(record.SpellDamage[0] + record.SpellDamage[1]) / all);
         ++Games;
         Won += record.Outcome == Result::Won;
         Lost += record.Outcome == Result::Lost;
@@ -270,6 +318,26 @@ void PrintRow(const std::string& label, const Summary& s, bool computer)
                 Fixed(s.Games ? static_cast<double>(s.Turns) / s.Games : 0, 1).c_str(),
                 Ms(Mean(s.TurnMs)).c_str(), Ms(Percentile(s.TurnMs, 95)).c_str(), Ms(Max(s.TurnMs)).c_str(),
                 evaluations.c_str(), evaluationsMax.c_str());
+}
+
+std::string Percent(long long part, long long whole)
+{
+    return Fixed(whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0, 1) + "%";
+}
+
+// "spells: 64 cast (normal 40, random 24, 0.3 a game); 5.1% of all damage (normal 4.0%, random
+// 9.8%), at most 31.0% in one game"
+void PrintSpells(const Player (&players)[2], const Summary& s)
+{
+    const int cast = s.SpellsCast[0] + s.SpellsCast[1];
+    std::printf("spells: %d cast (%s %d, %s %d, %s a game); %s of all damage (%s %s, %s %s), at most %s in "
+                "one game\n",
+                cast, players[0].Name.c_str(), s.SpellsCast[0], players[1].Name.c_str(), s.SpellsCast[1],
+                Fixed(s.Games ? static_cast<double>(cast) / s.Games : 0, 1).c_str(),
+                Percent(s.SpellDamage[0] + s.SpellDamage[1], s.Damage[0] + s.Damage[1]).c_str(),
+                players[0].Name.c_str(), Percent(s.SpellDamage[0], s.Damage[0]).c_str(),
+                players[1].Name.c_str(), Percent(s.SpellDamage[1], s.Damage[1]).c_str(),
+                (Fixed(100 * s.MostSpellShare, 1) + "%").c_str());
 }
 
 void PrintUsage(std::FILE* to)
@@ -423,6 +491,7 @@ int main(int argc, char** argv)
             PrintRow(map, summary, first.Computer());
         }
         PrintRow("total", total, first.Computer());
+        PrintSpells(options.Players, total);
 
         std::string drawn;
         if (total.Drawn != 0)
