@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace
@@ -129,12 +130,14 @@ class SidePlanner
         return steps;
     }
 
-    // The worth of the board for our side at the end of our turn: monsters, castles, where each of
-    // our monsters stands, and the resources left. Turns planned from one start are compared by it.
-    double Evaluation() const
+    // The worth of the board for our side at the end of our turn: monsters, castles, the resources
+    // left, and where each of our first monsters stands, the ones we had when the turn began (the
+    // worth of a place is only ever compared with another place, so a monster bought or raised
+    // this turn counts without it). Turns planned from one start are compared by it.
+    double Evaluation(int firstMonsters) const
     {
         double total = Score() + Resources(m_, me_, s_);
-        for (int i = 0; i < m_.Count[me_]; ++i) {
+        for (int i = 0; i < std::min(m_.Count[me_], firstMonsters); ++i) {
             const Unit& u = m_.Units[me_][i];
             if (u.Alive)
                 total += Position(u, Worth(me_, i), u.X, u.Y, nullptr);
@@ -978,11 +981,12 @@ std::vector<Step> PlanSteps(const Game& game, const PlannerSettings& settings, M
 }
 
 // The worth of a board at the end of the turn of the side on turn (Evaluation).
-double Judge(const Game& game, const Model& end, const PlannerSettings& settings, long long& evaluations)
+double Judge(const Game& game, const Model& end, int firstMonsters, const PlannerSettings& settings,
+             long long& evaluations)
 {
     Model copy = end;
     const SidePlanner judge(copy, *game.World, settings, game.TurnNumber, evaluations);
-    return judge.Evaluation();
+    return judge.Evaluation(firstMonsters);
 }
 
 // A turn the planner may play: a spell cast first or none, then the steps, and the board after.
@@ -994,23 +998,34 @@ struct TurnOption {
     double Value = 0;
 };
 
+// Makes to the game from is, but for its turn log, in the memory to holds already: a world is
+// large, and a turn tries many casts each on a game of its own.
+void CopyInto(Game& to, const Game& from)
+{
+    *to.World = *from.World;
+    to.TurnNumber = from.TurnNumber;
+    to.Placing = from.Placing;
+    to.TurnLog.clear();
+    to.Options = from.Options;
+    std::copy(std::begin(from.Seats), std::end(from.Seats), std::begin(to.Seats));
+    to.Random = from.Random;
+}
+
 // Weighs the spells of a turn against one another and against the turn without them.
 class SpellPlanner
 {
   public:
     SpellPlanner(const Game& work, const PlannerSettings& settings, long long& evaluations)
-        : work_(work), s_(settings), evaluations_(evaluations), player_(work.CurrentPlayer())
+        : work_(work), s_(settings), evaluations_(evaluations), player_(work.CurrentPlayer()),
+          firstMonsters_(std::clamp(work.World->Players[player_].MonsterCount, 0, MaxMonsters))
     {
-        // Trials copy this one: the turn log is no part of what a spell does.
-        scratch_ = work;
-        scratch_.TurnLog.clear();
     }
 
     // What a board at the end of the turn is worth: Hard asks the other side's reply.
     double Value(const Model& end)
     {
         if (s_.ReplyVariants <= 0)
-            return Judge(work_, end, s_, evaluations_);
+            return Judge(work_, end, firstMonsters_, s_, evaluations_);
         Model after = end;
         EndModelTurn(after);
         const PlannerSettings reply = SettingsFor(Level::Normal);
@@ -1020,48 +1035,37 @@ class SpellPlanner
         return SidePlanner::Standing(after, player_, s_);
     }
 
-    // The value of after once the cast is made: Evaluation's figure when that is the value, else
-    // the board after the cast judged as Value judges it.
-    double ValueAfterCast(const Game& after, const Cast& cast, double evaluated)
-    {
-        if (s_.ReplyVariants <= 0)
-            return evaluated;
-        Game trial(after);
-        std::vector<Action> actions;
-        PlayCast(trial, cast, actions);
-        return Value(ReadModel(*trial.World, trial.Options));
-    }
-
     // The turns that cast a spell first, each with the rest of the turn planned after it: the
-    // casts that do the most at once get that planning.
+    // casts that do the most at once get that planning. The purchases planned after a spell may
+    // differ from those of the turn without it: Evaluation weighs a creature bought by its worth.
     std::vector<TurnOption> CastFirst()
     {
         std::vector<TurnOption> options;
-        if (s_.SpellTrials <= 0 || s_.SpellReplans <= 0)
+        if (s_.SpellTrials <= 0 || s_.SpellReplans <= 0 ||
+            !AnyAffordable(work_.World->Players[player_].Resources))
             return options;
         const Model start = ReadModel(*work_.World, work_.Options);
-        const double now = Judge(work_, start, s_, evaluations_);
+        const double now = Judge(work_, start, firstMonsters_, s_, evaluations_);
         struct Tried {
             Cast What;
             double Gain;
         };
         std::vector<Tried> tried;
+        std::vector<Action> actions;
         for (const Cast& cast : Trials(work_)) {
-            Game trial(scratch_);
-            std::vector<Action> actions;
+            Game& trial = Trial(work_);
             if (!PlayCast(trial, cast, actions))
                 continue;
             ++evaluations_;
             const Model after = ReadModel(*trial.World, trial.Options);
-            tried.push_back({cast, Judge(trial, after, s_, evaluations_) - now});
+            tried.push_back({cast, Judge(trial, after, firstMonsters_, s_, evaluations_) - now});
         }
         std::stable_sort(tried.begin(), tried.end(),
                          [](const Tried& a, const Tried& b) { return a.Gain > b.Gain; });
         if (static_cast<int>(tried.size()) > s_.SpellReplans)
             tried.resize(static_cast<std::size_t>(s_.SpellReplans));
         for (const Tried& t : tried) {
-            Game trial(scratch_);
-            std::vector<Action> actions;
+            Game& trial = Trial(work_);
             PlayCast(trial, t.What, actions);
             TurnOption option;
             option.CastsFirst = true;
@@ -1076,23 +1080,30 @@ class SpellPlanner
         return options;
     }
 
-    // The spell best cast once the turn's steps are done on after, and how much it betters the
-    // board (by Evaluation); false when none is worth more than nothing.
-    bool CastLast(const Game& after, Cast& best, double& gain)
+    // The spell best cast once the steps are done, and how much it betters the board (by
+    // Evaluation); false when none is worth more than nothing. resources: what the steps leave.
+    bool CastLast(const std::vector<Step>& steps, const int (&resources)[ResourceCount], Cast& best,
+                  double& gain)
     {
-        if (s_.SpellTrials <= 0)
+        if (s_.SpellTrials <= 0 || !AnyAffordable(resources))
             return false;
-        Game base(after);
-        base.TurnLog.clear();
-        const double now = Judge(base, ReadModel(*base.World, base.Options), s_, evaluations_);
+        if (!end_)
+            end_ = std::make_unique<Game>();
+        CopyInto(*end_, work_);
+        std::vector<Action> actions;
+        for (const Step& step : steps)
+            if (!PlayStep(*end_, player_, step, actions))
+                return false;
+        const double now =
+            Judge(*end_, ReadModel(*end_->World, end_->Options), firstMonsters_, s_, evaluations_);
         bool found = false;
-        for (const Cast& cast : Trials(base)) {
-            Game trial(base);
-            std::vector<Action> actions;
+        for (const Cast& cast : Trials(*end_)) {
+            Game& trial = Trial(*end_);
             if (!PlayCast(trial, cast, actions))
                 continue;
             ++evaluations_;
-            const double value = Judge(trial, ReadModel(*trial.World, trial.Options), s_, evaluations_) - now;
+            const double value =
+                Judge(trial, ReadModel(*trial.World, trial.Options), firstMonsters_, s_, evaluations_) - now;
             if (!found || value > gain) {
                 found = true;
                 best = cast;
@@ -1102,7 +1113,43 @@ class SpellPlanner
         return found && gain > 0;
     }
 
+    // The value of the board once the steps are done and the cast made last (after CastLast):
+    // Evaluation's figure when that is the value, else the board judged as Value judges it.
+    double ValueAfterCastLast(const Cast& cast, double evaluated)
+    {
+        if (s_.ReplyVariants <= 0 || !end_)
+            return evaluated;
+        Game& trial = Trial(*end_);
+        std::vector<Action> actions;
+        PlayCast(trial, cast, actions);
+        return Value(ReadModel(*trial.World, trial.Options));
+    }
+
   private:
+    // Whether the resources pay for any spell that can be cast at all.
+    bool AnyAffordable(const int (&resources)[ResourceCount]) const
+    {
+        const Book1Type& spells = work_.World->Book.Spells;
+        for (int row = 0; row < MaxBookEntries; ++row) {
+            bool pays = spells.Spell[row].Target != SpellTarget::None;
+            for (int r = 0; r < ResourceCount && pays; ++r)
+                pays = spells.Cost[r][row] <= resources[r];
+            if (pays)
+                return true;
+        }
+        return false;
+    }
+
+    // The game of one trial, made the game from is; made only when a spell is tried, then used
+    // again, as the game the steps are played on before a spell is cast last is.
+    Game& Trial(const Game& from)
+    {
+        if (!trial_)
+            trial_ = std::make_unique<Game>();
+        CopyInto(*trial_, from);
+        return *trial_;
+    }
+
     // The casts tried, at most SpellTrials of them: the first target of every spell, then the
     // second of every spell, and so on, so that no spell is left out for the targets of another.
     std::vector<Cast> Trials(const Game& game) const
@@ -1131,7 +1178,9 @@ class SpellPlanner
     const PlannerSettings& s_;
     long long& evaluations_;
     int player_;
-    Game scratch_;
+    int firstMonsters_; // the monsters of the side on turn when the turn began
+    std::unique_ptr<Game> end_;
+    std::unique_ptr<Game> trial_;
 };
 
 } // namespace
@@ -1143,13 +1192,17 @@ PlannerSettings SettingsFor(Level level)
     case Level::Easy:
         // Pursues castles and kills but never asks what the other side can do next turn, buys the
         // dearest creature it can pay for, strikes without thinking of the way back, leaves the
-        // doors of its castle open, and rates a wound nearly as high as a kill.
+        // doors of its castle open, and rates a wound nearly as high as a kill (so it casts for
+        // damage and healing, and sees nothing in a spell that wards off the next turn's blows).
         settings.ThreatMap = false;
         settings.HitAndRun = false;
         settings.CounterBuy = false;
         settings.GuardDoors = false;
         settings.KillShare = 0.1;
         settings.EvaluationBudget = 20000;
+        // Tries few spells, and plans the rest of the turn after only the two that do the most.
+        settings.SpellTrials = 24;
+        settings.SpellReplans = 2;
         break;
     case Level::Normal:
         break;
@@ -1202,18 +1255,11 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
     double best = withoutSpell + settings.SpellMargin;
     Cast last;
     bool castsLast = false;
-    {
-        Game after(work);
-        std::vector<Action> ignored;
-        bool played = true;
-        for (const Step& step : chosen.Steps)
-            played = played && PlayStep(after, player, step, ignored);
-        double gain = 0;
-        if (played && spells.CastLast(after, last, gain)) {
-            const double value = spells.ValueAfterCast(after, last, withoutSpell + gain);
-            castsLast = value > best;
-            best = std::max(best, value);
-        }
+    double gain = 0;
+    if (spells.CastLast(chosen.Steps, chosen.End.Resources[player], last, gain)) {
+        const double value = spells.ValueAfterCastLast(last, withoutSpell + gain);
+        castsLast = value > best;
+        best = std::max(best, value);
     }
     for (TurnOption& option : spells.CastFirst())
         if (option.Value > best) {

@@ -40,7 +40,7 @@ struct PlannerSettings {
     // worth; and by how much a spell must better the turn to be cast.
     int SpellTrials = 80;
     int SpellReplans = 6;
-    double ResourceWeight = 1.0;
+    double ResourceWeight = 0.6;
     double SpellMargin = 0.3;
 };
 
