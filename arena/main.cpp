@@ -29,10 +29,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -88,16 +88,31 @@ struct Fixture {
 
 enum class Result { Won, Lost, Drawn, Unfinished };
 
+// What one spell did in the games: how often it was cast and the damage it dealt.
+struct SpellUse {
+    int Casts = 0;
+    long long Damage = 0;
+};
+
 // How one game went, seen from the first player named.
 struct Record {
     Result Outcome = Result::Unfinished;
     int Turns = 0;
-    std::vector<double> TurnMs[2];         // planning time of each turn, by player named
-    std::vector<long long> Evaluations[2]; // positions evaluated each turn (computer players)
-    int SpellsCast[2] = {};                // by player named
-    long long Damage[2] = {};              // life taken from the other side, by player named
-    long long SpellDamage[2] = {};         // ... by spells
+    std::vector<double> TurnMs[2];           // planning time of each turn, by player named
+    std::vector<long long> Evaluations[2];   // positions evaluated each turn (computer players)
+    int SpellsCast[2] = {};                  // by player named
+    long long Damage[2] = {};                // life taken from the other side, by player named
+    long long SpellDamage[2] = {};           // ... by spells
+    std::map<std::string, SpellUse> BySpell; // by the spell's name, for both players
 };
+
+// The processor time of the calling thread, in milliseconds: a loaded machine does not lengthen it.
+double ThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // The life of one side: its castle's and its monsters'.
 long long LifeOf(const WorldType& world, int side)
@@ -148,11 +163,10 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
         const int named = game.CurrentPlayer() == fixture.FirstSeat ? 0 : 1;
         const Player& player = options.Players[named];
         PlanStats stats;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMs();
         const std::vector<Action> plan =
             PlanFor(player, game, fixture.Seed * 2654435761u + static_cast<std::uint32_t>(named), stats);
-        const auto stop = std::chrono::steady_clock::now();
-        record.TurnMs[named].push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        record.TurnMs[named].push_back(ThreadMs() - start);
         if (player.Computer())
             record.Evaluations[named].push_back(stats.Evaluations);
 
@@ -160,6 +174,10 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
         const int side = game.CurrentPlayer();
         for (const Action& action : plan) {
             const long long before[2] = {LifeOf(*game.World, 0), LifeOf(*game.World, 1)};
+            const std::string spell =
+                game.Placing.Spell && game.Placing.Row >= 0 && game.Placing.Row < MaxBookEntries
+                    ? game.World->Book.Spells.Name[game.Placing.Row]
+                    : std::string();
             if (!Accepts(game, action))
                 throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
             const Change change = Apply(game, action);
@@ -173,10 +191,15 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
                     continue;
                 const int dealer = (victim == fixture.FirstSeat) ? 1 : 0;
                 record.Damage[dealer] += lost;
-                if (change.Click.Cast)
+                if (change.Click.Cast) {
                     record.SpellDamage[dealer] += lost;
+                    record.BySpell[spell].Damage += lost;
+                }
             }
-            record.SpellsCast[named] += change.Click.Cast ? 1 : 0;
+            if (change.Click.Cast) {
+                ++record.SpellsCast[named];
+                ++record.BySpell[spell].Casts;
+            }
             if (GameOver(game) || action.What == Action::Kind::EndTurn) {
                 ended = true;
                 break;
@@ -239,9 +262,14 @@ struct Summary {
     long long Damage[2] = {};
     long long SpellDamage[2] = {};
     double MostSpellShare = 0; // the largest share of one game's damage dealt by spells
+    std::map<std::string, SpellUse> BySpell;
 
     void Add(const Record& record)
     {
+        for (const auto& [name, use] : record.BySpell) {
+            BySpell[name].Casts += use.Casts;
+            BySpell[name].Damage += use.Damage;
+        }
         for (int n = 0; n < 2; ++n) {
             SpellsCast[n] += record.SpellsCast[n];
             Damage[n] += record.Damage[n];
@@ -338,6 +366,13 @@ void PrintSpells(const Player (&players)[2], const Summary& s)
                 players[0].Name.c_str(), Percent(s.SpellDamage[0], s.Damage[0]).c_str(),
                 players[1].Name.c_str(), Percent(s.SpellDamage[1], s.Damage[1]).c_str(),
                 (Fixed(100 * s.MostSpellShare, 1) + "%").c_str());
+    if (s.BySpell.empty())
+        return;
+    std::string line = "by spell (cast, damage):";
+    for (const auto& [name, use] : s.BySpell)
+        line += " " + name + " " + std::to_string(use.Casts) + " " + std::to_string(use.Damage) + ",";
+    line.back() = '\n';
+    std::fputs(line.c_str(), stdout);
 }
 
 void PrintUsage(std::FILE* to)
