@@ -7,7 +7,9 @@
 // Every map of the game folder is played with seeds 1..N, each player taking the first seat
 // once and the second seat once per map and seed. A game ends when a castle falls or after the
 // turn limit (a turn is one player's turn). Every action is checked against the rules: an
-// action they refuse stops the arena with the game, the seed, the turn and the action.
+// action they refuse stops the arena with the game, the seed, the turn and the action. The time
+// of planning a turn is the processor time of the thread that plans it, so other work on the
+// machine does not lengthen it.
 //
 // Damage is the life taken from the other side's monsters and castle, counted for the player on
 // turn at each of its actions (a kill counts the life the monster had; the poison that bites at
@@ -382,7 +384,7 @@ void PrintUsage(std::FILE* to)
                      "  --game DIR  the game folder (default: the build's copy of the default game)\n"
                      "  --seeds N   seeds 1..N on every map, each player in both seats (default 20)\n"
                      "  --turns N   a game unfinished after N turns of either player (default 400)\n"
-                     "  --jobs N    games played on N threads at once (default 1: honest timings)\n");
+                     "  --jobs N    games played on N threads at once (default 1)\n");
 }
 
 int PositiveNumber(const std::string& option, const char* text)
