@@ -21,12 +21,22 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
 {
 
 constexpr int TurnLimit = 400;
+
+int SpellRow(const WorldType& world, const std::string& name)
+{
+    for (int row = 0; row < MaxBookEntries; ++row)
+        if (world.Book.Spells.Name[row] == name)
+            return row;
+    ADD_FAILURE() << "no spell " << name;
+    return -1;
+}
 
 // Plays one planned turn, checking every action against the rules: each one taken, every
 // creature chosen also placed and every spell chosen also cast, nothing paid for that the player
@@ -164,8 +174,9 @@ TEST(ComputerPlayer, PlansNothingOnceTheGameIsOver)
     EXPECT_TRUE(PlanTurn(game, Level::Normal).empty());
 }
 
-// The window may hand over a turn in which the person left the book open or a creature waiting.
-TEST(ComputerPlayer, PlaysLegalTurnsFromAnOpenBookOrACreatureLeftWaiting)
+// The window may hand over a turn in which the person left the book open, or a creature or a
+// spell waiting.
+TEST(ComputerPlayer, PlaysLegalTurnsFromAnOpenBookOrACreatureOrSpellLeftWaiting)
 {
     Game waiting = NewGame(DefaultGameDir, "field", 4);
     int row = 0;
@@ -173,12 +184,18 @@ TEST(ComputerPlayer, PlaysLegalTurnsFromAnOpenBookOrACreatureLeftWaiting)
         ++row;
     ASSERT_LT(row, MaxBookEntries) << "nothing affordable to leave waiting";
     ASSERT_TRUE(Apply(waiting, Action::Choose(row)).Chosen);
+    Game spell = NewGame(DefaultGameDir, "field", 4);
+    for (int& r : spell.World->Players[0].Resources)
+        r = 9;
+    ASSERT_TRUE(Apply(spell, Action::ChooseSpell(SpellRow(*spell.World, "Earthquake"))).Chosen);
     Game open = NewGame(DefaultGameDir, "field", 4);
     open.World->BookOpen = 1;
-    for (Game* game : {&waiting, &open}) {
-        PlayGame(*game, Level::Normal, Level::Normal, 2, game == &open ? "book open" : "creature waiting");
-        EXPECT_EQ(game->World->CastZoneValid, 0);
-        EXPECT_EQ(game->World->BookOpen, 0);
+    const std::vector<std::pair<Game*, std::string>> games = {
+        {&waiting, "creature waiting"}, {&spell, "spell waiting"}, {&open, "book open"}};
+    for (const auto& [game, name] : games) {
+        PlayGame(*game, Level::Normal, Level::Normal, 2, name);
+        EXPECT_EQ(game->World->CastZoneValid, 0) << name;
+        EXPECT_EQ(game->World->BookOpen, 0) << name;
     }
 }
 
@@ -261,15 +278,6 @@ TEST(ComputerPlayer, NeverEndsATurnThatLeavesAFreeKillOrCastleStrike)
 }
 
 // --- Spells -----------------------------------------------------------------------------------
-
-int SpellRow(const WorldType& world, const std::string& name)
-{
-    for (int row = 0; row < MaxBookEntries; ++row)
-        if (world.Book.Spells.Name[row] == name)
-            return row;
-    ADD_FAILURE() << "no spell " << name;
-    return -1;
-}
 
 // The names of the spells a plan chooses, in order.
 std::vector<std::string> SpellsChosen(const WorldType& world, const std::vector<Action>& plan)
