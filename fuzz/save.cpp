@@ -5,10 +5,9 @@
 // The saves of the corpus name a folder of another machine and the files it had then; every
 // input is read against the default game beside this program as it is now instead (the
 // fingerprint's own check is a test of the save reader).
-#include "save/save_file.h"
-
-#include "game/action.h"
 #include "fuzz_input.h"
+#include "game/action.h"
+#include "save/save_file.h"
 #include "world_checks.h"
 
 namespace
@@ -43,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(WriteSave(ParseSave(text).Play, saved.Header) == text);
 
     // Play on from the save: the selected cell pressed with each button, a press on every cell
-    // of the selected monster's row, then the turn ended, twice.
+    // of the selected monster's row, a creature chosen, a spell chosen, then the turn ended,
+    // twice.
     for (int round = 0; round < 2; ++round) {
         const Selection selection = game.World->Selection;
         for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
@@ -56,6 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Apply(game, Action::Choose(0));
         Check(game);
+        // The first spell the player can cast, cast on the first of its targets (the first
+        // round) or left waiting (the second).
+        for (int row = 0; row < MaxBookEntries; ++row) {
+            if (!Accepts(game, Action::ChooseSpell(row)))
+                continue;
+            Apply(game, Action::ChooseSpell(row));
+            Check(game);
+            for (int cell = 0; cell < BoardWidth * BoardHeight && round == 0; ++cell)
+                if (game.World->CastZone[cell / BoardWidth][cell % BoardWidth] == 1) {
+                    Apply(game, Action::Press(MouseButton::Left, cell % BoardWidth, cell / BoardWidth));
+                    Check(game);
+                    break;
+                }
+            break;
+        }
         Apply(game, Action::EndTurn());
         Check(game);
     }

@@ -14,12 +14,27 @@ inline void CheckWorld(const WorldType& world)
             const MonType& monster = player.Monsters[m];
             FUZZ_REQUIRE(monster.Life <= monster.MaxLife);
             FUZZ_REQUIRE(monster.MonMagicCount >= 0 && monster.MonMagicCount <= MaxMagic);
+            FUZZ_REQUIRE(monster.LastingCount >= 0 && monster.LastingCount <= MaxLastingSpells);
+            for (int i = 0; i < monster.LastingCount; ++i) {
+                const LastingSpell& lasting = monster.Lasting[i];
+                FUZZ_REQUIRE(lasting.TurnsLeft >= 1);
+                FUZZ_REQUIRE(lasting.Effect == SpellEffect::Power || lasting.Effect == SpellEffect::Speed ||
+                             lasting.Effect == SpellEffect::Halve || lasting.Effect == SpellEffect::Ward);
+            }
             if (monster.Life > 0 && monster.X >= 0 && monster.X < BoardWidth && monster.Y >= 0 &&
                 monster.Y < BoardHeight)
                 FUZZ_REQUIRE(++live[monster.Y][monster.X] == 1);
         }
     }
     FUZZ_REQUIRE(world.CorpseCount >= 0 && world.CorpseCount <= MaxCorpses);
+    FUZZ_REQUIRE(world.SpellCast == 0 || world.SpellCast == 1);
+    FUZZ_REQUIRE(world.ClosedCount >= 0 && world.ClosedCount <= MaxClosedCells);
+    for (int i = 0; i < world.ClosedCount; ++i) {
+        const ClosedCell& cell = world.Closed[i];
+        FUZZ_REQUIRE(OnBoard(cell.X, cell.Y) && world.Map[cell.Y][cell.X] == VoidTerrain);
+        FUZZ_REQUIRE(cell.Terrain != VoidTerrain && cell.TurnsLeft >= 1);
+        FUZZ_REQUIRE(live[cell.Y][cell.X] == 0);
+    }
     const Selection& selection = world.Selection;
     FUZZ_REQUIRE(selection.CorpsesHere >= 0 && selection.CorpsesHere <= MaxCorpsesHere);
     for (int i = 0; i < selection.CorpsesHere; ++i)

@@ -1,12 +1,14 @@
 // The spell book's tables, Data\SPELL.myp and Data\CREATE.myp: nine columns an entry,
-// readable prices, at most 100 entries, and a creature of the catalogue for every entry of
-// the creatures table.
+// readable prices, at most 100 entries, a creature of the catalogue for every entry of the
+// creatures table, and effect columns a spell can be cast with.
 #include "book/book_pages.h"
 #include "check/folder_check.h"
 #include "check/key_lines.h"
+#include "data/book_catalogue.h"
 #include "data/text_file.h"
 #include "rules/world.h"
 
+#include <cctype>
 #include <memory>
 
 namespace
@@ -22,6 +24,32 @@ struct Table {
     const char* Path;
     bool Creatures;
 };
+
+// The effect columns after a spell's description, when it has them.
+template <typename Report> void CheckSpellColumns(const Report& report, const std::string& rest)
+{
+    std::string description;
+    std::string columns;
+    if (!SplitSpellText(rest, description, columns))
+        return;
+    SpellType spell;
+    const SpellColumnsProblem problem = ReadSpellColumns(columns, spell);
+    if (problem.Message.empty())
+        return;
+    std::string message =
+        problem.Message +
+        ": the spell cannot be cast, and the book shows the columns as part of its description";
+    if (!problem.UnknownWord.empty()) {
+        std::string word = problem.UnknownWord;
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string nearest =
+            NearestKey(word, problem.UnknownTarget ? SpellTargetWords() : SpellEffectWords());
+        if (!nearest.empty())
+            message += "; did you mean " + Quoted(nearest) + "?";
+    }
+    report(message);
+}
 
 void CheckEntry(FolderCheck& check, const Place& place, const std::string& line, const Table& table,
                 const DataType& catalogue, int startingUnits)
@@ -59,8 +87,10 @@ void CheckEntry(FolderCheck& check, const Place& place, const std::string& line,
         report("the price, " + std::to_string(total) + " units in all, is more than a player gathers in " +
                std::to_string(LongestGameTurns) + " turns: nobody can ever pay it");
 
-    if (!table.Creatures)
+    if (!table.Creatures) {
+        CheckSpellColumns(report, columns.size() == 8 ? rest : std::string());
         return;
+    }
     const std::string name = columns.size() > 1 ? columns[1] : std::string();
     if (FindCatalogueIndex(catalogue, name) != NotInCatalogue)
         return;

@@ -6,14 +6,13 @@
 #include "data/monster_catalogue.h"
 #include "rules/rules.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 
@@ -88,8 +87,7 @@ Json Text(const std::string& cp1251)
     return Utf8OfGameText(cp1251);
 }
 
-template <std::size_t N>
-Json Numbers(const int (&values)[N], std::size_t count = N)
+template <std::size_t N> Json Numbers(const int (&values)[N], std::size_t count = N)
 {
     Json array = Json::array();
     for (std::size_t i = 0; i < count && i < N; ++i)
@@ -103,6 +101,19 @@ Json GridJson(const Grid& grid)
     for (const auto& row : grid)
         rows.push_back(Numbers(row));
     return rows;
+}
+
+Json LastingJson(const MonType& m)
+{
+    Json spells = Json::array();
+    for (int i = 0; i < std::clamp(m.LastingCount, 0, MaxLastingSpells); ++i) {
+        const LastingSpell& l = m.Lasting[i];
+        spells.push_back(Json{{"effect", SpellEffectWord(l.Effect)},
+                              {"applied", l.Applied},
+                              {"turnsLeft", l.TurnsLeft},
+                              {"row", l.Row}});
+    }
+    return spells;
 }
 
 Json MonsterJson(const MonType& m)
@@ -125,7 +136,8 @@ Json MonsterJson(const MonType& m)
                 {"variant", m.Variant},
                 {"abilities", abilities},
                 {"magic", Numbers(m.MonMagic, std::size_t(std::clamp(m.MonMagicCount, 0, MaxMagic)))},
-                {"reserved", m.Reserved}};
+                {"reserved", m.Reserved},
+                {"spells", LastingJson(m)}};
 }
 
 Json PlayerJson(const PlayerType& player)
@@ -158,33 +170,44 @@ Json WorldJson(const WorldType& world)
     }
     Json magics = Json::array();
     for (int i = 0; i < world.MagicCount && i < MagicRecords; ++i)
-        magics.push_back(
-            Json{{"id", world.Magics[i].Id}, {"name", Text(world.Magics[i].Name)}, {"value", world.Magics[i].Value}});
+        magics.push_back(Json{{"id", world.Magics[i].Id},
+                              {"name", Text(world.Magics[i].Name)},
+                              {"value", world.Magics[i].Value}});
+    Json closed = Json::array();
+    for (int i = 0; i < std::clamp(world.ClosedCount, 0, MaxClosedCells); ++i) {
+        const ClosedCell& c = world.Closed[i];
+        closed.push_back(Json{{"x", c.X},
+                              {"y", c.Y},
+                              {"terrain", c.Terrain},
+                              {"owner", c.Owner},
+                              {"turnsLeft", c.TurnsLeft},
+                              {"row", c.Row}});
+    }
     const Selection& s = world.Selection;
     const BookType& book = world.Book;
     return Json{{"currentPlayer", world.CurrentPlayer},
+                {"spellCast", world.SpellCast},
                 {"bookOpen", world.BookOpen},
                 {"castZoneValid", world.CastZoneValid},
                 {"moveZoneValid", world.MoveZoneValid},
                 {"attackZoneValid", world.AttackZoneValid},
-                {"selection",
-                 Json{{"kind", s.Kind},
-                      {"x", s.X},
-                      {"y", s.Y},
-                      {"player", s.Player},
-                      {"monster", s.Monster},
-                      {"corpseCursor", s.CorpseCursor},
-                      {"corpsesHere", s.CorpsesHere},
-                      {"corpseIds", Numbers(s.CorpseIds)}}},
-                {"book",
-                 Json{{"table", book.Table},
-                      {"page", book.Page},
-                      {"line", book.Line},
-                      {"spellsAffordable", Numbers(book.Spells.Affordable)},
-                      {"creaturesAffordable", Numbers(book.Creatures.Affordable)}}},
+                {"selection", Json{{"kind", s.Kind},
+                                   {"x", s.X},
+                                   {"y", s.Y},
+                                   {"player", s.Player},
+                                   {"monster", s.Monster},
+                                   {"corpseCursor", s.CorpseCursor},
+                                   {"corpsesHere", s.CorpsesHere},
+                                   {"corpseIds", Numbers(s.CorpseIds)}}},
+                {"book", Json{{"table", book.Table},
+                              {"page", book.Page},
+                              {"line", book.Line},
+                              {"spellsAffordable", Numbers(book.Spells.Affordable)},
+                              {"creaturesAffordable", Numbers(book.Creatures.Affordable)}}},
                 {"players", players},
                 {"corpses", corpses},
                 {"magics", magics},
+                {"closed", closed},
                 {"map", GridJson(world.Map)},
                 {"castZone", GridJson(world.CastZone)},
                 {"moveZone", GridJson(world.MoveZone)},
@@ -220,7 +243,8 @@ bool ValidGameId(const std::string& id)
     if (id.empty() || id.size() > std::size_t(LongestGameId))
         return false;
     for (char c : id)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+              c == '-'))
             return false;
     return true;
 }
@@ -297,7 +321,8 @@ class Node
             Fail("should be a list");
         if (value_.size() < least || value_.size() > most)
             Fail("holds " + std::to_string(value_.size()) + " values; it may hold " +
-                 (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)));
+                 (least == most ? std::to_string(least)
+                                : std::to_string(least) + " to " + std::to_string(most)));
         return value_.size();
     }
     int Int(int least, int most) const
@@ -313,7 +338,8 @@ class Node
             inRange = v >= least && v <= most;
         }
         if (!inRange)
-            Fail("is " + value_.dump() + ", out of the range " + std::to_string(least) + " to " + std::to_string(most));
+            Fail("is " + value_.dump() + ", out of the range " + std::to_string(least) + " to " +
+                 std::to_string(most));
         return static_cast<int>(value_.get<std::int64_t>());
     }
     std::uint32_t Word() const
@@ -347,7 +373,10 @@ class Node
             Fail("is longer than " + std::to_string(LongestText) + " characters");
         return bytes;
     }
-    [[noreturn]] void Fail(const std::string& what) const { throw SaveError("In the save, " + path_ + " " + what + "."); }
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw SaveError("In the save, " + path_ + " " + what + ".");
+    }
 
   private:
     std::string Join(const char* key) const { return path_.empty() ? std::string(key) : path_ + "." + key; }
@@ -373,7 +402,28 @@ void ReadGrid(const Node& node, Grid& grid, int lowest, int highest)
         ReadNumbers(node[std::size_t(y)], grid[y], BoardWidth, lowest, highest);
 }
 
-void ReadMonster(const Node& node, MonType& m)
+// The lasting spells on a monster: none in a save of version 1, before spells could be cast.
+void ReadLasting(const Node& node, MonType& m)
+{
+    m.LastingCount = int(node.List(0, MaxLastingSpells));
+    for (int i = 0; i < m.LastingCount; ++i) {
+        const Node spell = node[std::size_t(i)];
+        LastingSpell& l = m.Lasting[i];
+        const std::string word = spell["effect"].Utf8();
+        l.Effect = SpellEffect::None;
+        for (SpellEffect effect :
+             {SpellEffect::Power, SpellEffect::Speed, SpellEffect::Halve, SpellEffect::Ward})
+            if (word == SpellEffectWord(effect))
+                l.Effect = effect;
+        if (l.Effect == SpellEffect::None)
+            spell["effect"].Fail("is \"" + word + "\", not a spell that lasts (power, speed, halve, ward)");
+        l.Applied = spell["applied"].Int(-AnyValue, AnyValue);
+        l.TurnsLeft = spell["turnsLeft"].Int(1, AnyValue);
+        l.Row = spell["row"].Int(0, MaxBookEntries - 1);
+    }
+}
+
+void ReadMonster(const Node& node, MonType& m, int version)
 {
     m.Name = node["name"].GameText();
     m.X = node["x"].Int(0, BoardWidth - 1);
@@ -394,9 +444,11 @@ void ReadMonster(const Node& node, MonType& m)
         m.Abilities[i] = static_cast<unsigned char>(abilities[std::size_t(i)].Int(0, 255));
     ReadNumbers(node["magic"], m.MonMagic, 0, -AnyValue, AnyValue, &m.MonMagicCount);
     m.Reserved = node["reserved"].Int(-AnyValue, AnyValue);
+    if (version >= 2)
+        ReadLasting(node["spells"], m);
 }
 
-void ReadPlayer(const Node& node, PlayerType& player, int index)
+void ReadPlayer(const Node& node, PlayerType& player, int index, int version)
 {
     player.Name = node["name"].GameText();
     player.Castle = node["castle"].GameText();
@@ -408,12 +460,35 @@ void ReadPlayer(const Node& node, PlayerType& player, int index)
     const Node monsters = node["monsters"];
     player.MonsterCount = int(monsters.List(0, MaxMonsters));
     for (int i = 0; i < player.MonsterCount; ++i)
-        ReadMonster(monsters[std::size_t(i)], player.Monsters[i]);
+        ReadMonster(monsters[std::size_t(i)], player.Monsters[i], version);
 }
 
-void ReadWorld(const Node& node, WorldType& world)
+// The cells closed by spells: each one void on the map, its own terrain kept.
+void ReadClosed(const Node& node, WorldType& world)
+{
+    world.ClosedCount = int(node.List(0, MaxClosedCells));
+    for (int i = 0; i < world.ClosedCount; ++i) {
+        const Node cell = node[std::size_t(i)];
+        ClosedCell& c = world.Closed[i];
+        c.X = cell["x"].Int(0, BoardWidth - 1);
+        c.Y = cell["y"].Int(0, BoardHeight - 1);
+        c.Terrain = cell["terrain"].Int(1, 8);
+        c.Owner = cell["owner"].Int(0, PlayerCount - 1);
+        c.TurnsLeft = cell["turnsLeft"].Int(1, AnyValue);
+        c.Row = cell["row"].Int(0, MaxBookEntries - 1);
+        if (world.Map[c.Y][c.X] != VoidTerrain)
+            cell.Fail("is a closed cell the map does not show closed");
+        for (int k = 0; k < i; ++k)
+            if (world.Closed[k].X == c.X && world.Closed[k].Y == c.Y)
+                cell.Fail("closes a cell closed already");
+    }
+}
+
+void ReadWorld(const Node& node, WorldType& world, int version)
 {
     world.CurrentPlayer = node["currentPlayer"].Int(0, PlayerCount - 1);
+    if (version >= 2)
+        world.SpellCast = node["spellCast"].Int(0, 1);
     world.BookOpen = node["bookOpen"].Int(0, 1);
     world.CastZoneValid = node["castZoneValid"].Int(0, 1);
     world.MoveZoneValid = node["moveZoneValid"].Int(0, 1);
@@ -422,7 +497,7 @@ void ReadWorld(const Node& node, WorldType& world)
     const Node players = node["players"];
     players.List(PlayerCount, PlayerCount);
     for (int p = 0; p < PlayerCount; ++p)
-        ReadPlayer(players[std::size_t(p)], world.Players[p], p);
+        ReadPlayer(players[std::size_t(p)], world.Players[p], p, version);
     // What the rules keep true of every world: one monster a cell, no life above its most.
     bool taken[BoardHeight][BoardWidth] = {};
     for (int p = 0; p < PlayerCount; ++p) {
@@ -464,6 +539,8 @@ void ReadWorld(const Node& node, WorldType& world)
     }
 
     ReadGrid(node["map"], world.Map, 0, 8);
+    if (version >= 2)
+        ReadClosed(node["closed"], world);
     ReadGrid(node["castZone"], world.CastZone, 0, 1);
     ReadGrid(node["moveZone"], world.MoveZone, 0, AnyValue);
     ReadGrid(node["attackZone"], world.AttackZone, 0, OtherAttackCastle);
@@ -475,7 +552,8 @@ void ReadWorld(const Node& node, WorldType& world)
     selection.Y = s["y"].Int(0, BoardHeight - 1);
     selection.Player = s["player"].Int(0, NoPlayer);
     if (selection.Player != NoPlayer && !ValidPlayer(selection.Player))
-        s["player"].Fail("is " + std::to_string(selection.Player) + ", neither a player (0 or 1) nor none (255)");
+        s["player"].Fail("is " + std::to_string(selection.Player) +
+                         ", neither a player (0 or 1) nor none (255)");
     selection.Monster = s["monster"].Int(0, MaxMonsters - 1);
     selection.CorpsesHere = s["corpsesHere"].Int(0, MaxCorpsesHere);
     selection.CorpseCursor = s["corpseCursor"].Int(0, MaxCorpsesHere - 1);
@@ -516,8 +594,8 @@ void ReadRandom(const Node& node, RandomEngine& random)
     std::string text;
     for (std::size_t i = 0; i < words; ++i) {
         const bool place = words == RandomEngine::state_size + 1 && i + 1 == words;
-        const std::uint64_t value = place ? std::uint64_t(node[i].Int(0, int(RandomEngine::state_size)))
-                                          : node[i].Word();
+        const std::uint64_t value =
+            place ? std::uint64_t(node[i].Int(0, int(RandomEngine::state_size))) : node[i].Word();
         text += std::to_string(value) + ' ';
     }
     std::istringstream in(text);
@@ -561,7 +639,44 @@ bool GameTextOfUtf8(const std::string& utf8, std::string& cp1251)
     return true;
 }
 
-std::string GameFingerprint(const std::string& folder, const std::string& map)
+namespace
+{
+
+// The spells table as it was before spells could be cast: each entry's effect columns left out
+// (a table without them stays as it is, byte for byte).
+std::string WithoutSpellColumns(const std::string& bytes)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        end = end == std::string::npos ? bytes.size() : end + 1;
+        std::string line = bytes.substr(start, end - start);
+        std::string ending;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            ending.insert(ending.begin(), line.back());
+            line.pop_back();
+        }
+        // Eight columns before the description.
+        std::size_t at = 0;
+        for (int bar = 0; bar < 8 && at != std::string::npos; ++bar) {
+            at = line.find('|', at);
+            if (at != std::string::npos)
+                ++at;
+        }
+        std::string description;
+        std::string columns;
+        SpellType spell;
+        if (at != std::string::npos && SplitSpellText(line.substr(at), description, columns) &&
+            ReadSpellColumns(columns, spell).Message.empty())
+            line = line.substr(0, at) + description;
+        out += line + ending;
+        start = end;
+    }
+    return out;
+}
+
+std::string Fingerprint(const std::string& folder, const std::string& map, bool withoutSpellColumns)
 {
     // FNV-1a over each file's name, length and bytes: a change of any of them changes it. It
     // guards against mistakes, not against forgery, so a short, well-known hash is enough.
@@ -580,7 +695,9 @@ std::string GameFingerprint(const std::string& folder, const std::string& map)
             throw SaveError("The game folder \"" + folder + "\" lacks the file \"" + name + "\".");
         std::ostringstream content;
         content << in.rdbuf();
-        const std::string bytes = content.str();
+        const std::string bytes = withoutSpellColumns && name == "Data\\SPELL.myp"
+                                      ? WithoutSpellColumns(content.str())
+                                      : content.str();
         const std::string size = std::to_string(bytes.size());
         mix(name.data(), name.size() + 1);
         mix(size.data(), size.size() + 1);
@@ -591,31 +708,40 @@ std::string GameFingerprint(const std::string& folder, const std::string& map)
     return std::string("fnv1a64:") + text;
 }
 
+} // namespace
+
+std::string GameFingerprint(const std::string& folder, const std::string& map)
+{
+    return Fingerprint(folder, map, false);
+}
+
 std::string WriteSave(const Game& game, const SaveHeader& header)
 {
     if (!ValidGameId(header.GameId))
-        throw SaveError("The game's id \"" + header.GameId + "\" is not 1 to 64 letters, digits, '-' or '_'.");
+        throw SaveError("The game's id \"" + header.GameId +
+                        "\" is not 1 to 64 letters, digits, '-' or '_'.");
     Json seats = Json::array();
     for (const Seat& seat : game.Seats)
         seats.push_back(Json{{"computer", seat.Computer}, {"level", LevelWord(seat.Skill)}});
     Json log = Json::array();
     for (const std::string& line : game.TurnLog)
         log.push_back(Text(line));
-    const Json save{{"format", FormatName},
-                    {"version", SaveFormatVersion},
-                    {"game",
-                     Json{{"folder", header.Folder},
-                          {"map", Text(header.Map)},
-                          {"style", Text(header.Style)},
-                          {"id", header.GameId},
-                          {"fingerprint", header.Fingerprint}}},
-                    {"turn", game.TurnNumber},
-                    {"options", Json{{"nonStop", game.Options.NonStop}, {"nonStopAttack", game.Options.NonStopAttack}}},
-                    {"seats", seats},
-                    {"placing", Json{{"creature", game.Placing.Creature}, {"row", game.Placing.Row}}},
-                    {"log", log},
-                    {"random", RandomJson(game.Random)},
-                    {"world", WorldJson(*game.World)}};
+    const Json save{
+        {"format", FormatName},
+        {"version", SaveFormatVersion},
+        {"game", Json{{"folder", header.Folder},
+                      {"map", Text(header.Map)},
+                      {"style", Text(header.Style)},
+                      {"id", header.GameId},
+                      {"fingerprint", header.Fingerprint}}},
+        {"turn", game.TurnNumber},
+        {"options", Json{{"nonStop", game.Options.NonStop}, {"nonStopAttack", game.Options.NonStopAttack}}},
+        {"seats", seats},
+        {"placing",
+         Json{{"creature", game.Placing.Creature}, {"row", game.Placing.Row}, {"spell", game.Placing.Spell}}},
+        {"log", log},
+        {"random", RandomJson(game.Random)},
+        {"world", WorldJson(*game.World)}};
     std::string text;
     try {
         Print(save, 0, text);
@@ -642,15 +768,17 @@ SavedGame ParseSave(const std::string& text)
         throw SaveError(std::string("The save is damaged or cut short: ") + error.what());
     }
     const Node root(json, "");
-    if (!json.is_object() || !json.contains("format") || !json["format"].is_string() || json["format"] != FormatName)
+    if (!json.is_object() || !json.contains("format") || !json["format"].is_string() ||
+        json["format"] != FormatName)
         throw SaveError("The file is not a saved game of Quillmoor.");
     const Node version = root["version"];
     if (!json["version"].is_number_integer())
         version.Fail("should be a whole number");
     const int format = version.Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (format > SaveFormatVersion)
-        throw SaveError("The save comes from a newer version of the game (save format " + std::to_string(format) +
-                        "; this version reads formats up to " + std::to_string(SaveFormatVersion) + ").");
+        throw SaveError("The save comes from a newer version of the game (save format " +
+                        std::to_string(format) + "; this version reads formats up to " +
+                        std::to_string(SaveFormatVersion) + ").");
     if (format < 1)
         version.Fail("is " + std::to_string(format) + ", not a version of the save format");
 
@@ -685,13 +813,16 @@ SavedGame ParseSave(const std::string& text)
     }
     game.Placing.Creature = root["placing"]["creature"].Int(0, MaxCatalogue - 1);
     game.Placing.Row = root["placing"]["row"].Int(0, MaxBookEntries - 1);
+    if (format >= 2)
+        game.Placing.Spell = root["placing"]["spell"].Bool();
     const Node log = root["log"];
     const std::size_t lines = log.List(0, LongestLog);
     game.TurnLog.reserve(lines);
     for (std::size_t i = 0; i < lines; ++i)
         game.TurnLog.push_back(log[i].GameText());
     ReadRandom(root["random"], game.Random);
-    ReadWorld(root["world"], *game.World);
+    ReadWorld(root["world"], *game.World, format);
+    saved.Version = format;
     return saved;
 }
 
@@ -704,9 +835,16 @@ void ResolveSave(SavedGame& saved)
     } catch (const SaveError& error) {
         throw SaveError("The save belongs to a game that is missing. " + std::string(error.what()));
     }
+    // A save from before spells could be cast belongs to the same game when the only change of
+    // its files is the effect columns given to its spells: nothing in it was cast.
+    const bool beforeSpells = saved.Version < 2 && fingerprint != header.Fingerprint &&
+                              Fingerprint(header.Folder, header.Map, true) == header.Fingerprint;
+    if (beforeSpells)
+        saved.Header.Fingerprint = fingerprint; // the game goes on, and is saved, with spells
     if (fingerprint != header.Fingerprint)
-        throw SaveError("The save belongs to a game whose files have changed since it was saved (the game folder \"" +
-                        header.Folder + "\", map \"" + Utf8OfGameText(header.Map) + "\").");
+        throw SaveError(
+            "The save belongs to a game whose files have changed since it was saved (the game folder \"" +
+            header.Folder + "\", map \"" + Utf8OfGameText(header.Map) + "\").");
     WorldType& world = *saved.Play.World;
     const BookType kept = world.Book;
     try {
@@ -718,7 +856,8 @@ void ResolveSave(SavedGame& saved)
     world.Book.Table = kept.Table;
     world.Book.Page = kept.Page;
     world.Book.Line = kept.Line;
-    std::copy(std::begin(kept.Spells.Affordable), std::end(kept.Spells.Affordable), world.Book.Spells.Affordable);
+    std::copy(std::begin(kept.Spells.Affordable), std::end(kept.Spells.Affordable),
+              world.Book.Spells.Affordable);
     std::copy(std::begin(kept.Creatures.Affordable), std::end(kept.Creatures.Affordable),
               world.Book.Creatures.Affordable);
 
@@ -730,11 +869,15 @@ void ResolveSave(SavedGame& saved)
         const PlayerType& player = world.Players[p];
         for (int i = 0; i < player.MonsterCount; ++i)
             if (FindCatalogueIndex(world.Catalogue, player.Monsters[i].Name) == NotInCatalogue)
-                throw SaveError("In the save, world.players[" + std::to_string(p) + "].monsters[" + std::to_string(i) +
-                                "] is \"" + Utf8OfGameText(player.Monsters[i].Name) +
+                throw SaveError("In the save, world.players[" + std::to_string(p) + "].monsters[" +
+                                std::to_string(i) + "] is \"" + Utf8OfGameText(player.Monsters[i].Name) +
                                 "\", a creature the game's catalogue lacks.");
     }
-    if (world.CastZoneValid != 0) {
+    if (world.CastZoneValid != 0 && saved.Play.Placing.Spell) {
+        if (world.Book.Spells.Spell[saved.Play.Placing.Row].Target == SpellTarget::None)
+            throw SaveError("In the save, placing.row is " + std::to_string(saved.Play.Placing.Row) +
+                            ", a spell the game's book cannot cast.");
+    } else if (world.CastZoneValid != 0) {
         const int creature = saved.Play.Placing.Creature;
         for (int i = 0; i <= creature; ++i)
             if (world.Catalogue.Monsters[i].Name.empty())

@@ -10,7 +10,7 @@
 //
 //     {
 //      "format": "quillmoor-save",
-//      "version": 1,
+//      "version": 2,
 //      "game": {"folder": "/usr/share/games/quillmoor/", "map": "ruins", "style": "S1", "id": "...",
 //               "fingerprint": "fnv1a64:..."},
 //      "turn": 3, "options": {...}, "seats": [...], "placing": {...}, "log": [...],
@@ -28,7 +28,10 @@
 #include <string>
 
 // The version of the format this program writes, and the newest it reads.
-constexpr int SaveFormatVersion = 1;
+// Version 2 added the spells: the lasting spells on monsters ("spells"), the closed cells
+// ("closed"), whether the player on turn has cast ("spellCast") and a waiting spell
+// ("placing.spell"). A save of version 1 reads as a game where no spell has been cast.
+constexpr int SaveFormatVersion = 2;
 // A save longer than this is not one of ours.
 constexpr std::size_t LargestSave = 4u << 20;
 
@@ -45,6 +48,7 @@ struct SaveHeader {
 struct SavedGame {
     SaveHeader Header;
     Game Play;
+    int Version = SaveFormatVersion; // of the format the save was written in
 };
 
 // What is wrong with a save, said for the player (the caller names the file).

@@ -263,6 +263,49 @@ TEST(GameCheckMistakes, BookTables)
     });
 }
 
+// What a spell's effect columns can get wrong; each leaves the spell as one that cannot be cast.
+TEST(GameCheckMistakes, SpellEffects)
+{
+    const std::string cannot =
+        ": the spell cannot be cast, and the book shows the columns as part of its description";
+    const auto spell = [](const std::string& columns) {
+        return [columns](CheckedFolder& f) { f.spells[0] = "1|Fire|0|3|0|0|0|0|Burns.|" + columns; };
+    };
+    ExpectPrinted({
+        {"an effect misspelt",
+         spell("enemy|Damadge|3"),
+         {"Data/SPELL.myp:1: the effect \"Damadge\" is not one the game knows" + cannot +
+          "; did you mean \"damage\"?"}},
+        {"a target misspelt",
+         spell("enemey|damage|3"),
+         {"Data/SPELL.myp:1: the target \"enemey\" is not one the game knows" + cannot +
+          "; did you mean \"enemy\"?"}},
+        {"a word far from any",
+         spell("everyone|damage|3"),
+         {"Data/SPELL.myp:1: the target \"everyone\" is not one the game knows" + cannot}},
+        {"an amount that is a word",
+         spell("enemy|damage|three"),
+         {"Data/SPELL.myp:1: the amount \"three\" is not a whole number" + cannot}},
+        {"a target the effect cannot take",
+         spell("enemy|wall||2"),
+         {"Data/SPELL.myp:1: the effect wall cannot take the target enemy" + cannot}},
+        {"damage of nothing",
+         spell("castle|damage|0"),
+         {"Data/SPELL.myp:1: the effect damage wants an amount above 0" + cannot}},
+        {"a lasting effect without turns",
+         spell("own|ward"),
+         {"Data/SPELL.myp:1: the effect ward lasts: it wants turns of 1 or more" + cannot}},
+        {"a radius beyond the board",
+         spell("area|damage|2||18"),
+         {"Data/SPELL.myp:1: the radius 18 is outside 0 to 17" + cannot}},
+        {"too many columns",
+         spell("enemy|damage|2|0|1|9"),
+         {"Data/SPELL.myp:1: 6 columns after the description, at most 5 wanted "
+          "(Target|Effect|Amount|Turns|Radius)" +
+          cannot}},
+    });
+}
+
 TEST(GameCheckMistakes, Styles)
 {
     const auto line = [](int number, const std::string& text) {
@@ -278,7 +321,8 @@ TEST(GameCheckMistakes, Styles)
           "book was before"}},
         {"an owner's mark the game does not draw",
          line(11, "LocationMarkOwner1=crown"),
-         {"Styles/T/Size.txt:11: LocationMarkOwner1 \"crown\" is not a mark the game draws (banner, shield, ring or "
+         {"Styles/T/Size.txt:11: LocationMarkOwner1 \"crown\" is not a mark the game draws (banner, shield, "
+          "ring or "
           "none): the mark stays as it was",
           "Styles/T/Size.txt:13: LocationBookBLX comes before LocationBookX: the game places it from "
           "wherever the "

@@ -130,7 +130,7 @@ TEST(SavingWindow, AFileThatIsNoSoundSaveIsToldAndChangesNothing)
         {"empty.qmsave", QByteArray(), "empty"},
         {"cut.qmsave", whole.left(whole.size() / 2), "cut short"},
         {"picture.qmsave", QByteArray("BM\x36\x00\x00\x00 not a save"), "not a saved game"},
-        {"newer.qmsave", QByteArray(whole).replace("\"version\": 1", "\"version\": 99"), "newer version"},
+        {"newer.qmsave", QByteArray(whole).replace("\"version\": " + QByteArray::number(SaveFormatVersion), "\"version\": 99"), "newer version"},
     };
     for (const auto& c : cases) {
         const QString path = folder.filePath(QString::fromLatin1(c.name));

@@ -6,15 +6,14 @@
 #include "save/save_file.h"
 #include "support/world_text.h"
 
-#include <nlohmann/json.hpp>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -46,7 +45,8 @@ void PlayComputers(Game& game, int turns, const std::function<void(const Game&)>
 void ExpectSameGame(const Game& loaded, const Game& original, const std::string& where)
 {
     EXPECT_EQ(WorldText(*loaded.World), WorldText(*original.World)) << where;
-    EXPECT_TRUE(*loaded.World == *original.World) << where << ": the worlds differ beyond what WorldText shows";
+    EXPECT_TRUE(*loaded.World == *original.World)
+        << where << ": the worlds differ beyond what WorldText shows";
     EXPECT_EQ(loaded.TurnNumber, original.TurnNumber) << where;
     EXPECT_EQ(loaded.Placing, original.Placing) << where;
     EXPECT_EQ(loaded.TurnLog, original.TurnLog) << where;
@@ -151,6 +151,130 @@ void ExpectRefused(const std::string& text, const std::string& reason, const std
     }
 }
 
+// A game of the default folder with spells in play: a closed cell, a lasting spell on a
+// monster, and the next player's spell waiting to be cast.
+Game GameWithSpells()
+{
+    Game game = GameOfFolder(GameDir, "field", 5);
+    PlayComputers(game, 8, [](const Game&) {});
+    for (PlayerType& player : game.World->Players)
+        for (int& units : player.Resources)
+            units = 20;
+    const auto cast = [&game](const char* name) {
+        const Book1Type& spells = game.World->Book.Spells;
+        int row = 0;
+        while (row < MaxBookEntries && spells.Name[row] != name)
+            ++row;
+        EXPECT_TRUE(Apply(game, Action::ChooseSpell(row)).Accepted) << name;
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x)
+                if (game.World->CastZone[y][x] == 1) {
+                    EXPECT_TRUE(Apply(game, Action::Press(MouseButton::Left, x, y)).Click.Cast) << name;
+                    return;
+                }
+    };
+    cast("Wind Wall");
+    Apply(game, Action::EndTurn());
+    cast("Stone Skin");
+    EXPECT_TRUE(Apply(game, Action::EndTurn()).Accepted);
+    EXPECT_TRUE(Apply(game, Action::ChooseSpell(4)).Accepted) << "Haste waits";
+    return game;
+}
+
+TEST(SaveFile, KeepsTheSpellsInPlay)
+{
+    Game game = GameWithSpells();
+    int lasting = 0;
+    for (const PlayerType& player : game.World->Players)
+        for (int i = 0; i < player.MonsterCount; ++i)
+            lasting += player.Monsters[i].LastingCount;
+    ASSERT_EQ(lasting, 1);
+    ASSERT_EQ(game.World->ClosedCount, 1);
+    ASSERT_TRUE(game.Placing.Spell);
+    const std::string text = WriteSave(game, HeaderOf("field"));
+    const SavedGame loaded = ReadSave(text);
+    ExpectSameGame(loaded.Play, game, "spells in play");
+    EXPECT_EQ(WriteSave(loaded.Play, loaded.Header), text);
+    // And it plays on: the waiting Haste is cast, the closed cell opens in time.
+    Game continued = loaded.Play;
+    for (Game* g : {&game, &continued}) {
+        bool cast = false;
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x)
+                if (!cast && g->World->CastZone[y][x] == 1)
+                    cast = Apply(*g, Action::Press(MouseButton::Left, x, y)).Click.Cast;
+        EXPECT_TRUE(cast) << "Haste was cast";
+        for (int turn = 0; turn < 4; ++turn)
+            Apply(*g, Action::EndTurn());
+    }
+    ExpectSameGame(continued, game, "played on");
+    EXPECT_EQ(continued.World->ClosedCount, 0);
+}
+
+// A save from before spells could be cast (version 1) continues after the game's spells got
+// their effect columns, and only then.
+TEST(SaveFile, ASaveFromBeforeSpellsContinuesOnTheSameGameWithSpells)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("qm-old-save-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::copy(GameDir, folder, fs::copy_options::recursive);
+    const fs::path spells = folder / "data" / "SPELL.myp";
+    std::string withColumns;
+    {
+        std::ifstream in(spells, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        withColumns = bytes.str();
+    }
+    // The table as it was: every line cut after its description.
+    std::string before;
+    std::istringstream lines(withColumns);
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t at = 0;
+        for (int bar = 0; bar < 9; ++bar)
+            at = line.find('|', at) + 1;
+        before += line.substr(0, at - 1) + "\n";
+    }
+    ASSERT_NE(before, withColumns);
+    const auto write = [&spells](const std::string& text) {
+        std::ofstream out(spells, std::ios::binary | std::ios::trunc);
+        out << text;
+    };
+    write(before);
+    const std::string dir = folder.string() + "/";
+    Game game = GameOfFolder(dir, "field", 5);
+    PlayComputers(game, 6, [](const Game&) {});
+    const Json fresh =
+        Json::parse(WriteSave(game, SaveHeader{dir, "field", "S1", "old-1", GameFingerprint(dir, "field")}));
+    Json old = fresh;
+    old["version"] = 1;
+    old["placing"].erase("spell");
+    old["world"].erase("spellCast");
+    old["world"].erase("closed");
+    for (Json& player : old["world"]["players"])
+        for (Json& monster : player["monsters"])
+            monster.erase("spells");
+    const std::string oldText = old.dump(1);
+
+    write(withColumns);
+    SavedGame loaded = ReadSave(oldText);
+    EXPECT_EQ(loaded.Header.Fingerprint, GameFingerprint(dir, "field"))
+        << "saved again as the game it is now";
+    EXPECT_EQ(WorldText(*loaded.Play.World), WorldText(*game.World));
+    EXPECT_EQ(loaded.Play.World->Book.Spells.Spell[0].Effect, SpellEffect::Sun);
+
+    // A price changed too: another game.
+    std::string dearer = withColumns;
+    dearer.replace(dearer.find("|3|1|"), 5, "|4|1|");
+    write(dearer);
+    ExpectRefused(oldText, "changed since it was saved", "a price changed");
+    // A save of this version with the old fingerprint: its game has changed.
+    write(withColumns);
+    ExpectRefused(fresh.dump(1), "changed since it was saved", "a save of this version");
+    fs::remove_all(folder);
+}
+
 TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
 {
     ASSERT_GT(Json::parse(MidGameSave())["world"]["players"][0]["monsters"].size(), 0u);
@@ -164,8 +288,10 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
         {"another JSON file", R"({"name": "a package", "version": 1})", "not a saved game"},
         {"a newer version", Edited([](Json& j) { j["version"] = SaveFormatVersion + 1; }), "newer version"},
         {"a version below the first", Edited([](Json& j) { j["version"] = 0; }), "version"},
-        {"a turn of the wrong type", Edited([](Json& j) { j["turn"] = "three"; }), "turn should be a whole number"},
-        {"a number beyond any type", [] {
+        {"a turn of the wrong type", Edited([](Json& j) { j["turn"] = "three"; }),
+         "turn should be a whole number"},
+        {"a number beyond any type",
+         [] {
              std::string text = MidGameSave();
              const std::size_t turn = text.find("\"turn\": ");
              return text.insert(text.find(',', turn), "e999");
@@ -175,8 +301,7 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
         {"a monster off the board",
          Edited([](Json& j) { j["world"]["players"][0]["monsters"][0]["x"] = BoardWidth; }),
          "world.players[0].monsters[0].x is 18, out of the range"},
-        {"101 monsters",
-         Edited([](Json& j) {
+        {"101 monsters", Edited([](Json& j) {
              Json& monsters = j["world"]["players"][1]["monsters"];
              const Json one = j["world"]["players"][0]["monsters"][0];
              while (monsters.size() < MaxMonsters + 1)
@@ -200,12 +325,14 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
              j["world"]["selection"]["monster"] = 99;
          }),
          "names no monster"},
-        {"a place in the random source beyond its state", Edited([](Json& j) { j["random"].back() = 100000; }),
-         "random[624]"},
-        {"a level nobody knows", Edited([](Json& j) { j["seats"][1]["level"] = "godlike"; }), "seats[1].level"},
+        {"a place in the random source beyond its state",
+         Edited([](Json& j) { j["random"].back() = 100000; }), "random[624]"},
+        {"a level nobody knows", Edited([](Json& j) { j["seats"][1]["level"] = "godlike"; }),
+         "seats[1].level"},
         {"a text that is not the game's", Edited([](Json& j) { j["log"].push_back("\xE4\xB8\xAD"); }),
          "cannot hold"},
-        {"another game's fingerprint", Edited([](Json& j) { j["game"]["fingerprint"] = "fnv1a64:0123456789abcdef"; }),
+        {"another game's fingerprint",
+         Edited([](Json& j) { j["game"]["fingerprint"] = "fnv1a64:0123456789abcdef"; }),
          "changed since it was saved"},
         {"a game folder that is gone", Edited([](Json& j) { j["game"]["folder"] = "/nowhere/at/all/"; }),
          "missing"},
@@ -215,6 +342,22 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
         {"a style named by a path", Edited([](Json& j) { j["game"]["style"] = "..\\..\\S1"; }),
          "game.style is not the name of a style"},
         {"an id that could make a path", Edited([](Json& j) { j["game"]["id"] = "../../etc"; }), "game.id"},
+        {"a lasting spell that does not last", Edited([](Json& j) {
+             j["world"]["players"][0]["monsters"][0]["spells"].push_back(
+                 Json{{"effect", "damage"}, {"applied", 0}, {"turnsLeft", 1}, {"row", 0}});
+         }),
+         "not a spell that lasts"},
+        {"a lasting spell out of turns", Edited([](Json& j) {
+             j["world"]["players"][0]["monsters"][0]["spells"].push_back(
+                 Json{{"effect", "ward"}, {"applied", 0}, {"turnsLeft", 0}, {"row", 0}});
+         }),
+         "turnsLeft"},
+        {"a closed cell the map shows open", Edited([](Json& j) {
+             j["world"]["closed"].push_back(
+                 Json{{"x", 8}, {"y", 8}, {"terrain", 1}, {"owner", 0}, {"turnsLeft", 2}, {"row", 7}});
+         }),
+         "does not show closed"},
+        {"a spell cast twice a turn", Edited([](Json& j) { j["world"]["spellCast"] = 2; }), "spellCast"},
     };
     for (const auto& c : cases)
         ExpectRefused(c.text, c.reason, c.what);
@@ -224,7 +367,8 @@ TEST(SaveFile, RefusesASaveCutShortAnywhere)
 {
     const std::string& text = MidGameSave();
     for (std::size_t length = 1; length < text.size() - 2; length += 173)
-        ExpectRefused(text.substr(0, length), length < 20 ? "" : "cut short", "cut at " + std::to_string(length));
+        ExpectRefused(text.substr(0, length), length < 20 ? "" : "cut short",
+                      "cut at " + std::to_string(length));
 }
 
 // The saves kept in the fuzz corpus stand for the saves players have: every version of the
@@ -233,7 +377,8 @@ TEST(SaveFile, RefusesASaveCutShortAnywhere)
 TEST(SaveFile, ReadsTheSavesKeptOfEveryVersion)
 {
     int read = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/fuzz/corpus/save")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/fuzz/corpus/save")) {
         if (entry.path().filename().string().rfind("found-", 0) == 0)
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
