@@ -1054,6 +1054,7 @@ class SpellPlanner
         std::vector<Action> actions;
         for (const Cast& cast : Trials(work_)) {
             Game& trial = Trial(work_);
+            actions.clear();
             if (!PlayCast(trial, cast, actions))
                 continue;
             ++evaluations_;
@@ -1066,6 +1067,7 @@ class SpellPlanner
             tried.resize(static_cast<std::size_t>(s_.SpellReplans));
         for (const Tried& t : tried) {
             Game& trial = Trial(work_);
+            actions.clear();
             PlayCast(trial, t.What, actions);
             TurnOption option;
             option.CastsFirst = true;
@@ -1099,6 +1101,7 @@ class SpellPlanner
         bool found = false;
         for (const Cast& cast : Trials(*end_)) {
             Game& trial = Trial(*end_);
+            actions.clear();
             if (!PlayCast(trial, cast, actions))
                 continue;
             ++evaluations_;
