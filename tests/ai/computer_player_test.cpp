@@ -122,7 +122,8 @@ std::string Fingerprint(const Game& game)
     const WorldType& w = *game.World;
     out << game.TurnNumber << ' ' << game.TurnLog.size() << ' ' << game.Placing.Creature << ' '
         << game.Placing.Row << ' ' << w.CurrentPlayer << ' ' << w.BookOpen << ' ' << w.CastZoneValid
-        << w.MoveZoneValid << w.AttackZoneValid << ' ' << w.CorpseCount << '\n';
+        << w.MoveZoneValid << w.AttackZoneValid << ' ' << w.CorpseCount << ' ' << w.SpellCast << ' '
+        << w.ClosedCount << ' ' << game.Placing.Spell << '\n';
     for (const PlayerType& p : w.Players) {
         out << p.Life << ' ' << p.MonsterCount << ':';
         for (int r : p.Resources)
@@ -130,7 +131,7 @@ std::string Fingerprint(const Game& game)
         for (int j = 0; j < p.MonsterCount; ++j) {
             const MonType& m = p.Monsters[j];
             out << " | " << m.Name << ' ' << m.X << ',' << m.Y << ' ' << m.Life << ' ' << m.Power << ' '
-                << m.MovesLeft << ' ' << m.Variant;
+                << m.MovesLeft << ' ' << m.Variant << ' ' << m.Speed << ' ' << m.LastingCount;
             for (unsigned char a : m.Abilities)
                 out << ' ' << int(a);
         }
@@ -149,6 +150,13 @@ TEST(ComputerPlayer, PlansTheSameTurnForTheSameGameAndLeavesTheGameUntouched)
     Game game = NewGame(DefaultGameDir, "river", 11);
     PlayGame(game, Level::Normal, Level::Normal, 9, "river seed 11");
     ASSERT_FALSE(GameOver(game));
+    // Resources for spells as well, so that the turns below try them.
+    for (int& r : game.World->Players[game.CurrentPlayer()].Resources)
+        r += 5;
+    int castable = 0;
+    for (int row = 0; row < MaxBookEntries; ++row)
+        castable += WhyNotCast(*game.World, row) == SpellRefusal::None;
+    ASSERT_GT(castable, 0);
     const std::string before = Fingerprint(game);
     const RandomEngine random = game.Random;
     for (const Level level : {Level::Easy, Level::Normal, Level::Hard}) {
