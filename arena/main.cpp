@@ -7,7 +7,14 @@
 // Every map of the game folder is played with seeds 1..N, each player taking the first seat
 // once and the second seat once per map and seed. A game ends when a castle falls or after the
 // turn limit (a turn is one player's turn). Every action is checked against the rules: an
-// action they refuse stops the arena with the game, the seed, the turn and the action.
+// action they refuse stops the arena with the game, the seed, the turn and the action. The time
+// of planning a turn is the processor time of the thread that plans it, so other work on the
+// machine does not lengthen it.
+//
+// Damage is the life taken from the other side's monsters and castle, counted for the player on
+// turn at each of its actions (a kill counts the life the monster had; the poison that bites at
+// the end of a turn counts for the side that did not lose it). The spells line of a match says
+// how many spells each player cast and what share of its damage they dealt.
 //
 // The last line of a match can be read by a script:
 //   normal vs greedy: 118 won, 2 lost, 0 unfinished; turn ms mean 1.5 p95 3.8 max 9.4
@@ -24,10 +31,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -83,13 +90,41 @@ struct Fixture {
 
 enum class Result { Won, Lost, Drawn, Unfinished };
 
+// What one spell did in the games: how often it was cast and the damage it dealt.
+struct SpellUse {
+    int Casts = 0;
+    long long Damage = 0;
+};
+
 // How one game went, seen from the first player named.
 struct Record {
     Result Outcome = Result::Unfinished;
     int Turns = 0;
-    std::vector<double> TurnMs[2];         // planning time of each turn, by player named
-    std::vector<long long> Evaluations[2]; // positions evaluated each turn (computer players)
+    std::vector<double> TurnMs[2];           // planning time of each turn, by player named
+    std::vector<long long> Evaluations[2];   // positions evaluated each turn (computer players)
+    int SpellsCast[2] = {};                  // by player named
+    long long Damage[2] = {};                // life taken from the other side, by player named
+    long long SpellDamage[2] = {};           // ... by spells
+    std::map<std::string, SpellUse> BySpell; // by the spell's name, for both players
 };
+
+// The processor time of the calling thread, in milliseconds: a loaded machine does not lengthen it.
+double ThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The life of one side: its castle's and its monsters'.
+long long LifeOf(const WorldType& world, int side)
+{
+    const PlayerType& player = world.Players[side];
+    long long life = std::max(player.Life, 0);
+    for (int j = 0; j < std::min(player.MonsterCount, MaxMonsters); ++j)
+        life += std::max(player.Monsters[j].Life, 0);
+    return life;
+}
 
 struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -130,18 +165,43 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
         const int named = game.CurrentPlayer() == fixture.FirstSeat ? 0 : 1;
         const Player& player = options.Players[named];
         PlanStats stats;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMs();
         const std::vector<Action> plan =
             PlanFor(player, game, fixture.Seed * 2654435761u + static_cast<std::uint32_t>(named), stats);
-        const auto stop = std::chrono::steady_clock::now();
-        record.TurnMs[named].push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        record.TurnMs[named].push_back(ThreadMs() - start);
         if (player.Computer())
             record.Evaluations[named].push_back(stats.Evaluations);
 
         bool ended = false;
+        const int side = game.CurrentPlayer();
         for (const Action& action : plan) {
-            if (!Accepts(game, action) || !Apply(game, action).Accepted)
+            const long long before[2] = {LifeOf(*game.World, 0), LifeOf(*game.World, 1)};
+            const std::string spell =
+                game.Placing.Spell && game.Placing.Row >= 0 && game.Placing.Row < MaxBookEntries
+                    ? game.World->Book.Spells.Name[game.Placing.Row]
+                    : std::string();
+            if (!Accepts(game, action))
                 throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
+            const Change change = Apply(game, action);
+            if (!change.Accepted)
+                throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
+            for (int victim = 0; victim < 2; ++victim) {
+                const long long lost = std::max(0LL, before[victim] - LifeOf(*game.World, victim));
+                // The side on turn deals what the other loses; at the end of the turn the poison
+                // bites either side.
+                if (victim == side && action.What != Action::Kind::EndTurn)
+                    continue;
+                const int dealer = (victim == fixture.FirstSeat) ? 1 : 0;
+                record.Damage[dealer] += lost;
+                if (change.Click.Cast) {
+                    record.SpellDamage[dealer] += lost;
+                    record.BySpell[spell].Damage += lost;
+                }
+            }
+            if (change.Click.Cast) {
+                ++record.SpellsCast[named];
+                ++record.BySpell[spell].Casts;
+            }
             if (GameOver(game) || action.What == Action::Kind::EndTurn) {
                 ended = true;
                 break;
@@ -200,9 +260,27 @@ struct Summary {
     long long Turns = 0;
     std::vector<double> TurnMs;
     std::vector<long long> Evaluations;
+    int SpellsCast[2] = {};
+    long long Damage[2] = {};
+    long long SpellDamage[2] = {};
+    double MostSpellShare = 0; // the largest share of one game's damage dealt by spells
+    std::map<std::string, SpellUse> BySpell;
 
     void Add(const Record& record)
     {
+        for (const auto& [name, use] : record.BySpell) {
+            BySpell[name].Casts += use.Casts;
+            BySpell[name].Damage += use.Damage;
+        }
+        for (int n = 0; n < 2; ++n) {
+            SpellsCast[n] += record.SpellsCast[n];
+            Damage[n] += record.Damage[n];
+            SpellDamage[n] += record.SpellDamage[n];
+        }
+        const long long all = record.Damage[0] + record.Damage[1];
+        if (all > 0)
+            MostSpellShare = std::max(
+                MostSpellShare, static_cast<double>(record.SpellDamage[0] + record.SpellDamage[1]) / all);
         ++Games;
         Won += record.Outcome == Result::Won;
         Lost += record.Outcome == Result::Lost;
@@ -272,6 +350,33 @@ void PrintRow(const std::string& label, const Summary& s, bool computer)
                 evaluations.c_str(), evaluationsMax.c_str());
 }
 
+std::string Percent(long long part, long long whole)
+{
+    return Fixed(whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0, 1) + "%";
+}
+
+// "spells: 64 cast (normal 40, random 24, 0.3 a game); 5.1% of all damage (normal 4.0%, random
+// 9.8%), at most 31.0% in one game"
+void PrintSpells(const Player (&players)[2], const Summary& s)
+{
+    const int cast = s.SpellsCast[0] + s.SpellsCast[1];
+    std::printf("spells: %d cast (%s %d, %s %d, %s a game); %s of all damage (%s %s, %s %s), at most %s in "
+                "one game\n",
+                cast, players[0].Name.c_str(), s.SpellsCast[0], players[1].Name.c_str(), s.SpellsCast[1],
+                Fixed(s.Games ? static_cast<double>(cast) / s.Games : 0, 1).c_str(),
+                Percent(s.SpellDamage[0] + s.SpellDamage[1], s.Damage[0] + s.Damage[1]).c_str(),
+                players[0].Name.c_str(), Percent(s.SpellDamage[0], s.Damage[0]).c_str(),
+                players[1].Name.c_str(), Percent(s.SpellDamage[1], s.Damage[1]).c_str(),
+                (Fixed(100 * s.MostSpellShare, 1) + "%").c_str());
+    if (s.BySpell.empty())
+        return;
+    std::string line = "by spell (cast, damage):";
+    for (const auto& [name, use] : s.BySpell)
+        line += " " + name + " " + std::to_string(use.Casts) + " " + std::to_string(use.Damage) + ",";
+    line.back() = '\n';
+    std::fputs(line.c_str(), stdout);
+}
+
 void PrintUsage(std::FILE* to)
 {
     std::fprintf(to, "usage: arena [--game DIR] [--seeds N] [--turns N] [--jobs N] <player> <player>\n"
@@ -279,7 +384,7 @@ void PrintUsage(std::FILE* to)
                      "  --game DIR  the game folder (default: the build's copy of the default game)\n"
                      "  --seeds N   seeds 1..N on every map, each player in both seats (default 20)\n"
                      "  --turns N   a game unfinished after N turns of either player (default 400)\n"
-                     "  --jobs N    games played on N threads at once (default 1: honest timings)\n");
+                     "  --jobs N    games played on N threads at once (default 1)\n");
 }
 
 int PositiveNumber(const std::string& option, const char* text)
@@ -423,6 +528,7 @@ int main(int argc, char** argv)
             PrintRow(map, summary, first.Computer());
         }
         PrintRow("total", total, first.Computer());
+        PrintSpells(options.Players, total);
 
         std::string drawn;
         if (total.Drawn != 0)

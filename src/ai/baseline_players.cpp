@@ -94,6 +94,50 @@ void AddMovesAndStrikes(const Game& game, std::vector<Action>& choices)
         }
 }
 
+// The life of the side on turn: its castle's, then each of its monsters' in list order.
+std::vector<int> OwnLife(const WorldType& world)
+{
+    const PlayerType& own = world.Players[world.CurrentPlayer];
+    std::vector<int> life{own.Life};
+    for (int j = 0; j < own.MonsterCount && j < MaxMonsters; ++j)
+        life.push_back(own.Monsters[j].Life);
+    return life;
+}
+
+// Whether the press, tried on a copy, would cost the side on turn any life or any monster (a
+// spell on an area that holds its own monsters, or one that buys power with life).
+bool HarmsOwnSide(const Game& game, const Action& press)
+{
+    Game trial(game);
+    const std::vector<int> before = OwnLife(*trial.World);
+    Apply(trial, press);
+    const std::vector<int> after = OwnLife(*trial.World);
+    if (after.size() < before.size())
+        return true;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (after[i] < before[i])
+            return true;
+    return false;
+}
+
+// While a spell waits: its targets that spare the player's own side, and a press that lets it go.
+void AddCasts(const Game& game, std::vector<Action>& choices)
+{
+    const WorldType& world = *game.World;
+    bool cancel = false;
+    for (int y = 0; y < BoardHeight; ++y)
+        for (int x = 0; x < BoardWidth; ++x) {
+            const Action press = Action::Press(MouseButton::Left, x, y);
+            if (world.CastZone[y][x] == 1) {
+                if (!HarmsOwnSide(game, press))
+                    choices.push_back(press);
+            } else if (!cancel && world.Map[y][x] != VoidTerrain) {
+                choices.push_back(press);
+                cancel = true;
+            }
+        }
+}
+
 // A uniform draw of 0..n-1 from the player's own generator, the same on every platform.
 int Below(std::mt19937& engine, int n)
 {
@@ -278,6 +322,9 @@ std::vector<Action> RandomChoices(const Game& game)
     const int player = world.CurrentPlayer;
     if (world.BookOpen == 1) {
         choices.push_back(Action::Press(MouseButton::Left, 0, 0)); // closes the book
+    } else if (world.CastZoneValid == 1 && game.Placing.Spell) {
+        AddCasts(game, choices);
+        AddMovesAndStrikes(game, choices);
     } else if (world.CastZoneValid == 1) {
         for (int y = 0; y < BoardHeight; ++y)
             for (int x = 0; x < BoardWidth; ++x)
@@ -301,6 +348,9 @@ std::vector<Action> RandomChoices(const Game& game)
         AddMovesAndStrikes(game, choices);
         for (int row : ChoosableRows(game))
             choices.push_back(Action::Choose(row));
+        for (int row = 0; row < MaxBookEntries; ++row)
+            if (WhyNotCast(world, row) == SpellRefusal::None)
+                choices.push_back(Action::ChooseSpell(row));
     }
     choices.push_back(Action::EndTurn());
     return choices;

@@ -3,11 +3,14 @@
 //
 //   RandomTurn  every step, one action drawn uniformly from those the rules take now that do
 //               not strike its own side: selecting one of its monsters, moving or striking with
-//               the selected one, choosing a creature it can pay for, placing it, ending the turn.
+//               the selected one, choosing a creature it can pay for, placing it, choosing a
+//               spell it can cast, casting it on a target where it costs its own side nothing or
+//               letting it go, ending the turn.
 //   GreedyTurn  buys the dearest creature it can pay for and places it on its land as near the
 //               enemy castle as it can, as long as it can; then each of its monsters strikes the
 //               enemy castle if it can, else the weakest enemy in reach, else walks toward the
-//               enemy castle and tries again.
+//               enemy castle and tries again. It casts no spell: it stays the yardstick it was
+//               before there were spells.
 //
 // Both return the whole turn of the player on turn, ending with the end of the turn (an empty
 // list when the game is over), like PlanTurn.

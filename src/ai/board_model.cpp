@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace
 {
@@ -53,7 +54,9 @@ void StrikeUnit(Model& model, Journal& journal, int as, int ai, int ds, int di)
         damage = (damage + 1) / 2;
     if (d.Has(Ability::Stone))
         damage = (damage + 1) / 2;
-    if (d.Has(Ability::PhysicalProtection))
+    if (d.Halved > 0)
+        damage = (damage + 1) / 2;
+    if (d.Has(Ability::PhysicalProtection) || d.Warded > 0)
         damage = 0;
     const int dealt = Clamp(damage);
     if (a.Has(Ability::Poisoner))
@@ -151,6 +154,40 @@ Unit UnitOf(const MonType& m, int life, int moves, int x, int y)
     return u;
 }
 
+// What the monster's lasting spells do to the unit.
+void ReadLasting(const MonType& m, Unit& u)
+{
+    for (int i = 0; i < std::clamp(m.LastingCount, 0, MaxLastingSpells); ++i) {
+        const LastingSpell& lasting = m.Lasting[i];
+        const auto turns = static_cast<signed char>(std::clamp(lasting.TurnsLeft, 0, 100));
+        // What falls away at the end of this turn, or of the next one; a spell that lasts longer
+        // is not foreseen so far.
+        auto lend = [&](int& lent, int& lapse, int& lapseNext) {
+            lent = Clamp(static_cast<long long>(lent) + lasting.Applied);
+            if (lasting.TurnsLeft <= 1)
+                lapse = Clamp(static_cast<long long>(lapse) + lasting.Applied);
+            else if (lasting.TurnsLeft == 2)
+                lapseNext = Clamp(static_cast<long long>(lapseNext) + lasting.Applied);
+        };
+        switch (lasting.Effect) {
+        case SpellEffect::Halve:
+            u.Halved = std::max(u.Halved, turns);
+            break;
+        case SpellEffect::Ward:
+            u.Warded = std::max(u.Warded, turns);
+            break;
+        case SpellEffect::Power:
+            lend(u.PowerLent, u.PowerLapse, u.PowerLapseNext);
+            break;
+        case SpellEffect::Speed:
+            lend(u.SpeedLent, u.SpeedLapse, u.SpeedLapseNext);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 } // namespace
 
 Model ReadModel(const WorldType& world, PlayOptions options)
@@ -174,6 +211,7 @@ Model ReadModel(const WorldType& world, PlayOptions options)
         for (int j = 0; j < count; ++j) {
             const MonType& m = player.Monsters[j];
             model.Units[p][j] = UnitOf(m, m.Life, m.MovesLeft, m.X, m.Y);
+            ReadLasting(m, model.Units[p][j]);
             // Two monsters never share a cell; the first one found is the one the rules strike.
             if (OnTheBoard(m.X, m.Y) && model.Occupant[m.Y][m.X] < 0)
                 model.Occupant[m.Y][m.X] = static_cast<short>(p * ModelSlots + j);
@@ -329,6 +367,15 @@ void EndModelTurn(Model& model)
             Unit& u = model.Units[side][i];
             if (!u.Alive)
                 continue;
+            // This turn's lasting spells end.
+            u.Power = u.NextPower();
+            u.Speed = u.NextSpeed();
+            u.PowerLent -= u.PowerLapse;
+            u.SpeedLent -= u.SpeedLapse;
+            u.PowerLapse = std::exchange(u.PowerLapseNext, 0);
+            u.SpeedLapse = std::exchange(u.SpeedLapseNext, 0);
+            u.Halved = static_cast<signed char>(std::max(u.Halved - 1, 0));
+            u.Warded = static_cast<signed char>(std::max(u.Warded - 1, 0));
             u.Moves = u.Speed;
             u.Set(Ability::Attack, true);
             if (u.Has(Ability::Poison))

@@ -1,11 +1,15 @@
 // The computer player's board: the monsters, castles and resources of a world in a few
 // kilobytes, cheap to copy, on which the planner tries its actions. Moves and strikes follow the
-// rules exactly (the same move zone, the same attack zone, the same damage, line strikes in the
-// same cell order), so what the planner foresees is what the game then does.
+// rules exactly (the same move zone, the same attack zone, the same damage, lasting spells that
+// halve or ward off blows, line strikes in the same cell order), so what the planner foresees is
+// what the game then does. Spells are not cast on the model: the planner casts them on a copy of
+// the game and reads the model again.
 #pragma once
 
 #include "rules/board_click.h"
 #include "rules/world.h"
+
+#include <climits>
 
 constexpr int ModelSlots = 128; // a turn may add monsters; the dead keep their slots
 
@@ -21,6 +25,18 @@ struct Unit {
     int Y = 0;
     unsigned char Abilities[AbilityBytes] = {};
     bool Alive = false;
+    // Lasting spells: the turns a blow against it is still halved or warded off (0: not at all,
+    // 1: until the end of this turn, 2: through the other side's next turn too); the Power and
+    // Speed they lend or take in all, and the parts of that which fall away at the end of this
+    // turn and of the next one.
+    signed char Halved = 0;
+    signed char Warded = 0;
+    int PowerLent = 0;
+    int SpeedLent = 0;
+    int PowerLapse = 0;
+    int SpeedLapse = 0;
+    int PowerLapseNext = 0;
+    int SpeedLapseNext = 0;
 
     bool Has(Ability ability) const
     {
@@ -34,6 +50,18 @@ struct Unit {
     }
     // How far its strikes go along a line from its cell.
     int Reach() const { return LineRange > 1 ? LineRange : Range; }
+    // Power and Speed once this turn's lasting spells have ended (for the other side's next turn),
+    // and without any lasting spell (what the monster is worth for good).
+    int NextPower() const { return Without(Power, PowerLapse); }
+    int NextSpeed() const { return Without(Speed, SpeedLapse); }
+    int BasePower() const { return Without(Power, PowerLent); }
+    int BaseSpeed() const { return Without(Speed, SpeedLent); }
+    // A value without what spells lent it, never below 0 (as the rules take it back).
+    static int Without(int value, int lent)
+    {
+        const long long rest = static_cast<long long>(value) - lent;
+        return rest <= 0 ? 0 : rest >= INT_MAX ? INT_MAX : static_cast<int>(rest);
+    }
 };
 
 struct Model {
@@ -59,8 +87,7 @@ bool OnTheBoard(int x, int y);
 
 // Steps a monster needs to reach each cell with moves steps at most, through cells it may pass,
 // as the move zone counts them; -1 where it cannot get. Its own cell is 0.
-void MoveSteps(const Model& model, const Unit& unit, int moves,
-               short (&steps)[BoardHeight][BoardWidth]);
+void MoveSteps(const Model& model, const Unit& unit, int moves, short (&steps)[BoardHeight][BoardWidth]);
 // True when a monster may end a move on the cell: ground, no monster, no castle.
 bool FreeCell(const Model& model, int x, int y);
 
@@ -91,6 +118,6 @@ void MoveUnit(Model& model, Journal& journal, int side, int slot, int x, int y, 
 bool PressStrike(Model& model, Journal& journal, int side, int slot, int x, int y);
 // Places a new monster of the side on turn with a catalogue entry's values.
 int AddUnit(Model& model, const MonType& entry, int x, int y);
-// The end of the turn without chance: the other side on turn, poison bites, monsters refreshed,
-// the dead removed (slots kept).
+// The end of the turn without chance: the other side on turn, the lasting spells of this turn
+// ended, poison bites, monsters refreshed, the dead removed (slots kept).
 void EndModelTurn(Model& model);

@@ -7,17 +7,24 @@
 //     is tried on the model; the best of all is kept, and again, until nothing is worth doing;
 //   5 Hard only: more turns planned with other weights, and of them all the one that stands
 //     best after the turn the other side would answer with;
-//   6 the chosen steps are played on the copy as presses, each one checked by the rules, and the
-//     end of the turn follows.
+//   6 spells: each spell that can be cast, on each target that does something different, is
+//     cast on a copy of the game and the board read again; the casts that do the most at once
+//     get the rest of the turn planned after them (3 and 4 again), and the turn's steps are also
+//     played on a copy to try the spells cast last. A spell is cast, first or last, when that
+//     turn is worth more than the turn without a spell (judged as 5 judges for Hard);
+//   7 the chosen cast and steps are played on the copy as actions, each one checked by the
+//     rules, and the end of the turn follows.
 #include "ai/computer_player.h"
 
 #include "ai/board_model.h"
 #include "ai/planner.h"
+#include "ai/spell_casts.h"
 #include "rules/rules.h"
 
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace
@@ -33,17 +40,18 @@ int CellOf(int x, int y)
     return y * BoardWidth + x;
 }
 
+// What the unit's strike takes from a castle on its next turn.
 int CastleDamage(const Unit& u)
 {
-    return u.Power + (u.Has(Ability::AttackOnBuild) ? 5 : 0);
+    return u.NextPower() + (u.Has(Ability::AttackOnBuild) ? 5 : 0);
 }
 
 // A monster's worth at full life, before what the position adds: its striking power against its
-// toughness, and what its gifts are worth.
+// toughness, and what its gifts are worth. Lasting spells pass and add nothing to it.
 double BaseWorth(const Unit& u)
 {
     const int reach = std::clamp(u.Reach(), 1, 6);
-    double attack = std::max(u.Power, 0) * (1.0 + 0.2 * (reach - 1)) * (u.LineRange >= 2 ? 1.15 : 1.0);
+    double attack = u.BasePower() * (1.0 + 0.2 * (reach - 1)) * (u.LineRange >= 2 ? 1.15 : 1.0);
     if (u.Has(Ability::Poisoner))
         attack += 1.5;
     if (u.Has(Ability::SunAttack))
@@ -55,7 +63,7 @@ double BaseWorth(const Unit& u)
         toughness *= 1.8;
     if (u.Has(Ability::PhysicalProtection))
         toughness *= 4;
-    double worth = std::sqrt(std::max(attack, 0.5) * toughness) + 0.25 * std::clamp(u.Speed, 0, 8);
+    double worth = std::sqrt(std::max(attack, 0.5) * toughness) + 0.25 * std::clamp(u.BaseSpeed(), 0, 8);
     if (u.Has(Ability::Fly))
         worth += 1.0;
     if (u.Has(Ability::Extract))
@@ -122,11 +130,26 @@ class SidePlanner
         return steps;
     }
 
+    // The worth of the board for our side at the end of our turn: monsters, castles, the resources
+    // left, and where each of our first monsters stands, the ones we had when the turn began (the
+    // worth of a place is only ever compared with another place, so a monster bought or raised
+    // this turn counts without it). Turns planned from one start are compared by it.
+    double Evaluation(int firstMonsters) const
+    {
+        double total = Score() + Resources(m_, me_, s_);
+        for (int i = 0; i < std::min(m_.Count[me_], firstMonsters); ++i) {
+            const Unit& u = m_.Units[me_][i];
+            if (u.Alive)
+                total += Position(u, Worth(me_, i), u.X, u.Y, nullptr);
+        }
+        return total;
+    }
+
     // The worth of the board for side, as Hard judges it once the other side has replied:
-    // monsters and castles.
+    // monsters, castles and the resources left.
     static double Standing(const Model& model, int side, const PlannerSettings& settings)
     {
-        double total = 0;
+        double total = Resources(model, side, settings);
         for (int p = 0; p < PlayerCount; ++p) {
             const double sign = p == side ? 1.0 : -1.0;
             if (model.CastleLife[p] <= 0)
@@ -143,6 +166,14 @@ class SidePlanner
 
   private:
     // --- What the board is worth -------------------------------------------------------------
+
+    static double Resources(const Model& model, int side, const PlannerSettings& settings)
+    {
+        double total = 0;
+        for (const int r : model.Resources[side])
+            total += std::max(r, 0);
+        return settings.ResourceWeight * total;
+    }
 
     static double CastleScore(int life, int maxLife, const PlannerSettings& settings)
     {
@@ -251,9 +282,10 @@ class SidePlanner
             if (!u.Alive || !OnTheBoard(u.X, u.Y))
                 continue;
             const int d = AdvanceGrid(owner, u.Reach())[CellOf(u.X, u.Y)];
-            if (d >= Unreachable || (d > 0 && u.Speed <= 0))
+            const int speed = u.NextSpeed();
+            if (d >= Unreachable || (d > 0 && speed <= 0))
                 continue;
-            const int first = d == 0 ? 1 : std::max(1, (d + u.Speed - 1) / u.Speed);
+            const int first = d == 0 ? 1 : std::max(1, (d + speed - 1) / speed);
             if (first < 64)
                 rate[first] += std::max(CastleDamage(u), 0);
         }
@@ -287,7 +319,7 @@ class SidePlanner
             Unit walker = e;
             walker.Set(Ability::Fly, true);
             short steps[BoardHeight][BoardWidth];
-            MoveSteps(m_, walker, e.Speed, steps);
+            MoveSteps(m_, walker, e.NextSpeed(), steps);
             std::bitset<Cells>& mask = threatMask_[i];
             mask.reset();
             bool castle = false;
@@ -316,7 +348,7 @@ class SidePlanner
             } else {
                 const signed char* toCastle = AdvanceGrid(me_, reach);
                 const int d = toCastle[CellOf(e.X, e.Y)];
-                if (d < Unreachable && d <= 2 * std::max(e.Speed, 1)) {
+                if (d < Unreachable && d <= 2 * std::max(e.NextSpeed(), 1)) {
                     castleDanger_ += 0.5 * CastleDamage(e);
                     raider_[i] = 0.5;
                 }
@@ -324,9 +356,9 @@ class SidePlanner
             for (int c = 0; c < Cells; ++c) {
                 if (!mask.test(c))
                     continue;
-                threatPower_[c] += e.Power;
+                threatPower_[c] += e.NextPower();
                 if (e.Has(Ability::SunAttack))
-                    threatSun_[c] += e.Power;
+                    threatSun_[c] += e.NextPower();
                 if (e.Has(Ability::Poisoner))
                     ++threatPoison_[c];
             }
@@ -343,9 +375,9 @@ class SidePlanner
         for (int c = 0; c < Cells; ++c) {
             if (!threatMask_[slot].test(c))
                 continue;
-            threatPower_[c] -= e.Power;
+            threatPower_[c] -= e.NextPower();
             if (e.Has(Ability::SunAttack))
-                threatSun_[c] -= e.Power;
+                threatSun_[c] -= e.NextPower();
             if (e.Has(Ability::Poisoner))
                 --threatPoison_[c];
         }
@@ -370,9 +402,9 @@ class SidePlanner
                 if (saved.Side != foe_ || m_.Units[foe_][saved.Slot].Alive ||
                     !threatMask_[saved.Slot].test(cell))
                     continue;
-                power -= saved.Before.Power;
+                power -= saved.Before.NextPower();
                 if (saved.Before.Has(Ability::SunAttack))
-                    sun -= saved.Before.Power;
+                    sun -= saved.Before.NextPower();
                 if (saved.Before.Has(Ability::Poisoner))
                     --poison;
             }
@@ -383,7 +415,10 @@ class SidePlanner
             damage *= 0.5;
         if (u.Has(Ability::Stone))
             damage *= 0.5;
-        if (u.Has(Ability::PhysicalProtection))
+        // A lasting spell that halves or wards off blows counts when it lasts through their turn.
+        if (u.Halved >= 2)
+            damage *= 0.5;
+        if (u.Has(Ability::PhysicalProtection) || u.Warded >= 2)
             damage = 0;
         if (poison > 0 && !u.Has(Ability::Poison))
             damage += 2;
@@ -403,7 +438,7 @@ class SidePlanner
         const int d = toCastle[cell];
         if (d < Unreachable) {
             value -= s_.AdvanceWeight * pace_ * (1 - 0.7 * defence_) * d;
-            if (d <= std::max(u.Speed, 0))
+            if (d <= u.NextSpeed())
                 value += 0.5 * s_.CastleWeight * CastleDamage(u);
         } else {
             value -= s_.AdvanceWeight * pace_ * 0.3 * std::min<int>(foeSteps_[cell], 40);
@@ -423,7 +458,7 @@ class SidePlanner
     {
         double best = 0;
         const int nearestRaider = raiderSteps_[CellOf(x, y)];
-        const int range = std::max(u.Speed, 0) + u.Reach();
+        const int range = u.NextSpeed() + u.Reach();
         for (int i = 0; i < m_.Count[foe_]; ++i) {
             const Unit& e = m_.Units[foe_][i];
             if (!e.Alive)
@@ -449,7 +484,7 @@ class SidePlanner
 
     static double StrikeDamage(const Unit& a, const Unit& d)
     {
-        double damage = std::max(a.Power, 0);
+        double damage = a.NextPower();
         if (d.Has(Ability::BeDead) && a.Has(Ability::SunAttack))
             damage *= 2;
         if (d.Has(Ability::Shield))
@@ -945,6 +980,212 @@ std::vector<Step> PlanSteps(const Game& game, const PlannerSettings& settings, M
     return planner.Plan();
 }
 
+// The worth of a board at the end of the turn of the side on turn (Evaluation).
+double Judge(const Game& game, const Model& end, int firstMonsters, const PlannerSettings& settings,
+             long long& evaluations)
+{
+    Model copy = end;
+    const SidePlanner judge(copy, *game.World, settings, game.TurnNumber, evaluations);
+    return judge.Evaluation(firstMonsters);
+}
+
+// A turn the planner may play: a spell cast first or none, then the steps, and the board after.
+struct TurnOption {
+    bool CastsFirst = false;
+    Cast First;
+    std::vector<Step> Steps;
+    Model End;
+    double Value = 0;
+};
+
+// Makes to the game from is, but for its turn log, in the memory to holds already: a world is
+// large, and a turn tries many casts each on a game of its own.
+void CopyInto(Game& to, const Game& from)
+{
+    *to.World = *from.World;
+    to.TurnNumber = from.TurnNumber;
+    to.Placing = from.Placing;
+    to.TurnLog.clear();
+    to.Options = from.Options;
+    std::copy(std::begin(from.Seats), std::end(from.Seats), std::begin(to.Seats));
+    to.Random = from.Random;
+}
+
+// Weighs the spells of a turn against one another and against the turn without them.
+class SpellPlanner
+{
+  public:
+    SpellPlanner(const Game& work, const PlannerSettings& settings, long long& evaluations)
+        : work_(work), s_(settings), evaluations_(evaluations), player_(work.CurrentPlayer()),
+          firstMonsters_(std::clamp(work.World->Players[player_].MonsterCount, 0, MaxMonsters))
+    {
+    }
+
+    // What a board at the end of the turn is worth: Hard asks the other side's reply.
+    double Value(const Model& end)
+    {
+        if (s_.ReplyVariants <= 0)
+            return Judge(work_, end, firstMonsters_, s_, evaluations_);
+        Model after = end;
+        EndModelTurn(after);
+        const PlannerSettings reply = SettingsFor(Level::Normal);
+        SidePlanner answer(after, *work_.World, reply, work_.TurnNumber, evaluations_);
+        answer.Plan();
+        EndModelTurn(after);
+        return SidePlanner::Standing(after, player_, s_);
+    }
+
+    // The turns that cast a spell first, each with the rest of the turn planned after it: the
+    // casts that do the most at once get that planning. The purchases planned after a spell may
+    // differ from those of the turn without it: Evaluation weighs a creature bought by its worth.
+    std::vector<TurnOption> CastFirst()
+    {
+        std::vector<TurnOption> options;
+        if (s_.SpellTrials <= 0 || s_.SpellReplans <= 0 ||
+            !AnyAffordable(work_.World->Players[player_].Resources))
+            return options;
+        const Model start = ReadModel(*work_.World, work_.Options);
+        const double now = Judge(work_, start, firstMonsters_, s_, evaluations_);
+        struct Tried {
+            Cast What;
+            double Gain;
+        };
+        std::vector<Tried> tried;
+        std::vector<Action> actions;
+        for (const Cast& cast : Trials(work_)) {
+            Game& trial = Trial(work_);
+            actions.clear();
+            if (!PlayCast(trial, cast, actions))
+                continue;
+            ++evaluations_;
+            const Model after = ReadModel(*trial.World, trial.Options);
+            tried.push_back({cast, Judge(trial, after, firstMonsters_, s_, evaluations_) - now});
+        }
+        std::stable_sort(tried.begin(), tried.end(),
+                         [](const Tried& a, const Tried& b) { return a.Gain > b.Gain; });
+        if (static_cast<int>(tried.size()) > s_.SpellReplans)
+            tried.resize(static_cast<std::size_t>(s_.SpellReplans));
+        for (const Tried& t : tried) {
+            Game& trial = Trial(work_);
+            actions.clear();
+            PlayCast(trial, t.What, actions);
+            TurnOption option;
+            option.CastsFirst = true;
+            option.First = t.What;
+            option.End = ReadModel(*trial.World, trial.Options);
+            PlannerSettings settings = s_;
+            settings.ReplyVariants = 0;
+            option.Steps = PlanSteps(trial, settings, option.End, evaluations_);
+            option.Value = Value(option.End);
+            options.push_back(std::move(option));
+        }
+        return options;
+    }
+
+    // The spell best cast once the steps are done, and how much it betters the board (by
+    // Evaluation); false when none is worth more than nothing. resources: what the steps leave.
+    bool CastLast(const std::vector<Step>& steps, const int (&resources)[ResourceCount], Cast& best,
+                  double& gain)
+    {
+        if (s_.SpellTrials <= 0 || !AnyAffordable(resources))
+            return false;
+        if (!end_)
+            end_ = std::make_unique<Game>();
+        CopyInto(*end_, work_);
+        std::vector<Action> actions;
+        for (const Step& step : steps)
+            if (!PlayStep(*end_, player_, step, actions))
+                return false;
+        const double now =
+            Judge(*end_, ReadModel(*end_->World, end_->Options), firstMonsters_, s_, evaluations_);
+        bool found = false;
+        for (const Cast& cast : Trials(*end_)) {
+            Game& trial = Trial(*end_);
+            actions.clear();
+            if (!PlayCast(trial, cast, actions))
+                continue;
+            ++evaluations_;
+            const double value =
+                Judge(trial, ReadModel(*trial.World, trial.Options), firstMonsters_, s_, evaluations_) - now;
+            if (!found || value > gain) {
+                found = true;
+                best = cast;
+                gain = value;
+            }
+        }
+        return found && gain > 0;
+    }
+
+    // The value of the board once the steps are done and the cast made last (after CastLast):
+    // Evaluation's figure when that is the value, else the board judged as Value judges it.
+    double ValueAfterCastLast(const Cast& cast, double evaluated)
+    {
+        if (s_.ReplyVariants <= 0 || !end_)
+            return evaluated;
+        Game& trial = Trial(*end_);
+        std::vector<Action> actions;
+        PlayCast(trial, cast, actions);
+        return Value(ReadModel(*trial.World, trial.Options));
+    }
+
+  private:
+    // Whether the resources pay for any spell that can be cast at all.
+    bool AnyAffordable(const int (&resources)[ResourceCount]) const
+    {
+        const Book1Type& spells = work_.World->Book.Spells;
+        for (int row = 0; row < MaxBookEntries; ++row) {
+            bool pays = spells.Spell[row].Target != SpellTarget::None;
+            for (int r = 0; r < ResourceCount && pays; ++r)
+                pays = spells.Cost[r][row] <= resources[r];
+            if (pays)
+                return true;
+        }
+        return false;
+    }
+
+    // The game of one trial, made the game from is; made only when a spell is tried, then used
+    // again, as the game the steps are played on before a spell is cast last is.
+    Game& Trial(const Game& from)
+    {
+        if (!trial_)
+            trial_ = std::make_unique<Game>();
+        CopyInto(*trial_, from);
+        return *trial_;
+    }
+
+    // The casts tried, at most SpellTrials of them: the first target of every spell, then the
+    // second of every spell, and so on, so that no spell is left out for the targets of another.
+    std::vector<Cast> Trials(const Game& game) const
+    {
+        const std::vector<Cast> all = CastsWorthTrying(game);
+        std::vector<Cast> trials;
+        std::vector<bool> taken(all.size(), false);
+        while (static_cast<int>(trials.size()) < s_.SpellTrials) {
+            int lastRow = -1;
+            bool any = false;
+            for (std::size_t i = 0; i < all.size() && static_cast<int>(trials.size()) < s_.SpellTrials; ++i) {
+                if (taken[i] || all[i].Row == lastRow)
+                    continue;
+                taken[i] = true;
+                any = true;
+                lastRow = all[i].Row;
+                trials.push_back(all[i]);
+            }
+            if (!any)
+                break;
+        }
+        return trials;
+    }
+
+    const Game& work_;
+    const PlannerSettings& s_;
+    long long& evaluations_;
+    int player_;
+    int firstMonsters_; // the monsters of the side on turn when the turn began
+    std::unique_ptr<Game> end_;
+    std::unique_ptr<Game> trial_;
+};
+
 } // namespace
 
 PlannerSettings SettingsFor(Level level)
@@ -954,13 +1195,17 @@ PlannerSettings SettingsFor(Level level)
     case Level::Easy:
         // Pursues castles and kills but never asks what the other side can do next turn, buys the
         // dearest creature it can pay for, strikes without thinking of the way back, leaves the
-        // doors of its castle open, and rates a wound nearly as high as a kill.
+        // doors of its castle open, and rates a wound nearly as high as a kill (so it casts for
+        // damage and healing, and sees nothing in a spell that wards off the next turn's blows).
         settings.ThreatMap = false;
         settings.HitAndRun = false;
         settings.CounterBuy = false;
         settings.GuardDoors = false;
         settings.KillShare = 0.1;
         settings.EvaluationBudget = 20000;
+        // Tries few spells, and plans the rest of the turn after only the two that do the most.
+        settings.SpellTrials = 24;
+        settings.SpellReplans = 2;
         break;
     case Level::Normal:
         break;
@@ -983,20 +1228,14 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
     const int player = work.CurrentPlayer();
 
     const Model start = ReadModel(*work.World, work.Options);
-    Model model = start;
-    std::vector<Step> steps = PlanSteps(work, settings, model, plan.Evaluations);
+    TurnOption chosen;
+    chosen.End = start;
+    chosen.Steps = PlanSteps(work, settings, chosen.End, plan.Evaluations);
+    SpellPlanner spells(work, settings, plan.Evaluations);
+    chosen.Value = spells.Value(chosen.End);
 
     if (settings.ReplyVariants > 0) {
         // Hard: a few turns, each judged by what the other side can do to it in reply.
-        auto judge = [&](Model after) {
-            EndModelTurn(after);
-            PlannerSettings reply = SettingsFor(Level::Normal);
-            SidePlanner answer(after, *work.World, reply, work.TurnNumber, plan.Evaluations);
-            answer.Plan();
-            EndModelTurn(after);
-            return SidePlanner::Standing(after, player, settings);
-        };
-        double bestValue = judge(model);
         // The other turns: cautious (slow, wary), bold (wary of little), rushing.
         const double advance[] = {0.5, 1.0, 2.0};
         const double danger[] = {1.5, 0.3, 0.5};
@@ -1005,24 +1244,43 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
             variant.ReplyVariants = 0;
             variant.AdvanceWeight *= advance[v];
             variant.DangerWeight *= danger[v];
-            Model trial = start;
-            std::vector<Step> other = PlanSteps(work, variant, trial, plan.Evaluations);
-            const double value = judge(trial);
-            if (value > bestValue) {
-                bestValue = value;
-                steps = std::move(other);
-                model = trial;
-            }
+            TurnOption other;
+            other.End = start;
+            other.Steps = PlanSteps(work, variant, other.End, plan.Evaluations);
+            other.Value = spells.Value(other.End);
+            if (other.Value > chosen.Value)
+                chosen = std::move(other);
         }
     }
 
-    for (const Step& step : steps)
-        if (!PlayStep(work, player, step, plan.Actions)) {
-            plan.PredictionHeld = false;
-            break;
+    // A spell, cast first or last, must better the turn without it by the margin.
+    const double withoutSpell = chosen.Value;
+    double best = withoutSpell + settings.SpellMargin;
+    Cast last;
+    bool castsLast = false;
+    double gain = 0;
+    if (spells.CastLast(chosen.Steps, chosen.End.Resources[player], last, gain)) {
+        const double value = spells.ValueAfterCastLast(last, withoutSpell + gain);
+        castsLast = value > best;
+        best = std::max(best, value);
+    }
+    for (TurnOption& option : spells.CastFirst())
+        if (option.Value > best) {
+            best = option.Value;
+            chosen = std::move(option);
+            castsLast = false;
         }
+
+    if (chosen.CastsFirst && !PlayCast(work, chosen.First, plan.Actions))
+        plan.PredictionHeld = false;
+    for (const Step& step : chosen.Steps)
+        if (plan.PredictionHeld && !PlayStep(work, player, step, plan.Actions))
+            plan.PredictionHeld = false;
     if (plan.PredictionHeld)
-        plan.PredictionHeld = Agrees(model, *work.World);
+        plan.PredictionHeld = Agrees(chosen.End, *work.World);
+    if (plan.PredictionHeld && castsLast)
+        PlayCast(work, last, plan.Actions);
+
     plan.Actions.push_back(Action::EndTurn());
     return plan;
 }

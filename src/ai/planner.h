@@ -3,8 +3,10 @@
 // One planner serves every level. It reads the game into a small board model, plays candidate
 // actions on copies of that model (every strike worked out exactly as the rules work it out),
 // keeps the best one, and repeats until nothing left is worth doing; the chosen turn is then
-// played on a copy of the game and handed back as actions. The levels differ only in what the
-// planner weighs and how far it looks.
+// played on a copy of the game and handed back as actions. A spell is weighed at two moments of
+// the turn: cast first, on a copy of the game, with the rest of the turn planned after it; or cast
+// last, once the moves and strikes are done. The levels differ only in what the planner weighs and
+// how far it looks.
 #pragma once
 
 #include "ai/computer_player.h"
@@ -31,6 +33,15 @@ struct PlannerSettings {
     double KillShare = 0.4;             // share of a monster's worth that only its death takes away
     double MinGain = 0.02;              // an action must be worth more than this
     long long EvaluationBudget = 60000; // positions evaluated before only strikes are weighed
+
+    // Spells: the casts tried on copies of the game at each of the two moments of the turn (before
+    // the moves and strikes, and after them), each one position evaluated; how many of those
+    // tried first get the rest of the turn planned after them; what a resource left unspent is
+    // worth; and by how much a spell must better the turn to be cast.
+    int SpellTrials = 80;
+    int SpellReplans = 6;
+    double ResourceWeight = 0.6;
+    double SpellMargin = 0.3;
 };
 
 PlannerSettings SettingsFor(Level level);

@@ -5,7 +5,8 @@ namespace
 
 std::string Signed(int amount)
 {
-    return (amount > 0 ? "+" : "") + std::to_string(amount);
+    std::string text = amount > 0 ? "+" : "";
+    return text += std::to_string(amount);
 }
 
 std::string Turns(int turns)

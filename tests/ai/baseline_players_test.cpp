@@ -7,7 +7,9 @@
 #include "game/start.h"
 #include "rules/rules.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -42,11 +44,12 @@ struct RandomTally {
     int Placed = 0;
     int Moves = 0;
     int Strikes = 0;
+    int Casts = 0;
 };
 
 // Plays greedy against random, greedy in seat greedySeat, until a castle falls or the turns
-// run out; every action must be taken by the rules, and no strike of the random player may
-// cost its own side life. Returns the outcome.
+// run out; every action must be taken by the rules, and no strike or spell of the random player
+// may cost its own side life. Returns the outcome.
 Outcome PlayGreedyAgainstRandom(Game& game, int greedySeat, int turnLimit, RandomTally& tally)
 {
     for (int turn = 1; turn <= turnLimit && !GameOver(game); ++turn) {
@@ -77,6 +80,7 @@ Outcome PlayGreedyAgainstRandom(Game& game, int greedySeat, int turnLimit, Rando
             tally.Placed += change.Click.Placed;
             tally.Moves += change.Click.Rules.Move;
             tally.Strikes += change.Click.Rules.Strike || change.Click.Rules.StrikeCastle;
+            tally.Casts += change.Click.Cast;
         }
     }
     return CheckVictory(*game.World).Result;
@@ -99,6 +103,7 @@ TEST(BaselinePlayers, GreedyBeatsRandomOnEveryMapWithEveryActionTakenByTheRules)
     EXPECT_GT(tally.Placed, 0);
     EXPECT_GT(tally.Moves, 0);
     EXPECT_GT(tally.Strikes, 0);
+    EXPECT_GT(tally.Casts, 0);
 }
 
 TEST(BaselinePlayers, RandomTurnDependsOnlyOnTheGameAndTheSeedAndDrawsNothingFromTheGame)
@@ -156,6 +161,45 @@ TEST_F(LineThroughOwnSide, RandomPlayerOffersOnlyTheStrikeThatSparesItsOwnSide)
     EXPECT_TRUE(offered(8, 10));
     EXPECT_FALSE(offered(9, 8)) << "its own Goblin";
     EXPECT_FALSE(offered(10, 8)) << "through its own Goblin";
+}
+
+// With Fire Rain waiting, the random player casts it only where the flames miss its own Goblin
+// (the Mage is beyond their reach), or lets it go.
+TEST_F(LineThroughOwnSide, RandomPlayerCastsOnlyWhereTheSpellSparesItsOwnSide)
+{
+    WorldType& world = *game.World;
+    int fireRain = 0;
+    while (fireRain < MaxBookEntries && world.Book.Spells.Name[fireRain] != "Fire Rain")
+        ++fireRain;
+    ASSERT_LT(fireRain, MaxBookEntries);
+    for (int& resource : world.Players[0].Resources)
+        resource = 9;
+    const std::vector<Action> offered = RandomChoices(game);
+    EXPECT_NE(std::count(offered.begin(), offered.end(), Action::ChooseSpell(fireRain)), 0);
+    ASSERT_TRUE(Apply(game, Action::ChooseSpell(fireRain)).Accepted);
+    ASSERT_EQ(world.Book.Spells.Spell[fireRain].Radius, 1);
+
+    std::vector<Action> casts;
+    int cancels = 0;
+    for (const Action& action : RandomChoices(game)) {
+        if (action.What != Action::Kind::Press || action.Button != MouseButton::Left)
+            continue;
+        if (world.CastZone[action.Y][action.X] == 1)
+            casts.push_back(action);
+        else
+            ++cancels;
+    }
+    EXPECT_EQ(cancels, 1);
+    // The enemy Goblins stand on (10, 8) and (8, 10); its own Goblin on (9, 8), its Mage on (8, 8).
+    for (const Action& cast : casts) {
+        const bool hitsOwn = std::abs(cast.X - 9) <= 1 && std::abs(cast.Y - 8) <= 1;
+        const bool hitsMage = std::abs(cast.X - 8) <= 1 && std::abs(cast.Y - 8) <= 1;
+        EXPECT_FALSE(hitsOwn || hitsMage) << Describe(cast);
+    }
+    const std::vector<Action> expected = {Action::Press(MouseButton::Left, 11, 7),
+                                          Action::Press(MouseButton::Left, 8, 11)};
+    for (const Action& cast : expected)
+        EXPECT_NE(std::count(casts.begin(), casts.end(), cast), 0) << Describe(cast);
 }
 
 TEST_F(LineThroughOwnSide, GreedyStrikesTheEnemyInTheClearAndNotThroughItsOwnSide)

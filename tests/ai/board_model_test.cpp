@@ -41,6 +41,12 @@ void ExpectSame(const Model& model, const WorldType& world)
     }
 }
 
+// A lasting spell of the effect on the monster, as casting it leaves it.
+void Last(MonType& monster, SpellEffect effect, int turns)
+{
+    monster.Lasting[monster.LastingCount++] = {effect, 0, turns, 0};
+}
+
 struct StrikeCase {
     std::string name;
     void (*setUp)(WorldType&);
@@ -87,6 +93,18 @@ TEST(BoardModel, AStrikeOnTheModelDoesWhatTheRulesDo)
          },
          15, 14, 17, 14},
         {"a ram batters walls", [](WorldType& w) { Put(w, 0, "Ram", 15, 15); }, 15, 15, 16, 15},
+        {"a lasting spell halves the blow after the stone has",
+         [](WorldType& w) {
+             Put(w, 0, "Knight", 8, 8), Put(w, 1, "Golem", 7, 8);
+             Last(w.Players[1].Monsters[0], SpellEffect::Halve, 1);
+         },
+         8, 8, 7, 8},
+        {"a lasting ward takes the whole blow, and poison still bites",
+         [](WorldType& w) {
+             Put(w, 0, "Spider", 8, 8), Put(w, 1, "Wolf", 8, 7);
+             Last(w.Players[1].Monsters[0], SpellEffect::Ward, 2);
+         },
+         8, 8, 8, 7},
         {"void stops a shot",
          [](WorldType& w) {
              w.Map[8][5] = VoidTerrain;
@@ -117,6 +135,47 @@ TEST(BoardModel, AStrikeOnTheModelDoesWhatTheRulesDo)
 
         Undo(model, journal);
         ExpectSame(model, *untouched.World);
+    }
+}
+
+// Spells that last one turn and two, cast on both sides, end on the model at the same ends of
+// turn as in the world, giving back the power and speed they lent or took.
+TEST(BoardModel, LastingSpellsEndAsTheRulesEndThem)
+{
+    Game game = EmptyField();
+    WorldType& w = *game.World;
+    Put(w, 0, "Goblin", 5, 5), Put(w, 0, "Wolf", 6, 5), Put(w, 1, "Knight", 10, 10);
+    Put(w, 1, "Archer", 11, 10);
+    for (int& r : w.Players[0].Resources)
+        r = 20;
+    const struct {
+        const char* spell;
+        int x, y;
+    } casts[] = {{"Blessing", 5, 5},   {"Haste", 5, 5},      {"Frost Bolt", 10, 10},
+                 {"Weakness", 11, 10}, {"Stone Skin", 6, 5}, {"Mirror Image", 5, 5}};
+    for (const auto& cast : casts) {
+        int row = 0;
+        while (row < MaxBookEntries && w.Book.Spells.Name[row] != cast.spell)
+            ++row;
+        w.SpellCast = 0; // one spell a turn: the test casts them all at once
+        ASSERT_TRUE(CastSpell(w, row, cast.x, cast.y)) << cast.spell;
+    }
+    Model model = ReadModel(w, game.Options);
+    for (int end = 1; end <= 3; ++end) {
+        SCOPED_TRACE("after end of turn " + std::to_string(end));
+        EndModelTurn(model);
+        EndTurn(w);
+        ExpectSame(model, w);
+        for (int p = 0; p < PlayerCount; ++p)
+            for (int j = 0; j < w.Players[p].MonsterCount; ++j) {
+                const MonType& m = w.Players[p].Monsters[j];
+                const Unit& u = model.Units[p][j];
+                SCOPED_TRACE(m.Name);
+                EXPECT_EQ(u.Speed, m.Speed);
+                EXPECT_EQ(u.Halved > 0, HasLasting(m, SpellEffect::Halve));
+                EXPECT_EQ(u.Warded > 0, HasLasting(m, SpellEffect::Ward));
+                EXPECT_EQ(u.BasePower(), w.Catalogue.Monsters[FindCatalogueIndex(w.Catalogue, m.Name)].Power);
+            }
     }
 }
 

@@ -10,6 +10,8 @@
 #include "game/start.h"
 #include "rules/rules.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -26,25 +29,39 @@ namespace
 
 constexpr int TurnLimit = 400;
 
+int SpellRow(const WorldType& world, const std::string& name)
+{
+    for (int row = 0; row < MaxBookEntries; ++row)
+        if (world.Book.Spells.Name[row] == name)
+            return row;
+    ADD_FAILURE() << "no spell " << name;
+    return -1;
+}
+
 // Plays one planned turn, checking every action against the rules: each one taken, every
-// creature chosen also placed, nothing paid for that the player cannot pay, and the model the
-// planner played on foreseeing exactly what the rules did.
-void PlayPlannedTurn(Game& game, Level level, const std::string& where)
+// creature chosen also placed and every spell chosen also cast, nothing paid for that the player
+// cannot pay, and the model the planner played on foreseeing exactly what the rules did. Adds
+// the spells cast to casts.
+void PlayPlannedTurn(Game& game, Level level, const std::string& where, int& casts)
 {
     const TurnPlan plan = PlanTurnWith(game, SettingsFor(level));
     ASSERT_FALSE(plan.Actions.empty()) << where;
     EXPECT_EQ(plan.Actions.back(), Action::EndTurn()) << where;
     EXPECT_TRUE(plan.PredictionHeld) << where;
     const int player = game.CurrentPlayer();
-    bool chosen = false;
+    Action chosen = Action::EndTurn(); // the choice the last action made, if it chose
     for (const Action& action : plan.Actions) {
         ASSERT_TRUE(Accepts(game, action)) << where << ": " << Describe(action);
         const Change change = Apply(game, action);
         ASSERT_TRUE(change.Accepted) << where << ": " << Describe(action);
-        if (chosen) {
+        if (chosen.What == Action::Kind::Choose) {
             EXPECT_TRUE(change.Click.Placed) << where << ": a creature chosen and not placed";
         }
-        chosen = change.Chosen;
+        if (chosen.What == Action::Kind::ChooseSpell) {
+            EXPECT_TRUE(change.Click.Cast) << where << ": a spell chosen and not cast";
+        }
+        casts += change.Click.Cast ? 1 : 0;
+        chosen = change.Chosen ? action : Action::EndTurn();
         EXPECT_FALSE(change.UnknownCreature) << where;
         for (int r = 0; r < ResourceCount; ++r)
             EXPECT_GE(game.World->Players[player].Resources[r], 0) << where;
@@ -54,17 +71,24 @@ void PlayPlannedTurn(Game& game, Level level, const std::string& where)
 }
 
 // Plays a game between two levels until a castle falls or the turns run out; the turns played.
-int PlayGame(Game& game, Level first, Level second, int turns, const std::string& where)
+// Adds the spells cast to casts.
+int PlayGame(Game& game, Level first, Level second, int turns, const std::string& where, int& casts)
 {
     int turn = 0;
     while (turn < turns && !GameOver(game)) {
         ++turn;
         const Level level = game.CurrentPlayer() == 0 ? first : second;
-        PlayPlannedTurn(game, level, where + " turn " + std::to_string(turn));
+        PlayPlannedTurn(game, level, where + " turn " + std::to_string(turn), casts);
         if (::testing::Test::HasFatalFailure())
             break;
     }
     return turn;
+}
+
+int PlayGame(Game& game, Level first, Level second, int turns, const std::string& where)
+{
+    int casts = 0;
+    return PlayGame(game, first, second, turns, where, casts);
 }
 
 TEST(ComputerPlayer, FinishesWholeGamesOnEveryMapOfTheDefaultGame)
@@ -80,12 +104,15 @@ TEST(ComputerPlayer, FinishesWholeGamesOnEveryMapOfTheDefaultGame)
         {"river", 3, Level::Easy, Level::Normal}, {"river", 4, Level::Normal, Level::Hard},
         {"ruins", 5, Level::Hard, Level::Easy},   {"ruins", 6, Level::Normal, Level::Normal},
     };
+    int casts = 0;
     for (const Case& c : cases) {
         const std::string where = c.map + " seed " + std::to_string(c.seed);
         Game game = NewGame(DefaultGameDir, c.map, c.seed);
-        PlayGame(game, c.first, c.second, TurnLimit, where);
+        PlayGame(game, c.first, c.second, TurnLimit, where, casts);
         EXPECT_TRUE(GameOver(game)) << where << ": no castle fell in " << TurnLimit << " turns";
     }
+    // The default game's spells are in play, so the games above checked casting too.
+    EXPECT_GT(casts, 0);
 }
 
 // Everything of a game that planning could disturb, written out.
@@ -95,7 +122,8 @@ std::string Fingerprint(const Game& game)
     const WorldType& w = *game.World;
     out << game.TurnNumber << ' ' << game.TurnLog.size() << ' ' << game.Placing.Creature << ' '
         << game.Placing.Row << ' ' << w.CurrentPlayer << ' ' << w.BookOpen << ' ' << w.CastZoneValid
-        << w.MoveZoneValid << w.AttackZoneValid << ' ' << w.CorpseCount << '\n';
+        << w.MoveZoneValid << w.AttackZoneValid << ' ' << w.CorpseCount << ' ' << w.SpellCast << ' '
+        << w.ClosedCount << ' ' << game.Placing.Spell << '\n';
     for (const PlayerType& p : w.Players) {
         out << p.Life << ' ' << p.MonsterCount << ':';
         for (int r : p.Resources)
@@ -103,7 +131,7 @@ std::string Fingerprint(const Game& game)
         for (int j = 0; j < p.MonsterCount; ++j) {
             const MonType& m = p.Monsters[j];
             out << " | " << m.Name << ' ' << m.X << ',' << m.Y << ' ' << m.Life << ' ' << m.Power << ' '
-                << m.MovesLeft << ' ' << m.Variant;
+                << m.MovesLeft << ' ' << m.Variant << ' ' << m.Speed << ' ' << m.LastingCount;
             for (unsigned char a : m.Abilities)
                 out << ' ' << int(a);
         }
@@ -122,6 +150,13 @@ TEST(ComputerPlayer, PlansTheSameTurnForTheSameGameAndLeavesTheGameUntouched)
     Game game = NewGame(DefaultGameDir, "river", 11);
     PlayGame(game, Level::Normal, Level::Normal, 9, "river seed 11");
     ASSERT_FALSE(GameOver(game));
+    // Resources for spells as well, so that the turns below try them.
+    for (int& r : game.World->Players[game.CurrentPlayer()].Resources)
+        r += 5;
+    int castable = 0;
+    for (int row = 0; row < MaxBookEntries; ++row)
+        castable += WhyNotCast(*game.World, row) == SpellRefusal::None;
+    ASSERT_GT(castable, 0);
     const std::string before = Fingerprint(game);
     const RandomEngine random = game.Random;
     for (const Level level : {Level::Easy, Level::Normal, Level::Hard}) {
@@ -147,8 +182,9 @@ TEST(ComputerPlayer, PlansNothingOnceTheGameIsOver)
     EXPECT_TRUE(PlanTurn(game, Level::Normal).empty());
 }
 
-// The window may hand over a turn in which the person left the book open or a creature waiting.
-TEST(ComputerPlayer, PlaysLegalTurnsFromAnOpenBookOrACreatureLeftWaiting)
+// The window may hand over a turn in which the person left the book open, or a creature or a
+// spell waiting.
+TEST(ComputerPlayer, PlaysLegalTurnsFromAnOpenBookOrACreatureOrSpellLeftWaiting)
 {
     Game waiting = NewGame(DefaultGameDir, "field", 4);
     int row = 0;
@@ -156,12 +192,18 @@ TEST(ComputerPlayer, PlaysLegalTurnsFromAnOpenBookOrACreatureLeftWaiting)
         ++row;
     ASSERT_LT(row, MaxBookEntries) << "nothing affordable to leave waiting";
     ASSERT_TRUE(Apply(waiting, Action::Choose(row)).Chosen);
+    Game spell = NewGame(DefaultGameDir, "field", 4);
+    for (int& r : spell.World->Players[0].Resources)
+        r = 9;
+    ASSERT_TRUE(Apply(spell, Action::ChooseSpell(SpellRow(*spell.World, "Earthquake"))).Chosen);
     Game open = NewGame(DefaultGameDir, "field", 4);
     open.World->BookOpen = 1;
-    for (Game* game : {&waiting, &open}) {
-        PlayGame(*game, Level::Normal, Level::Normal, 2, game == &open ? "book open" : "creature waiting");
-        EXPECT_EQ(game->World->CastZoneValid, 0);
-        EXPECT_EQ(game->World->BookOpen, 0);
+    const std::vector<std::pair<Game*, std::string>> games = {
+        {&waiting, "creature waiting"}, {&spell, "spell waiting"}, {&open, "book open"}};
+    for (const auto& [game, name] : games) {
+        PlayGame(*game, Level::Normal, Level::Normal, 2, name);
+        EXPECT_EQ(game->World->CastZoneValid, 0) << name;
+        EXPECT_EQ(game->World->BookOpen, 0) << name;
     }
 }
 
@@ -239,6 +281,92 @@ TEST(ComputerPlayer, NeverEndsATurnThatLeavesAFreeKillOrCastleStrike)
             SCOPED_TRACE(c.name + ", level " + std::to_string(static_cast<int>(level)));
             Game game = EmptyField();
             c.setUp(*game.World);
+            c.check(*PlayedUpToTheEnd(game, level).World);
+        }
+}
+
+// --- Spells -----------------------------------------------------------------------------------
+
+// The names of the spells a plan chooses, in order.
+std::vector<std::string> SpellsChosen(const WorldType& world, const std::vector<Action>& plan)
+{
+    std::vector<std::string> names;
+    for (const Action& action : plan)
+        if (action.What == Action::Kind::ChooseSpell)
+            names.push_back(world.Book.Spells.Name[action.Row]);
+    return names;
+}
+
+// Player 0 on an empty field with only the resources given; the spells named must be castable
+// at the start, so that a turn without them shows a choice and not a rule.
+TEST(ComputerPlayer, CastsASpellWhenItIsClearlyBestAndNotWhenItIsWorthLessThanItsPrice)
+{
+    struct Case {
+        std::string name;
+        std::vector<Level> levels;
+        std::array<int, ResourceCount> resources;
+        void (*setUp)(WorldType&);
+        std::vector<std::string> castable;
+        std::vector<std::string> cast;
+        void (*check)(const WorldType&);
+    };
+    const std::vector<Case> cases = {
+        {"burns the wounded goblin at its castle's door, which nothing else can reach",
+         {Level::Normal, Level::Hard},
+         {3, 1, 0, 0, 0, 0},
+         [](WorldType& w) { Put(w, 1, "Goblin", 2, 1, 3); },
+         {"Sunburst"},
+         {"Sunburst"},
+         [](const WorldType& w) { EXPECT_EQ(w.Players[1].MonsterCount, 0); }},
+        {"the sun burns the undead at its door twice over",
+         {Level::Normal, Level::Hard},
+         {3, 1, 0, 0, 0, 0},
+         [](WorldType& w) { Put(w, 1, "Skeleton", 0, 2, 6); },
+         {"Sunburst"},
+         {"Sunburst"},
+         [](const WorldType& w) { EXPECT_EQ(w.Players[1].MonsterCount, 0); }},
+        {"brings the enemy castle down with an earthquake when no monster can",
+         {Level::Easy, Level::Normal, Level::Hard},
+         {0, 2, 0, 0, 3, 0},
+         [](WorldType& w) { w.Players[1].Life = 5; },
+         {"Earthquake"},
+         {"Earthquake"},
+         [](const WorldType& w) { EXPECT_EQ(CheckVictory(w).Result, Outcome::Player0Wins); }},
+        {"three points off a distant knight are not worth four resources",
+         {Level::Easy, Level::Normal, Level::Hard},
+         {3, 1, 0, 0, 0, 0},
+         [](WorldType& w) { Put(w, 1, "Knight", 15, 12); },
+         {"Sunburst"},
+         {},
+         [](const WorldType& w) {
+             ASSERT_EQ(w.Players[1].MonsterCount, 1);
+             EXPECT_EQ(w.Players[1].Monsters[0].Life, w.Players[1].Monsters[0].MaxLife);
+         }},
+        {"no stone skin or mirror image against blows that cannot come",
+         {Level::Easy, Level::Normal, Level::Hard},
+         {1, 0, 2, 2, 3, 0},
+         [](WorldType& w) {
+             Put(w, 0, "Goblin", 3, 3);
+             Put(w, 1, "Golem", 16, 8);
+         },
+         {"Stone Skin", "Mirror Image"},
+         {},
+         [](const WorldType& w) {
+             for (int j = 0; j < w.Players[0].MonsterCount; ++j)
+                 EXPECT_EQ(w.Players[0].Monsters[j].LastingCount, 0) << j;
+         }},
+    };
+    for (const Case& c : cases)
+        for (const Level level : c.levels) {
+            SCOPED_TRACE(c.name + ", level " + std::to_string(static_cast<int>(level)));
+            Game game = EmptyField();
+            WorldType& w = *game.World;
+            std::copy(c.resources.begin(), c.resources.end(), w.Players[0].Resources);
+            c.setUp(w);
+            for (const std::string& name : c.castable)
+                EXPECT_EQ(WhyNotCast(w, SpellRow(w, name)), SpellRefusal::None) << name;
+            const std::vector<Action> plan = PlanTurn(game, level);
+            EXPECT_EQ(SpellsChosen(w, plan), c.cast);
             c.check(*PlayedUpToTheEnd(game, level).World);
         }
 }

@@ -249,14 +249,19 @@ std::string RandomPlayer::PressBoard(TGame& game, bool twice)
 
 std::string RandomPlayer::PressBookLine(TGame& game, bool twice)
 {
-    const BookType& book = game.World->Book;
+    const WorldType& world = *game.World;
+    const BookType& book = world.Book;
     int k = Below(BookLinesPerPage);
-    // A double click buys: it is aimed mostly at a creature the player can pay for.
-    if (twice && book.Table == CreaturesTable && Chance(70)) {
+    // A double click buys or casts: it is aimed mostly at a creature the player can pay for, or
+    // at a spell the player can cast now.
+    if (twice && Chance(70)) {
         std::vector<int> affordable;
         for (int line = 0; line < BookLinesPerPage; ++line) {
             const int entry = book.Page * BookLinesPerPage + line;
-            if (entry < MaxBookEntries && book.Creatures.Affordable[entry])
+            if (entry >= MaxBookEntries)
+                continue;
+            if (book.Table == CreaturesTable ? book.Creatures.Affordable[entry] != 0
+                                             : WhyNotCast(world, entry) == SpellRefusal::None)
                 affordable.push_back(line);
         }
         if (!affordable.empty())

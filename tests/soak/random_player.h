@@ -5,10 +5,11 @@
 // to the window at that pixel, so it lands on whatever lies there, as a real mouse's would: a
 // hidden control is not hit, a disabled one takes nothing, the open book covers the board.
 //
-// Board presses are aimed now and then anywhere over the board (gaps and edges included) and
-// mostly at cells where something can happen: the placing zone while a creature is in hand,
-// strikes (enemies before castles), moves (toward an enemy or the enemy castle), own monsters,
-// corpses and castles. So games are fought to their end, and long enough to fill the corpse list.
+// A double click on a line of the book is aimed mostly at a creature the player can pay for or
+// a spell it can cast. Board presses are aimed now and then anywhere over the board (gaps and edges included)
+// and mostly at cells where something can happen: the placing zone while a creature is in hand, strikes
+// (enemies before castles), moves (toward an enemy or the enemy castle), own monsters, corpses and castles.
+// So games are fought to their end, and long enough to fill the corpse list.
 #pragma once
 
 #include <QString>

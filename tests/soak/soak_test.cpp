@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
-
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -48,6 +47,7 @@ struct Tally {
     int placed = 0;
     int deaths = 0;
     int castleHits = 0;
+    int casts = 0;
     int turns = 0;
     int styleChanges = 0;
     int refusedStyles = 0;
@@ -59,6 +59,7 @@ struct Counts {
     int monsters[PlayerCount];
     int castleLife[PlayerCount];
     int corpses;
+    int spellCast;
     std::size_t turns;
     std::string style;
 };
@@ -71,6 +72,7 @@ Counts CountsOf(const TGame& game)
         counts.castleLife[p] = game.World->Players[p].Life;
     }
     counts.corpses = game.World->CorpseCount;
+    counts.spellCast = game.World->SpellCast;
     counts.turns = game.TurnLog.size();
     counts.style = game.StyleName;
     return counts;
@@ -86,6 +88,7 @@ void Count(Tally& tally, const Counts& before, const Counts& after)
     }
     tally.mostCorpses = std::max(tally.mostCorpses, after.corpses);
     tally.turns += int(after.turns - before.turns);
+    tally.casts += after.turns == before.turns && after.spellCast > before.spellCast;
     tally.styleChanges += after.style != before.style;
 }
 
@@ -185,9 +188,9 @@ void Soak(int computerSide)
     std::cout << events << " events from seed " << seed << ": " << tally.games << " games, "
               << tally.victories << " won, " << tally.exits << " left by the exit; " << tally.turns
               << " turns, " << tally.placed << " creatures placed, " << tally.deaths << " died, "
-              << tally.castleHits << " castle hits; " << tally.styleChanges << " style changes, "
-              << tally.refusedStyles << " styles refused; at most " << tally.mostMonsters
-              << " monsters of one player and " << tally.mostCorpses << " corpses\n";
+              << tally.castleHits << " castle hits, " << tally.casts << " spells cast; " << tally.styleChanges
+              << " style changes, " << tally.refusedStyles << " styles refused; at most "
+              << tally.mostMonsters << " monsters of one player and " << tally.mostCorpses << " corpses\n";
 
     // A run as long as the short one gets into play: buying, fighting and the turns.
     if (events >= ShortRun) {

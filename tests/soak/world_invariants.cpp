@@ -1,6 +1,9 @@
 #include "soak/world_invariants.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace
 {
@@ -133,6 +136,107 @@ void CheckBook(const WorldType& world, Report& report)
         report.Broken("Book.Line is ", book.Line);
 }
 
+bool ValidRow(int row)
+{
+    return row >= 0 && row < MaxBookEntries;
+}
+
+int Sign(long long value)
+{
+    return (value > 0) - (value < 0);
+}
+
+// A monster's lasting spells: as many as it holds, each cast from a row of the spells table with
+// that effect, still lasting, and lending (Power, Speed) what that row's amount can lend and no
+// more than the monster has; the places past the last one empty.
+void CheckLasting(const WorldType& world, const std::string& who, const MonType& monster, Report& report)
+{
+    if (monster.LastingCount < 0 || monster.LastingCount > MaxLastingSpells) {
+        report.Broken(who, " has LastingCount ", monster.LastingCount);
+        return;
+    }
+    long long lent[2] = {}; // Power, Speed
+    for (int i = 0; i < monster.LastingCount; ++i) {
+        const LastingSpell& lasting = monster.Lasting[i];
+        std::ostringstream spell;
+        spell << who << " lasting spell " << i;
+        if (lasting.TurnsLeft < 1)
+            report.Broken(spell.str(), " has TurnsLeft ", lasting.TurnsLeft);
+        const bool lends = lasting.Effect == SpellEffect::Power || lasting.Effect == SpellEffect::Speed;
+        if (!lends && lasting.Effect != SpellEffect::Halve && lasting.Effect != SpellEffect::Ward) {
+            report.Broken(spell.str(), " has effect ", static_cast<int>(lasting.Effect),
+                          ", which does not last");
+            continue;
+        }
+        if (!ValidRow(lasting.Row) || world.Book.Spells.Spell[lasting.Row].Effect != lasting.Effect) {
+            report.Broken(spell.str(), " names row ", lasting.Row, ", which has not its effect");
+            continue;
+        }
+        const int amount = world.Book.Spells.Spell[lasting.Row].Amount;
+        const bool fits = lends ? lasting.Applied != 0 && Sign(lasting.Applied) == Sign(amount) &&
+                                      std::abs(static_cast<long long>(lasting.Applied)) <=
+                                          std::abs(static_cast<long long>(amount))
+                                : lasting.Applied == 0;
+        if (!fits)
+            report.Broken(spell.str(), " applied ", lasting.Applied, " of its row's amount ", amount);
+        if (lends)
+            lent[lasting.Effect == SpellEffect::Speed] += lasting.Applied;
+    }
+    if (monster.Power - lent[0] < 0)
+        report.Broken(who, " has Power ", monster.Power, ", less than the ", lent[0],
+                      " lasting spells lend it");
+    if (monster.Speed - lent[1] < 0)
+        report.Broken(who, " has Speed ", monster.Speed, ", less than the ", lent[1],
+                      " lasting spells lend it");
+    for (int i = monster.LastingCount; i < MaxLastingSpells; ++i)
+        if (monster.Lasting[i] != LastingSpell{})
+            report.Broken(who, " keeps a lasting spell in place ", i, " past its ", monster.LastingCount);
+}
+
+// Spells on the board: one a turn, and the cells closed by them, each on the board and void on
+// the map while it keeps the caster's land it closed, no two on one cell.
+void CheckSpells(const WorldType& world, Report& report)
+{
+    if (world.SpellCast != 0 && world.SpellCast != 1)
+        report.Broken("SpellCast is ", world.SpellCast);
+    for (int p = 0; p < PlayerCount; ++p) {
+        const PlayerType& player = world.Players[p];
+        for (int j = 0; j < std::clamp(player.MonsterCount, 0, MaxMonsters); ++j) {
+            std::ostringstream who;
+            who << "player " << p << " monster " << j << " (" << player.Monsters[j].Name << ")";
+            CheckLasting(world, who.str(), player.Monsters[j], report);
+        }
+    }
+    if (world.ClosedCount < 0 || world.ClosedCount > MaxClosedCells) {
+        report.Broken("ClosedCount is ", world.ClosedCount);
+        return;
+    }
+    bool closed[BoardHeight][BoardWidth] = {};
+    for (int i = 0; i < world.ClosedCount; ++i) {
+        const ClosedCell& cell = world.Closed[i];
+        std::ostringstream what;
+        what << "closed cell " << i << " at (" << cell.X << ", " << cell.Y << ")";
+        if (!OnBoard(cell.X, cell.Y)) {
+            report.Broken(what.str(), " is off the board");
+            continue;
+        }
+        if (world.Map[cell.Y][cell.X] != VoidTerrain)
+            report.Broken(what.str(), " is terrain ", world.Map[cell.Y][cell.X], " on the map, not void");
+        if (cell.Terrain == VoidTerrain || cell.Terrain != cell.Owner + 2 || !ValidPlayer(cell.Owner))
+            report.Broken(what.str(), " keeps terrain ", cell.Terrain, ", not the land of its caster ",
+                          cell.Owner);
+        if (cell.TurnsLeft < 1)
+            report.Broken(what.str(), " has TurnsLeft ", cell.TurnsLeft);
+        if (!ValidRow(cell.Row) || world.Book.Spells.Spell[cell.Row].Effect != SpellEffect::Wall)
+            report.Broken(what.str(), " names row ", cell.Row, ", which is no wall");
+        if (std::exchange(closed[cell.Y][cell.X], true))
+            report.Broken(what.str(), " is closed twice");
+    }
+    for (int i = world.ClosedCount; i < MaxClosedCells; ++i)
+        if (world.Closed[i] != ClosedCell{})
+            report.Broken("a closed cell is kept in place ", i, " past ClosedCount ", world.ClosedCount);
+}
+
 void CheckZones(const WorldType& world, Report& report)
 {
     for (int y = 0; y < BoardHeight; ++y)
@@ -154,5 +258,6 @@ std::vector<std::string> BrokenInvariants(const WorldType& world)
     CheckSelection(world, report);
     CheckBook(world, report);
     CheckZones(world, report);
+    CheckSpells(world, report);
     return std::move(report).Lines();
 }
