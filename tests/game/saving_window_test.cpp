@@ -20,10 +20,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -42,7 +41,8 @@ void PlayUpToTurn(TGame& game, int turn)
     game.Pace = 0;
     game.SetSeat(0, {true, Level::Easy});
     game.SetSeat(1, {true, Level::Easy});
-    WaitUntil([&] { return game.TurnNumber >= turn && game.World->CurrentPlayer == 1 && game.ComputerPlaying(); });
+    WaitUntil(
+        [&] { return game.TurnNumber >= turn && game.World->CurrentPlayer == 1 && game.ComputerPlaying(); });
     game.SetSeat(0, {});
     game.SetSeat(1, {});
     ASSERT_FALSE(game.ComputerPlaying());
@@ -130,7 +130,10 @@ TEST(SavingWindow, AFileThatIsNoSoundSaveIsToldAndChangesNothing)
         {"empty.qmsave", QByteArray(), "empty"},
         {"cut.qmsave", whole.left(whole.size() / 2), "cut short"},
         {"picture.qmsave", QByteArray("BM\x36\x00\x00\x00 not a save"), "not a saved game"},
-        {"newer.qmsave", QByteArray(whole).replace("\"version\": " + QByteArray::number(SaveFormatVersion), "\"version\": 99"), "newer version"},
+        {"newer.qmsave",
+         QByteArray(whole).replace("\"version\": " + QByteArray::number(SaveFormatVersion),
+                                   "\"version\": 99"),
+         "newer version"},
     };
     for (const auto& c : cases) {
         const QString path = folder.filePath(QString::fromLatin1(c.name));
@@ -141,8 +144,10 @@ TEST(SavingWindow, AFileThatIsNoSoundSaveIsToldAndChangesNothing)
         messages.messages.clear();
         EXPECT_FALSE(game.LoadGameFrom(path)) << c.name;
         ASSERT_EQ(messages.messages.size(), 1) << c.name;
-        EXPECT_TRUE(messages.messages[0].contains(QString::fromLatin1(c.name))) << messages.messages[0].toStdString();
-        EXPECT_TRUE(messages.messages[0].contains(QString::fromLatin1(c.says))) << messages.messages[0].toStdString();
+        EXPECT_TRUE(messages.messages[0].contains(QString::fromLatin1(c.name)))
+            << messages.messages[0].toStdString();
+        EXPECT_TRUE(messages.messages[0].contains(QString::fromLatin1(c.says)))
+            << messages.messages[0].toStdString();
         EXPECT_TRUE(game.Play == before) << c.name;
     }
     messages.messages.clear();
@@ -187,8 +192,9 @@ TEST(SavingWindow, ContinuingOffersTheAutosaveBeforeOneThatCannotBeRead)
     game.SpeedButton1Click();
     const QStringList autosaves = game.Saves.Autosaves();
     ASSERT_EQ(autosaves.size(), 3);
-    for (const auto& [file, bytes] : {std::pair{autosaves[0], QByteArray()},
-                                      std::pair{autosaves[1], QByteArray("{\"format\": \"quillmoor-save\", \"vers")}}) {
+    for (const auto& [file, bytes] :
+         {std::pair{autosaves[0], QByteArray()},
+          std::pair{autosaves[1], QByteArray("{\"format\": \"quillmoor-save\", \"vers")}}) {
         QFile spoilt(file);
         ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
         spoilt.write(bytes);

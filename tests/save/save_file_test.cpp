@@ -275,6 +275,28 @@ TEST(SaveFile, ASaveFromBeforeSpellsContinuesOnTheSameGameWithSpells)
     fs::remove_all(folder);
 }
 
+// The default game's saves of format 1, kept in the fuzz corpus, continue on the default game
+// as it is now, spells and all: only its spells' effect columns came since.
+TEST(SaveFile, TheDefaultGamesSavesFromBeforeSpellsContinue)
+{
+    int continued = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/fuzz/corpus/save")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (entry.path().filename().string().rfind("found-", 0) == 0 ||
+            bytes.str().find("\"version\": 1,") == std::string::npos)
+            continue;
+        SavedGame saved = ParseSave(bytes.str());
+        saved.Header.Folder = GameDir;
+        ASSERT_NO_THROW(ResolveSave(saved)) << entry.path();
+        EXPECT_EQ(saved.Header.Fingerprint, GameFingerprint(GameDir, saved.Header.Map)) << entry.path();
+        ++continued;
+    }
+    EXPECT_GE(continued, 4);
+}
+
 TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
 {
     ASSERT_GT(Json::parse(MidGameSave())["world"]["players"][0]["monsters"].size(), 0u);
