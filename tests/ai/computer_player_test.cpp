@@ -327,7 +327,7 @@ TEST(ComputerPlayer, CastsASpellWhenItIsClearlyBestAndNotWhenItIsWorthLessThanIt
          [](const WorldType& w) { EXPECT_EQ(w.Players[1].MonsterCount, 0); }},
         {"brings the enemy castle down with an earthquake when no monster can",
          {Level::Easy, Level::Normal, Level::Hard},
-         {0, 2, 0, 0, 3, 0},
+         {0, 2, 0, 0, 5, 0},
          [](WorldType& w) { w.Players[1].Life = 5; },
          {"Earthquake"},
          {"Earthquake"},

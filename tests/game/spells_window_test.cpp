@@ -359,7 +359,8 @@ TEST_F(SpellsAtWindow, WhatASpellDoesShowsAtOnceOnTheBoardAndInTheStatus)
              return QPoint(-1, -1);
          },
          [&] {
-             EXPECT_EQ(w.Players[1].Life, w.Players[1].MaxLife - 5);
+             EXPECT_EQ(w.Players[1].Life,
+                       w.Players[1].MaxLife - w.Book.Spells.Spell[SpellRow("Earthquake")].Amount);
              EXPECT_EQ(game.Live1->caption(), QString::number(w.Players[1].Life));
          }},
         {"Storm Call", [&] { return goblin; },
