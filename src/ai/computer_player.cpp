@@ -891,17 +891,6 @@ class SidePlanner
 
 // --- Playing the plan on the game ----------------------------------------------------------------
 
-bool Play(Game& game, const Action& action, std::vector<Action>& actions)
-{
-    if (!Accepts(game, action))
-        return false;
-    const Change change = Apply(game, action);
-    if (!change.Accepted)
-        return false;
-    actions.push_back(action);
-    return true;
-}
-
 bool SelectedAt(const WorldType& world, int player, int x, int y)
 {
     const ::Selection& sel = world.Selection;
@@ -917,17 +906,18 @@ void Tidy(Game& game, std::vector<Action>& actions)
 {
     WorldType& world = *game.World;
     if (world.BookOpen == 1)
-        Play(game, Action::Press(MouseButton::Left, 0, 0), actions);
+        PlayAction(game, Action::Press(MouseButton::Left, 0, 0), actions);
     if (world.CastZoneValid != 1)
         return;
     for (int y = 0; y < BoardHeight; ++y)
         for (int x = 0; x < BoardWidth; ++x)
             if (world.Map[y][x] != VoidTerrain && world.CastZone[y][x] == 0)
-                if (Play(game, Action::Press(MouseButton::Left, x, y), actions))
+                if (PlayAction(game, Action::Press(MouseButton::Left, x, y), actions))
                     return;
     for (int y = 0; y < BoardHeight; ++y)
         for (int x = 0; x < BoardWidth; ++x)
-            if (world.CastZone[y][x] == 1 && Play(game, Action::Press(MouseButton::Left, x, y), actions))
+            if (world.CastZone[y][x] == 1 &&
+                PlayAction(game, Action::Press(MouseButton::Left, x, y), actions))
                 return;
 }
 
@@ -935,16 +925,16 @@ bool PlayStep(Game& game, int player, const Step& step, std::vector<Action>& act
 {
     switch (step.What) {
     case Step::Kind::Buy:
-        return Play(game, Action::Choose(step.Row), actions) && game.World->CastZoneValid == 1 &&
-               Play(game, Action::Press(MouseButton::Left, step.X, step.Y), actions);
+        return PlayAction(game, Action::Choose(step.Row), actions) && game.World->CastZoneValid == 1 &&
+               PlayAction(game, Action::Press(MouseButton::Left, step.X, step.Y), actions);
     case Step::Kind::Move:
     case Step::Kind::Strike:
         if (!SelectedAt(*game.World, player, step.FromX, step.FromY) &&
-            !Play(game, Action::Press(MouseButton::Left, step.FromX, step.FromY), actions))
+            !PlayAction(game, Action::Press(MouseButton::Left, step.FromX, step.FromY), actions))
             return false;
         if (!SelectedAt(*game.World, player, step.FromX, step.FromY))
             return false;
-        return Play(game, Action::Press(MouseButton::Right, step.X, step.Y), actions);
+        return PlayAction(game, Action::Press(MouseButton::Right, step.X, step.Y), actions);
     }
     return false;
 }

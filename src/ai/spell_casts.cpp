@@ -9,17 +9,6 @@
 namespace
 {
 
-bool Take(Game& game, const Action& action, std::vector<Action>& actions)
-{
-    if (!Accepts(game, action))
-        return false;
-    const Change change = Apply(game, action);
-    if (!change.Accepted)
-        return false;
-    actions.push_back(action);
-    return true;
-}
-
 bool BesideOwnCastle(const WorldType& world, int x, int y)
 {
     constexpr int around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -44,6 +33,17 @@ std::vector<int> Reached(const WorldType& world, int x, int y, int radius)
 }
 
 } // namespace
+
+bool PlayAction(Game& game, const Action& action, std::vector<Action>& actions)
+{
+    if (!Accepts(game, action))
+        return false;
+    const Change change = Apply(game, action);
+    if (!change.Accepted)
+        return false;
+    actions.push_back(action);
+    return true;
+}
 
 std::vector<Cast> CastsWorthTrying(const Game& game)
 {
@@ -79,7 +79,7 @@ std::vector<Cast> CastsWorthTrying(const Game& game)
 
 bool PlayCast(Game& game, const Cast& cast, std::vector<Action>& actions)
 {
-    if (!Take(game, Action::ChooseSpell(cast.Row), actions))
+    if (!PlayAction(game, Action::ChooseSpell(cast.Row), actions))
         return false;
     const Action press = Action::Press(MouseButton::Left, cast.X, cast.Y);
     if (Accepts(game, press)) {
@@ -94,6 +94,6 @@ bool PlayCast(Game& game, const Cast& cast, std::vector<Action>& actions)
     for (int y = 0; y < BoardHeight && world.CastZoneValid == 1; ++y)
         for (int x = 0; x < BoardWidth && world.CastZoneValid == 1; ++x)
             if (world.Map[y][x] != VoidTerrain && world.CastZone[y][x] == 0)
-                Take(game, Action::Press(MouseButton::Left, x, y), actions);
+                PlayAction(game, Action::Press(MouseButton::Left, x, y), actions);
     return false;
 }

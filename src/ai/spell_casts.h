@@ -15,6 +15,10 @@ struct Cast {
     bool operator==(const Cast&) const = default;
 };
 
+// Applies the action to game when the rules take it, and adds it to actions; false when they
+// refuse it (nothing changes then).
+bool PlayAction(Game& game, const Action& action, std::vector<Action>& actions);
+
 // Every spell WhyNotCast allows now, with the cells it targets, in the order of the table's rows
 // and then of the cells. Cells that would do the same are tried once: one cell for a spell on a
 // whole side or on a castle, one cell for each different group of monsters an area reaches. A
