@@ -34,8 +34,11 @@ int main(int argc, char** argv)
         break;
     }
     // The games the tests play keep their autosaves in a folder of the run, never the tester's own.
+    // The same for the player's settings (QSettings): a test never reads or writes the tester's.
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
