@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -69,8 +70,8 @@ const Row Rows[] = {
     {"ShowInfo", "ShowInfoCall", "floor of a full redraw", "RedrawFloor", "", 1.0},
     {"ShowBook", "ShowBookCall", "floor of a full redraw", "RedrawFloor", "", 1.0},
     {"page turn", "PageTurnClick", "floor of a full redraw", "RedrawFloor", "", 1.0},
-    {"start-up to first paint", "StartupGame", "bare window", "StartupBare", "", 1.5},
-    {"resident memory after start-up", "StartupGame", "bare window", "StartupBare", "rss_kB", 1.3},
+    {"start-up to first paint", "StartupGame", "bare window", "StartupBare", "", 1.3},
+    {"resident memory after start-up", "StartupGame", "bare window", "StartupBare", "rss_kB", 1.2},
     {"hard's turn, mid-play", "PlanMidGameHard", "normal's turn", "PlanMidGameNormal", "", 5.0},
     {"hard's turn, 25 monsters a side", "PlanCrowdHard", "normal's turn", "PlanCrowdNormal", "", 5.0},
     {"a turn's actions with events", "ApplyWithEvents", "the same without", "ApplyWithoutEvents", "", 1.05},
@@ -89,6 +90,7 @@ const Limit Limits[] = {
     {"save, mid-game, 40 monsters", "SaveMidGame", "", 5.0, "ms"},
     {"load, mid-game, 40 monsters", "LoadMidGame", "", 5.0, "ms"},
     {"save file, 40 monsters", "SaveMidGame", "bytes", 64.0 * 1024, "bytes"},
+    {"normal's turn, 25 monsters a side", "PlanCrowdNormal", "", 10.0, "ms"},
 };
 
 void PrintLimits(const std::map<std::string, Figure>& figures)
@@ -157,9 +159,15 @@ int main(int argc, char** argv)
     InstallFontSubstitutions();
 
     // Three repetitions of each figure, unless the command line, read after these, says otherwise.
-    std::string repetitions = "--benchmark_repetitions=3";
+    // With QM_BENCH_ONCE set (the tests), each benchmark runs once, as few iterations as it takes,
+    // to see that it runs: its figures mean nothing then.
+    const bool once = std::getenv("QM_BENCH_ONCE") != nullptr;
+    std::string repetitions = once ? "--benchmark_repetitions=1" : "--benchmark_repetitions=3";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
+    std::string minTime = "--benchmark_min_time=0.000001";
     std::vector<char*> args{argv[0], repetitions.data(), aggregates.data()};
+    if (once)
+        args.push_back(minTime.data());
     args.insert(args.end(), argv + 1, argv + argc);
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
@@ -169,5 +177,11 @@ int main(int argc, char** argv)
     PrintTable(collector.figures);
     PrintLimits(collector.figures);
     benchmark::Shutdown();
+    // A benchmark that could not measure fails the run.
+    for (const auto& [name, figure] : collector.figures)
+        if (!figure.error.empty()) {
+            std::fprintf(stderr, "%s failed: %s\n", name.c_str(), figure.error.c_str());
+            return 1;
+        }
     return 0;
 }

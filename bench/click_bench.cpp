@@ -108,7 +108,7 @@ void PlaceClick(benchmark::State& state)
         });
     }
 }
-BENCHMARK(PlaceClick)->Iterations(300);
+BENCHMARK(PlaceClick)->Iterations(BenchCount(300));
 
 // End of turn, the players taking turns.
 void EndTurnClick(benchmark::State& state)

@@ -7,8 +7,16 @@
 
 #include <QPoint>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+
+// The iterations or repetitions a benchmark fixes for itself, or 1 when the tests run every
+// benchmark once (QM_BENCH_ONCE set) to see that each one still runs.
+inline int BenchCount(int count)
+{
+    return std::getenv("QM_BENCH_ONCE") ? 1 : count;
+}
 
 // The build's copy of game/, ending in a separator.
 inline const std::string GameDir = std::string(QM_GAME_DIR) + "/";

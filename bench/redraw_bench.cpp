@@ -55,6 +55,11 @@ struct FloorPlan {
             const QImage picture = LoadPicture(GameDir + relative.toStdString(), Keying::Keyed);
             pictures[picture.cacheKey()] = picture;
         }
+        // The pictures the board draws in code: the owners' stamps and the wall of air.
+        for (const BoardView::OwnerCache& owner : game.Board.OwnerStampCache)
+            for (const QImage& stamp : {owner.Stamps.Under, owner.Stamps.Over})
+                pictures[stamp.cacheKey()] = stamp;
+        pictures[game.Board.ClosedStampCache.Stamp.cacheKey()] = game.Board.ClosedStampCache.Stamp;
         background = LoadPicture(game.StyleDirectory + "background.bmp", Keying::Opaque);
         window =
             QImage(DeviceSize(game.size(), game.devicePixelRatioF()), QImage::Format_ARGB32_Premultiplied);

@@ -147,7 +147,11 @@ void StartupGame(benchmark::State& state)
     state.counters["controls"] = census.game.controls;
     Measure(state, {QM_PROBE_GAME, GameDir});
 }
-BENCHMARK(StartupGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(StartupGame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchCount(3))
+    ->Repetitions(BenchCount(5));
 
 void StartupBare(benchmark::State& state)
 {
@@ -163,6 +167,10 @@ void StartupBare(benchmark::State& state)
     state.counters["pictures"] = pictures;
     Measure(state, command);
 }
-BENCHMARK(StartupBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(StartupBare)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchCount(3))
+    ->Repetitions(BenchCount(5));
 
 } // namespace

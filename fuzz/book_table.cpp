@@ -1,14 +1,13 @@
 // The spell book's tables: the spells before the first NUL byte of the input, the creatures
 // after it (both from the whole input when it holds none). Then the book is priced for a
 // player and leafed through as a player does: every page forward and back, every line
-// clicked, the tabs. Every spell that reads as castable is said in words and cast on each of
-// its targets of a small board, whose world must stay whole through the ends of turn after.
+// clicked, the tabs. Every spell that reads as castable is said in words and read back from
+// its columns. Casting the spells is the target spell_casting's.
 #include "book/book_pages.h"
 #include "data/book_catalogue.h"
 #include "fuzz_input.h"
 #include "game/spell_text.h"
 #include "rules/rules.h"
-#include "world_checks.h"
 
 #include <memory>
 
@@ -62,64 +61,6 @@ void CheckSpell(const SpellType& spell)
     FUZZ_REQUIRE(ReadSpellColumns(columns, again).Message.empty() && again == spell);
 }
 
-// A board of both players' lands and open ground, four monsters a side (one undead, one
-// poisoned, one protected), corpses, and castles at half life.
-std::unique_ptr<WorldType> SpellBoard(const BookType& book)
-{
-    auto world = std::make_unique<WorldType>();
-    const int resources[ResourceCount] = {};
-    InitPlayer(world->Players[0], "A", 0, resources, 20, "a");
-    InitPlayer(world->Players[1], "B", 1, resources, 20, "b");
-    for (int y = 0; y < BoardHeight; ++y)
-        for (int x = 0; x < BoardWidth; ++x)
-            world->Map[y][x] = x < 6 ? 2 : x >= 12 ? 3 : (x + y) % 7 == 0 ? VoidTerrain : 1;
-    world->Book.Spells = book.Spells;
-    world->Catalogue.Monsters[0].Name = "imp";
-    world->Catalogue.Monsters[0].MaxLife = 4;
-    const unsigned char none[AbilityBytes] = {};
-    for (int p = 0; p < PlayerCount; ++p) {
-        PlayerType& player = world->Players[p];
-        player.Life = 10;
-        for (int r = 0; r < ResourceCount; ++r)
-            player.Resources[r] = 1000;
-        for (int j = 0; j < 4; ++j) {
-            MonType& m = player.Monsters[j];
-            InitMonster(m, j, 1, 0, 3 + 2 * j, 2, 4 + 9 * p + j, 3 + 3 * j, none, "imp", 0);
-            m.Life = 2 + j;
-            SetAbility(m, Ability::Attack);
-        }
-        SetAbility(player.Monsters[1], Ability::BeDead);
-        SetAbility(player.Monsters[2], Ability::Poison);
-        SetAbility(player.Monsters[3], Ability::MagicalProtection);
-        player.MonsterCount = 4;
-        AddCorpse(*world, 8 + p, 14, "imp");
-    }
-    return world;
-}
-
-void CastEverywhere(const BookType& book, int row)
-{
-    const auto board = SpellBoard(book);
-    for (int y = 0; y < BoardHeight; ++y)
-        for (int x = 0; x < BoardWidth; ++x) {
-            if (!SpellTargets(*board, row, x, y))
-                continue;
-            auto copy = std::make_unique<WorldType>(*board);
-            WorldType& world = *copy;
-            FUZZ_REQUIRE(WhyNotCast(world, row) == SpellRefusal::None);
-            FUZZ_REQUIRE(CastSpell(world, row, x, y));
-            CheckWorld(world);
-            FUZZ_REQUIRE(WhyNotCast(world, row) == SpellRefusal::CastThisTurn);
-            const SpellType& spell = book.Spells.Spell[row];
-            for (int turn = 0; turn < spell.Turns + 1 && turn < 50; ++turn) {
-                EndTurn(world);
-                CheckWorld(world);
-            }
-            if (spell.Turns < 50)
-                FUZZ_REQUIRE(world.ClosedCount == 0);
-        }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -140,8 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int i = 0; i < MaxBookEntries; ++i) {
         CheckSpell(world->Book.Spells.Spell[i]);
-        if (world->Book.Spells.Spell[i].Target != SpellTarget::None)
-            CastEverywhere(world->Book, i);
         FUZZ_REQUIRE(world->Book.Creatures.Spell[i] == SpellType{});
     }
 

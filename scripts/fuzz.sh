@@ -20,8 +20,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=cl
 cmake --build "$build" --target fuzzers -j "$(nproc)"
 
 declare -A dictionary=([text_lines]=text [parameters]=parameters [map]=map [monster_catalogue]=catalogue
-                       [book_table]=catalogue [style_file]=style [picture]=bmp [save]=save)
-targets=(text_lines parameters map monster_catalogue book_table style_file picture save)
+                       [book_table]=catalogue [spell_casting]=catalogue [style_file]=style [picture]=bmp [save]=save)
+targets=(text_lines parameters map monster_catalogue book_table spell_casting style_file picture save)
 mkdir -p "$build/fuzz-findings" "$build/fuzz-logs"
 
 run() {

@@ -183,11 +183,34 @@ bool Targets(const WorldType& world, const SpellType& spell, int x, int y)
     }
 }
 
-void AddLasting(MonType& monster, SpellEffect effect, int applied, int turns, int row)
+void AddLasting(MonType& monster, SpellEffect effect, int applied, int turns, int row, int amount = 0)
 {
     if (monster.LastingCount < 0 || monster.LastingCount >= MaxLastingSpells)
         return;
-    monster.Lasting[monster.LastingCount++] = {effect, applied, std::max(turns, 1), row};
+    monster.Lasting[monster.LastingCount++] = {effect, applied, std::max(turns, 1), row, amount};
+}
+
+// The value of one kind (Power or Speed) once some of its lasting spells end: the value without
+// any of them, then each one still lasting laid on again in the order cast, floored at 0. So the
+// value is what it would be had the ended ones never been cast, whatever order they end in.
+int Relaid(int value, SpellEffect effect, const LastingSpell* ending, int endingCount, LastingSpell* kept,
+           int keptCount)
+{
+    long long base = value;
+    for (int i = 0; i < endingCount; ++i)
+        if (ending[i].Effect == effect)
+            base -= ending[i].Applied;
+    for (int i = 0; i < keptCount; ++i)
+        if (kept[i].Effect == effect)
+            base -= kept[i].Applied;
+    int now = static_cast<int>(std::clamp<long long>(base, 0, INT_MAX));
+    for (int i = 0; i < keptCount; ++i)
+        if (kept[i].Effect == effect) {
+            const int before = now;
+            now = AddFloored(now, kept[i].Amount);
+            kept[i].Applied = now - before;
+        }
+    return now;
 }
 
 // The value a spell's effect changes on a monster: its life, power or speed, or 1 while a state
@@ -259,7 +282,7 @@ bool ApplyToMonster(MonType& monster, const SpellType& spell, int row)
     case SpellEffect::Power: {
         const int before = monster.Power;
         monster.Power = AddFloored(before, spell.Amount);
-        AddLasting(monster, spell.Effect, monster.Power - before, spell.Turns, row);
+        AddLasting(monster, spell.Effect, monster.Power - before, spell.Turns, row, spell.Amount);
         return false;
     }
     case SpellEffect::Speed: {
@@ -267,7 +290,7 @@ bool ApplyToMonster(MonType& monster, const SpellType& spell, int row)
         monster.Speed = AddFloored(before, spell.Amount);
         const int applied = monster.Speed - before;
         monster.MovesLeft = AddFloored(monster.MovesLeft, applied);
-        AddLasting(monster, spell.Effect, applied, spell.Turns, row);
+        AddLasting(monster, spell.Effect, applied, spell.Turns, row, spell.Amount);
         return false;
     }
     case SpellEffect::Drain:
@@ -430,6 +453,9 @@ void EndLastingSpells(WorldType& world)
         for (int j = 0; j < std::min(owner.MonsterCount, MaxMonsters); ++j) {
             MonType& monster = owner.Monsters[j];
             int kept = 0;
+            int ended = 0;
+            LastingSpell ending[MaxLastingSpells];
+            bool relay[2] = {};
             for (int i = 0; i < std::clamp(monster.LastingCount, 0, MaxLastingSpells); ++i) {
                 LastingSpell lasting = monster.Lasting[i];
                 if (--lasting.TurnsLeft > 0) {
@@ -445,11 +471,14 @@ void EndLastingSpells(WorldType& world)
                             .Row = lasting.Row,
                             .Effect = lasting.Effect,
                             .Name = monster.Name});
-                if (lasting.Effect == SpellEffect::Power)
-                    monster.Power = AddFloored(monster.Power, -lasting.Applied);
-                if (lasting.Effect == SpellEffect::Speed)
-                    monster.Speed = AddFloored(monster.Speed, -lasting.Applied);
+                ending[ended++] = lasting;
+                relay[0] = relay[0] || lasting.Effect == SpellEffect::Power;
+                relay[1] = relay[1] || lasting.Effect == SpellEffect::Speed;
             }
+            if (relay[0])
+                monster.Power = Relaid(monster.Power, SpellEffect::Power, ending, ended, monster.Lasting, kept);
+            if (relay[1])
+                monster.Speed = Relaid(monster.Speed, SpellEffect::Speed, ending, ended, monster.Lasting, kept);
             for (int i = kept; i < MaxLastingSpells; ++i)
                 monster.Lasting[i] = LastingSpell{};
             monster.LastingCount = kept;

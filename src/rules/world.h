@@ -113,14 +113,17 @@ struct SpellType {
     bool operator==(const SpellType&) const = default;
 };
 
-// A spell that lasts on a monster. Applied is what it changed (the Power or Speed actually added,
-// after the floor of 0), taken back when it ends. TurnsLeft counts down at every end of turn,
-// either player's; at 0 the spell ends (1: at the end of the turn it was cast in).
+// A spell that lasts on a monster. Amount is the change it asks for; Applied is what it changed
+// (the Power or Speed actually added, after the floor of 0). When one of them ends, the value is
+// worked out again as if it had never been cast, so the changes come back exactly in any order.
+// TurnsLeft counts down at every end of turn, either player's; at 0 the spell ends (1: at the end
+// of the turn it was cast in).
 struct LastingSpell {
     SpellEffect Effect = SpellEffect::None;
     int Applied = 0;
     int TurnsLeft = 0;
     int Row = 0; // the row of the spells table it was cast from
+    int Amount = 0;
     bool operator==(const LastingSpell&) const = default;
 };
 

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 using Json = nlohmann::ordered_json;
 
@@ -24,10 +25,11 @@ namespace
 constexpr const char* FormatName = "quillmoor-save";
 // Bounds of values the rules give no bound of their own: far beyond any real game, well inside int.
 constexpr int AnyValue = 1000000000;
-constexpr int LongestText = 4096;
-constexpr std::size_t LongestLog = 100000;
 constexpr int LongestGameId = 64;
 constexpr int LatestTurn = 1000000;
+// A line a player's turn. A text has no bound of its own: whatever the game holds (a name from
+// the options or from parameters.par) is written, and read back, within LargestSave.
+constexpr std::size_t LongestLog = 2 * std::size_t(LatestTurn) + 2;
 
 // --- Windows-1251 ---------------------------------------------------------------------------
 
@@ -111,7 +113,8 @@ Json LastingJson(const MonType& m)
         spells.push_back(Json{{"effect", SpellEffectWord(l.Effect)},
                               {"applied", l.Applied},
                               {"turnsLeft", l.TurnsLeft},
-                              {"row", l.Row}});
+                              {"row", l.Row},
+                              {"amount", l.Amount}});
     }
     return spells;
 }
@@ -369,8 +372,6 @@ class Node
         std::string bytes;
         if (!GameTextOfUtf8(Utf8(), bytes))
             Fail("holds a character the game's texts cannot hold");
-        if (bytes.size() > std::size_t(LongestText))
-            Fail("is longer than " + std::to_string(LongestText) + " characters");
         return bytes;
     }
     [[noreturn]] void Fail(const std::string& what) const
@@ -402,8 +403,9 @@ void ReadGrid(const Node& node, Grid& grid, int lowest, int highest)
         ReadNumbers(node[std::size_t(y)], grid[y], BoardWidth, lowest, highest);
 }
 
-// The lasting spells on a monster: none in a save of version 1, before spells could be cast.
-void ReadLasting(const Node& node, MonType& m)
+// The lasting spells on a monster: none in a save of version 1, before spells could be cast; the
+// amount asked for came with version 3 (ResolveSave fills it for an older save).
+void ReadLasting(const Node& node, MonType& m, int version)
 {
     m.LastingCount = int(node.List(0, MaxLastingSpells));
     for (int i = 0; i < m.LastingCount; ++i) {
@@ -420,6 +422,8 @@ void ReadLasting(const Node& node, MonType& m)
         l.Applied = spell["applied"].Int(-AnyValue, AnyValue);
         l.TurnsLeft = spell["turnsLeft"].Int(1, AnyValue);
         l.Row = spell["row"].Int(0, MaxBookEntries - 1);
+        if (version >= 3)
+            l.Amount = spell["amount"].Int(-AnyValue, AnyValue);
     }
 }
 
@@ -445,7 +449,7 @@ void ReadMonster(const Node& node, MonType& m, int version)
     ReadNumbers(node["magic"], m.MonMagic, 0, -AnyValue, AnyValue, &m.MonMagicCount);
     m.Reserved = node["reserved"].Int(-AnyValue, AnyValue);
     if (version >= 2)
-        ReadLasting(node["spells"], m);
+        ReadLasting(node["spells"], m, version);
 }
 
 void ReadPlayer(const Node& node, PlayerType& player, int index, int version)
@@ -478,6 +482,8 @@ void ReadClosed(const Node& node, WorldType& world)
         c.Row = cell["row"].Int(0, MaxBookEntries - 1);
         if (world.Map[c.Y][c.X] != VoidTerrain)
             cell.Fail("is a closed cell the map does not show closed");
+        if (CastleAt(world, c.X, c.Y) != 0)
+            cell.Fail("closes a castle's cell (" + std::to_string(c.X) + ", " + std::to_string(c.Y) + ")");
         for (int k = 0; k < i; ++k)
             if (world.Closed[k].X == c.X && world.Closed[k].Y == c.Y)
                 cell.Fail("closes a cell closed already");
@@ -513,6 +519,21 @@ void ReadWorld(const Node& node, WorldType& world, int version)
                 monster.Fail("stands on a cell where another monster stands");
         }
     }
+    // No monster stands where none can go: a castle's cell, a void cell, a cell closed by a spell.
+    const auto checkGround = [&] {
+        for (int p = 0; p < PlayerCount; ++p)
+            for (int i = 0; i < world.Players[p].MonsterCount; ++i) {
+                const MonType& m = world.Players[p].Monsters[i];
+                const Node monster = players[std::size_t(p)]["monsters"][std::size_t(i)];
+                const std::string cell = " (" + std::to_string(m.X) + ", " + std::to_string(m.Y) + ")";
+                if (CastleAt(world, m.X, m.Y) != 0)
+                    monster.Fail("stands on a castle's cell" + cell);
+                if (ClosedCellAt(world, m.X, m.Y))
+                    monster.Fail("stands on a cell a spell keeps closed" + cell);
+                if (world.Map[m.Y][m.X] == VoidTerrain)
+                    monster.Fail("stands on a void cell" + cell);
+            }
+    };
 
     const Node corpses = node["corpses"];
     world.CorpseCount = int(corpses.List(0, MaxCorpses));
@@ -541,6 +562,7 @@ void ReadWorld(const Node& node, WorldType& world, int version)
     ReadGrid(node["map"], world.Map, 0, 8);
     if (version >= 2)
         ReadClosed(node["closed"], world);
+    checkGround();
     ReadGrid(node["castZone"], world.CastZone, 0, 1);
     ReadGrid(node["moveZone"], world.MoveZone, 0, AnyValue);
     ReadGrid(node["attackZone"], world.AttackZone, 0, OtherAttackCastle);
@@ -676,43 +698,104 @@ std::string WithoutSpellColumns(const std::string& bytes)
     return out;
 }
 
-std::string Fingerprint(const std::string& folder, const std::string& map, bool withoutSpellColumns)
+// The data files a game is read from, in the order of the fingerprint's parts, and what each one
+// holds as a player knows it.
+struct DataFile {
+    std::string Name;
+    const char* What;
+};
+
+std::vector<DataFile> DataFiles(const std::string& map)
 {
-    // FNV-1a over each file's name, length and bytes: a change of any of them changes it. It
-    // guards against mistakes, not against forgery, so a short, well-known hash is enough.
+    return {{"parameters.par", "the starting values (parameters.par)"},
+            {"map\\" + map + ".map", "the map"},
+            {"data\\mon.myp", "the monsters (data/mon.myp)"},
+            {"Data\\SPELL.myp", "the spells (data/SPELL.myp)"},
+            {"Data\\CREATE.myp", "the creatures' prices (data/CREATE.myp)"}};
+}
+
+std::string FileBytes(const std::string& folder, const std::string& name)
+{
+    std::ifstream in(GamePath(folder + name), std::ios::binary);
+    if (!in)
+        throw SaveError("The game folder \"" + folder + "\" lacks the file \"" + name + "\".");
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// FNV-1a over each file's name, length and bytes: a change of any of them changes it. It guards
+// against mistakes, not against forgery, so a short, well-known hash is enough.
+struct Fnv {
     std::uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&hash](const char* bytes, std::size_t size) {
+    void Mix(const char* bytes, std::size_t size)
+    {
         for (std::size_t i = 0; i < size; ++i) {
             hash ^= static_cast<unsigned char>(bytes[i]);
             hash *= 1099511628211ull;
         }
-    };
-    for (const std::string& name :
-         {std::string("parameters.par"), "map\\" + map + ".map", std::string("data\\mon.myp"),
-          std::string("Data\\SPELL.myp"), std::string("Data\\CREATE.myp")}) {
-        std::ifstream in(GamePath(folder + name), std::ios::binary);
-        if (!in)
-            throw SaveError("The game folder \"" + folder + "\" lacks the file \"" + name + "\".");
-        std::ostringstream content;
-        content << in.rdbuf();
-        const std::string bytes = withoutSpellColumns && name == "Data\\SPELL.myp"
-                                      ? WithoutSpellColumns(content.str())
-                                      : content.str();
-        const std::string size = std::to_string(bytes.size());
-        mix(name.data(), name.size() + 1);
-        mix(size.data(), size.size() + 1);
-        mix(bytes.data(), bytes.size());
     }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string("fnv1a64:") + text;
+    void MixFile(const std::string& name, const std::string& bytes)
+    {
+        const std::string size = std::to_string(bytes.size());
+        Mix(name.data(), name.size() + 1);
+        Mix(size.data(), size.size() + 1);
+        Mix(bytes.data(), bytes.size());
+    }
+    std::string Text() const
+    {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+        return text;
+    }
+};
+
+constexpr const char* FingerprintPrefix = "fnv1a64:";
+
+// The hash of one file, in a fingerprint of this version.
+std::string FileHash(const std::string& folder, const std::string& name, bool withoutSpellColumns = false)
+{
+    Fnv fnv;
+    const std::string bytes = FileBytes(folder, name);
+    fnv.MixFile(name, withoutSpellColumns ? WithoutSpellColumns(bytes) : bytes);
+    return fnv.Text();
+}
+
+// The fingerprint saves before version 3 hold: one hash over all the files together.
+std::string WholeFingerprint(const std::string& folder, const std::string& map, bool withoutSpellColumns)
+{
+    Fnv fnv;
+    for (const DataFile& file : DataFiles(map)) {
+        const std::string bytes = FileBytes(folder, file.Name);
+        fnv.MixFile(file.Name, withoutSpellColumns && file.Name == "Data\\SPELL.myp" ? WithoutSpellColumns(bytes)
+                                                                                   : bytes);
+    }
+    return FingerprintPrefix + fnv.Text();
+}
+
+// The hashes of the parts of a fingerprint of this version ("fnv1a64:" and one hash a file,
+// separated by dots), or nothing for a fingerprint of one hash or of another form.
+std::vector<std::string> FingerprintParts(const std::string& fingerprint)
+{
+    const std::string prefix = FingerprintPrefix;
+    if (fingerprint.compare(0, prefix.size(), prefix) != 0)
+        return {};
+    std::vector<std::string> parts;
+    std::istringstream in(fingerprint.substr(prefix.size()));
+    for (std::string part; std::getline(in, part, '.');)
+        parts.push_back(part);
+    return parts.size() > 1 ? parts : std::vector<std::string>{};
 }
 
 } // namespace
 
 std::string GameFingerprint(const std::string& folder, const std::string& map)
 {
-    return Fingerprint(folder, map, false);
+    std::string fingerprint = FingerprintPrefix;
+    for (const DataFile& file : DataFiles(map))
+        fingerprint += (fingerprint.size() > std::string(FingerprintPrefix).size() ? "." : "") +
+                       FileHash(folder, file.Name);
+    return fingerprint;
 }
 
 std::string WriteSave(const Game& game, const SaveHeader& header)
@@ -749,6 +832,9 @@ std::string WriteSave(const Game& game, const SaveHeader& header)
         throw SaveError("The game folder's name is not UTF-8 text, so the save cannot name it.");
     }
     text += '\n';
+    if (text.size() > LargestSave)
+        throw SaveError("The game is too large to be saved (" + std::to_string(text.size() >> 20) +
+                        " MB; a save holds at most " + std::to_string(LargestSave >> 20) + " MB).");
     return text;
 }
 
@@ -828,30 +914,53 @@ SavedGame ParseSave(const std::string& text)
 
 void ResolveSave(SavedGame& saved)
 {
-    const SaveHeader& header = saved.Header;
+    SaveHeader& header = saved.Header;
+    saved.Notice.clear();
     std::string fingerprint;
     try {
         fingerprint = GameFingerprint(header.Folder, header.Map);
     } catch (const SaveError& error) {
         throw SaveError("The save belongs to a game that is missing. " + std::string(error.what()));
     }
-    // A save from before spells could be cast belongs to the same game when the only change of
-    // its files is the effect columns given to its spells: nothing in it was cast.
-    const bool beforeSpells = saved.Version < 2 && fingerprint != header.Fingerprint &&
-                              Fingerprint(header.Folder, header.Map, true) == header.Fingerprint;
-    if (beforeSpells)
-        saved.Header.Fingerprint = fingerprint; // the game goes on, and is saved, with spells
-    if (fingerprint != header.Fingerprint)
-        throw SaveError(
-            "The save belongs to a game whose files have changed since it was saved (the game folder \"" +
-            header.Folder + "\", map \"" + Utf8OfGameText(header.Map) + "\").");
+    // What changed in the game's data since the save was made: the files whose part of the
+    // fingerprint differs; a save before version 3 holds one hash of them all, which tells only
+    // whether any did. A save from before spells could be cast belongs to the same game when the
+    // only change of its files is the effect columns given to its spells: nothing in it was cast.
+    std::vector<std::string> changed;
+    if (header.Fingerprint != fingerprint) {
+        const std::vector<std::string> then = FingerprintParts(header.Fingerprint);
+        const std::vector<std::string> now = FingerprintParts(fingerprint);
+        const std::vector<DataFile> files = DataFiles(header.Map);
+        if (!then.empty() && then.size() == now.size() && now.size() == files.size()) {
+            for (std::size_t i = 0; i < files.size(); ++i)
+                if (then[i] != now[i] &&
+                    !(saved.Version < 2 && files[i].Name == "Data\\SPELL.myp" &&
+                      then[i] == FileHash(header.Folder, files[i].Name, true)))
+                    changed.push_back(files[i].What);
+        } else if (header.Fingerprint != WholeFingerprint(header.Folder, header.Map, false) &&
+                   (saved.Version >= 2 || header.Fingerprint != WholeFingerprint(header.Folder, header.Map, true))) {
+            changed.push_back(std::string());
+        }
+        header.Fingerprint = fingerprint; // the game goes on, and is saved, with the data as it is now
+    }
+    const bool dataChanged = !changed.empty();
+    std::string what;
+    for (std::size_t i = 0; i < changed.size() && !changed[i].empty(); ++i)
+        what += (i == 0 ? "" : i + 1 == changed.size() ? " and " : ", ") + changed[i];
+    const std::string since = what.empty() ? "The game's data files have changed since this game was saved"
+                                           : "The game's data has changed since this game was saved: " + what;
+    // A refusal says first, when the data changed, that this is why.
+    const auto refuse = [&](const std::string& why) {
+        throw SaveError(dataChanged ? since + ". The save no longer fits it. " + why : why);
+    };
+
     WorldType& world = *saved.Play.World;
     const BookType kept = world.Book;
     try {
         LoadBook(world.Book, header.Folder + "Data\\SPELL", header.Folder + "Data\\CREATE");
         LoadMonsterCatalogue(world.Catalogue, header.Folder + "data\\mon");
     } catch (const DataError& error) {
-        throw SaveError(std::string("The save's game cannot be read: ") + error.what());
+        refuse(std::string("The save's game cannot be read: ") + error.what());
     }
     world.Book.Table = kept.Table;
     world.Book.Page = kept.Page;
@@ -863,26 +972,51 @@ void ResolveSave(SavedGame& saved)
 
     const Book1Type& table = world.Book.Table == SpellsTable ? world.Book.Spells : world.Book.Creatures;
     if (world.Book.Page >= std::max(table.Pages, 1))
-        throw SaveError("In the save, world.book.page is " + std::to_string(world.Book.Page) +
-                        ", beyond the last page of the book's table.");
+        refuse("In the save, world.book.page is " + std::to_string(world.Book.Page) +
+               ", beyond the last page of the book's table.");
+    const SpellType* spells = world.Book.Spells.Spell;
     for (int p = 0; p < PlayerCount; ++p) {
-        const PlayerType& player = world.Players[p];
-        for (int i = 0; i < player.MonsterCount; ++i)
-            if (FindCatalogueIndex(world.Catalogue, player.Monsters[i].Name) == NotInCatalogue)
-                throw SaveError("In the save, world.players[" + std::to_string(p) + "].monsters[" +
-                                std::to_string(i) + "] is \"" + Utf8OfGameText(player.Monsters[i].Name) +
-                                "\", a creature the game's catalogue lacks.");
+        PlayerType& player = world.Players[p];
+        for (int i = 0; i < player.MonsterCount; ++i) {
+            MonType& m = player.Monsters[i];
+            const std::string where =
+                "In the save, world.players[" + std::to_string(p) + "].monsters[" + std::to_string(i) + "]";
+            if (FindCatalogueIndex(world.Catalogue, m.Name) == NotInCatalogue)
+                refuse(where + " is \"" + Utf8OfGameText(m.Name) + "\", a creature the game's catalogue lacks.");
+            for (int k = 0; k < m.LastingCount; ++k) {
+                LastingSpell& l = m.Lasting[k];
+                if (spells[l.Row].Effect != l.Effect)
+                    refuse(where + ".spells[" + std::to_string(k) + "] names row " + std::to_string(l.Row) +
+                           " of the spells table, which is not a spell of that kind (" + SpellEffectWord(l.Effect) +
+                           ").");
+                // Before version 3 a save kept only the change made; the spell asked for its amount.
+                if (saved.Version < 3)
+                    l.Amount = dataChanged ? l.Applied : spells[l.Row].Amount;
+            }
+        }
     }
-    if (world.CastZoneValid != 0 && saved.Play.Placing.Spell) {
-        if (world.Book.Spells.Spell[saved.Play.Placing.Row].Target == SpellTarget::None)
-            throw SaveError("In the save, placing.row is " + std::to_string(saved.Play.Placing.Row) +
-                            ", a spell the game's book cannot cast.");
+    for (int i = 0; i < world.ClosedCount; ++i)
+        if (spells[world.Closed[i].Row].Effect != SpellEffect::Wall)
+            refuse("In the save, world.closed[" + std::to_string(i) + "] names row " +
+                   std::to_string(world.Closed[i].Row) + " of the spells table, which is not a spell that closes cells.");
+    Purchase& placing = saved.Play.Placing;
+    if (world.CastZoneValid != 0 && placing.Spell) {
+        if (spells[placing.Row].Target == SpellTarget::None)
+            refuse("In the save, placing.row is " + std::to_string(placing.Row) +
+                   ", a spell the game's book cannot cast.");
     } else if (world.CastZoneValid != 0) {
-        const int creature = saved.Play.Placing.Creature;
-        for (int i = 0; i <= creature; ++i)
-            if (world.Catalogue.Monsters[i].Name.empty())
-                throw SaveError("In the save, placing.creature is " + std::to_string(creature) +
-                                ", a creature the game's catalogue lacks.");
+        // The creature waiting is the one its row of the book names.
+        const int creature = FindCatalogueIndex(world.Catalogue, world.Book.Creatures.Name[placing.Row]);
+        if (creature == NotInCatalogue || (!dataChanged && creature != placing.Creature))
+            refuse("In the save, placing.creature is " + std::to_string(placing.Creature) +
+                   ", a creature the game's catalogue or book lacks.");
+        placing.Creature = creature;
+    }
+    if (dataChanged) {
+        UpdateAffordable(world, world.CurrentPlayer);
+        saved.Notice = since +
+                       ". It continues with the data as it is now: the monsters on the board keep their values, "
+                       "and what is bought or cast from now on follows the new data.";
     }
 }
 

@@ -6,11 +6,12 @@
 // continued game draws exactly what the uninterrupted one would), and names its game folder.
 // What the folder's data files say (the monster catalogue, the book's tables) is read from the
 // folder again; a fingerprint of those files, taken when the game began, makes sure they are
-// the same files, so a save is never continued over a game that has changed.
+// the same files. A save whose files changed since continues on the files as they are now where
+// everything it names is still there, with a notice of what changed; else it is refused, saying why.
 //
 //     {
 //      "format": "quillmoor-save",
-//      "version": 2,
+//      "version": 3,
 //      "game": {"folder": "/usr/share/games/quillmoor/", "map": "ruins", "style": "S1", "id": "...",
 //               "fingerprint": "fnv1a64:..."},
 //      "turn": 3, "options": {...}, "seats": [...], "placing": {...}, "log": [...],
@@ -31,15 +32,17 @@
 // Version 2 added the spells: the lasting spells on monsters ("spells"), the closed cells
 // ("closed"), whether the player on turn has cast ("spellCast") and a waiting spell
 // ("placing.spell"). A save of version 1 reads as a game where no spell has been cast.
-constexpr int SaveFormatVersion = 2;
-// A save longer than this is not one of ours.
-constexpr std::size_t LargestSave = 4u << 20;
+// Version 3 gives the fingerprint a part for each data file (so a load can say which changed) and
+// each lasting spell the amount it asked for ("amount").
+constexpr int SaveFormatVersion = 3;
+// A save longer than this is not one of ours; the writer never writes a longer one.
+constexpr std::size_t LargestSave = 64u << 20;
 
 // What a save says about its game besides the Game value.
 struct SaveHeader {
     std::string Folder;      // the game folder, ending in a separator (the file system's bytes)
     std::string Map;         // the map's name without ".map" (Windows-1251)
-    std::string Style;       // the style the window showed (Windows-1251)
+    std::string Style;       // the style the window shows (Windows-1251)
     std::string GameId;      // names the game among the autosaves: 1 to 64 of [A-Za-z0-9_-]
     std::string Fingerprint; // of the folder's data files, from GameFingerprint
     bool operator==(const SaveHeader&) const = default;
@@ -49,6 +52,9 @@ struct SavedGame {
     SaveHeader Header;
     Game Play;
     int Version = SaveFormatVersion; // of the format the save was written in
+    // Set by ResolveSave when the game's data changed since the save was made: what changed,
+    // said once for the player (UTF-8). Empty otherwise.
+    std::string Notice;
 };
 
 // What is wrong with a save, said for the player (the caller names the file).
@@ -59,7 +65,8 @@ class SaveError : public std::runtime_error
 };
 
 // The fingerprint of the data files of a game on a map: "parameters.par", the map, the monster
-// catalogue and the book's two tables. Raises SaveError naming a file that cannot be read.
+// catalogue and the book's two tables, one part for each. Raises SaveError naming a file that
+// cannot be read.
 std::string GameFingerprint(const std::string& folder, const std::string& map);
 
 // The text of a save of the game. Raises SaveError when the header cannot be written (a game
@@ -71,10 +78,13 @@ std::string WriteSave(const Game& game, const SaveHeader& header);
 // SaveError saying what is wrong.
 SavedGame ParseSave(const std::string& text);
 
-// Completes a parsed save from its game folder: the folder must exist and have the save's
-// fingerprint; the catalogue and the book's tables are read from it; every monster must be a
-// creature of the catalogue, the creature waiting to be placed too, and the book's page one of
-// its table. Raises SaveError saying what is wrong.
+// Completes a parsed save from its game folder: the folder must exist; the catalogue and the book's
+// tables are read from it; every monster must be a creature of the catalogue, the creature waiting
+// to be placed too, every spell in play a spell of the same kind in its row of the book, and the
+// book's page one of its table. When the folder's data changed since the save was made (its
+// fingerprint differs), the game continues on the data as it is now: the header takes the new
+// fingerprint and Notice says what changed. Raises SaveError saying what is wrong (and, when the
+// data changed, that it did).
 void ResolveSave(SavedGame& saved);
 
 // ParseSave, then ResolveSave.

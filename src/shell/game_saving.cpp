@@ -4,6 +4,7 @@
 #include "data/data_error.h"
 #include "game/start.h"
 #include "shell/game_window.h"
+#include "shell/load_dialog.h"
 #include "shell/new_game_dialog.h"
 #include "toolkit/game_text.h"
 #include "toolkit/label_control.h"
@@ -47,14 +48,21 @@ QWidget* DialogOwner(QWidget* game)
     return game;
 }
 
+// The folder the player's saves go to unless the player chooses another: the documents.
+QString SavesFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return folder;
+}
+
 // The file dialogs of Save and Load, opening in the player's documents (Load: in the autosaves
 // when there are some) with the game's saves shown.
 QString AskForSaveFile(QWidget* parent, bool saving, const QString& autosaves, const QString& suggested)
 {
     const QString filter = QStringLiteral("Quillmoor saves (*.%1);;All files (*)").arg(SaveSuffix);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
+    QString folder = SavesFolder();
     if (saving)
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the game"),
                                             QDir(folder).filePath(suggested), filter);
@@ -67,7 +75,10 @@ QString AskForSaveFile(QWidget* parent, bool saving, const QString& autosaves, c
 
 std::string TGame::SaveText() const
 {
-    return WriteSave(Play, Saving);
+    // The style on the screen, also after a change in the options: a loaded game shows as it was.
+    SaveHeader header = Saving;
+    header.Style = StyleName;
+    return WriteSave(Play, header);
 }
 
 bool TGame::SaveGameTo(const QString& path)
@@ -165,6 +176,7 @@ bool TGame::ContinueNewest()
 void TGame::ShowSavedGame(SavedGame saved)
 {
     StopComputer();
+    const std::string notice = std::move(saved.Notice);
     const bool otherFolder = saved.Header.Folder != BaseDirectory;
     BaseDirectory = saved.Header.Folder;
     Parameters.Map = saved.Header.Map;
@@ -185,6 +197,9 @@ void TGame::ShowSavedGame(SavedGame saved)
         }
     });
     ShowWholeGame();
+    // Said once: saved again, the game is a game of the data as it is now.
+    if (!notice.empty())
+        ShowMessage(MessageText(notice));
 }
 
 void TGame::ShowWholeGame()
@@ -283,8 +298,17 @@ void TGame::SaveCommand()
 
 void TGame::LoadCommand()
 {
-    const QString path = ChooseSaveFile ? ChooseSaveFile(false)
-                                        : AskForSaveFile(DialogOwner(this), false, Saves.Root(), QString());
+    QString path;
+    if (ChooseSaveFile) {
+        path = ChooseSaveFile(false);
+    } else {
+        // The saves and autosaves as a list; the file dialog for a save kept elsewhere.
+        QWidget* owner = DialogOwner(this);
+        LoadDialog list(Saves.Autosaves(), SavesIn(SavesFolder()),
+                        [&] { return AskForSaveFile(owner, false, QString(), QString()); }, owner);
+        if (list.exec() == QDialog::Accepted)
+            path = list.ChosenPath();
+    }
     if (!path.isEmpty())
         LoadGameFrom(path);
 }

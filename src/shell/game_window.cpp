@@ -1,6 +1,7 @@
 #include "shell/game_window.h"
 
 #include "shell/game_application.h"
+#include "shell/new_game_dialog.h"
 #include "toolkit/controls.h"
 #include "toolkit/game_colour.h"
 #include "toolkit/game_text.h"
@@ -349,6 +350,8 @@ void TGame::CreateControls()
     ButtonLoad->setToolTip(QStringLiteral("Load a saved game or an autosave (Ctrl+O)"));
     for (QLineEdit* edit : {OptName1, OptName2, OptStyle})
         SetBase(edit, GameColour(SystemButtonHighlight));
+    for (QLineEdit* edit : {OptName1, OptName2})
+        edit->setMaxLength(LongestPlayerName);
     QWidget::setTabOrder(OptAccept, OptName1);
     QWidget::setTabOrder(OptName1, OptSeat1);
     QWidget::setTabOrder(OptSeat1, OptName2);

@@ -258,6 +258,7 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
         const QString number = QString::number(player + 1);
         names_[player] = new QLineEdit(GameText(*defaultNames[player]));
         names_[player]->setObjectName(QStringLiteral("NewGameName") + number);
+        names_[player]->setMaxLength(LongestPlayerName);
         names_[player]->setPlaceholderText(GameText(*defaultNames[player]));
         seats_[player] = new QComboBox;
         seats_[player]->setObjectName(QStringLiteral("NewGameSeat") + number);

@@ -33,6 +33,10 @@ struct NewGameChoice {
     Seat Seats[PlayerCount];
 };
 
+// The longest name the name boxes (here and in the options) take: the status bar and the log show
+// it whole, and a save holds it as it is.
+constexpr int LongestPlayerName = 64;
+
 // The castles' life the dialog offers.
 constexpr int LeastCastleLife = 1;
 constexpr int MostCastleLife = 999;

@@ -187,6 +187,19 @@ QString SaveStore::Autosave(const QString& gameId, const QByteArray& bytes)
     const std::vector<AutosaveFile> mine = FindAutosaves(root_, gameId);
     for (std::size_t i = AutosavesKept; i < mine.size(); ++i)
         QFile::remove(mine[i].path);
+
+    // The games in the order of their newest autosave; those past the most recent GamesKept go.
+    QStringList games;
+    for (const AutosaveFile& autosave : FindAutosaves(root_)) {
+        if (games.contains(autosave.gameId))
+            continue;
+        games.append(autosave.gameId);
+        if (games.size() > GamesKept) {
+            for (const AutosaveFile& old : FindAutosaves(root_, autosave.gameId))
+                QFile::remove(old.path);
+            QDir(root_).rmdir(autosave.gameId); // only when nothing of the player's is left in it
+        }
+    }
     return {};
 }
 

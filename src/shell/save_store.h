@@ -10,8 +10,10 @@
 //
 // The number grows by one with every autosave written under the root, whichever game it belongs
 // to, so it is the order of writing across games as well as within one (more digits once it
-// passes 999999). Each game keeps its AutosavesKept newest autosaves. Any other file in these
-// folders is the player's: it is neither listed nor removed.
+// passes 999999). Each game keeps its AutosavesKept newest autosaves, and the GamesKept games
+// autosaved most recently keep theirs: an older game's autosaves go, and its folder with them
+// when nothing else is in it. Any other file in these folders is the player's: it is neither
+// listed nor removed.
 #pragma once
 
 #include <QByteArray>
@@ -33,6 +35,7 @@ class SaveStore
 {
   public:
     static constexpr int AutosavesKept = 10;
+    static constexpr int GamesKept = 20;
 
     // root holds the autosaves; by default the folder of the player's data (DefaultRoot).
     explicit SaveStore(QString root = DefaultRoot());
@@ -46,7 +49,7 @@ class SaveStore
     static bool IsGameId(const QString& gameId);
 
     // Writes a new autosave of the game gameId, then removes that game's autosaves beyond the
-    // AutosavesKept newest. Returns an empty string on success, else a message for the player; an
+    // AutosavesKept newest, and the autosaves of the games beyond the GamesKept most recent. Returns an empty string on success, else a message for the player; an
     // identifier that is not IsGameId writes nothing.
     QString Autosave(const QString& gameId, const QByteArray& bytes);
 

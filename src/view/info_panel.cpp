@@ -9,6 +9,7 @@
 #include "view/board_view.h"
 #include "view/spell_marks.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -56,8 +57,11 @@ QString SpellName(const WorldType& world, int row)
     return named ? GameText(world.Book.Spells.Name[row]) : QStringLiteral("A spell");
 }
 
-// The place view shows void ground (code 0) with the open ground's picture, and a cell a spell
-// keeps closed with its wall of air and the spell's name.
+void ShowValue(const InfoPanel& panel, int index, const QString& value);
+
+// The place view shows void ground (code 0) with the open ground's picture, a castle's cell with
+// the castle, its owner and its life, and a cell a spell keeps closed with its wall of air and the
+// spell's name.
 void ShowPlace(const InfoPanel& panel, const WorldType& world)
 {
     const ::Selection& selection = world.Selection;
@@ -68,6 +72,14 @@ void ShowPlace(const InfoPanel& panel, const WorldType& world)
         picture->setPicture(MakeClosedCellStamp(picture->size(), picture->devicePixelRatioF()));
         picture->show();
         panel.L[1]->setCaption(SpellName(world, closed->Row));
+        return;
+    }
+    if (const int castle = CastleAt(world, selection.X, selection.Y); castle != 0) {
+        const PlayerType& owner = world.Players[castle - 1];
+        panel.I[1]->loadPicture(*panel.BaseDirectory + "pic\\castle\\" + owner.Castle + ".bmp");
+        panel.I[1]->show();
+        panel.L[1]->setCaption(QCoreApplication::translate("InfoPanel", "Castle of %1").arg(GameText(owner.Name)));
+        ShowValue(panel, 2, QStringLiteral("%1/%2").arg(owner.Life).arg(owner.MaxLife));
         return;
     }
     const int code = world.Map[selection.Y][selection.X];

@@ -4,6 +4,7 @@
 #include "game/default_game.h"
 #include "game/start.h"
 #include "shell/game_window.h"
+#include "shell/load_dialog.h"
 #include "shell/new_game_dialog.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
@@ -19,8 +20,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QPushButton>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -176,6 +181,142 @@ TEST(SavingWindow, ASaveOfAnotherStyleIsShownInItsStyle)
     const BoardGeometry& g = game.Geometry;
     EXPECT_EQ(game.Layer_Map->geometry(), QRect(QPoint(g.StartX, g.StartY), g.LayerSize()));
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
+}
+
+// The style chosen in the options during the game is the one its save names and a load shows.
+TEST(SavingWindow, ASaveNamesTheStyleOnTheScreen)
+{
+    MessageRecorder messages;
+    QTemporaryDir folder;
+    TGame game(GameDir);
+    game.show();
+    ASSERT_EQ(game.StyleName, "S1");
+    game.OptStyle->setText(QStringLiteral("S2"));
+    game.OptAcceptClick();
+    ASSERT_EQ(game.StyleName, "S2");
+    const QString path = folder.filePath(QStringLiteral("restyled.qmsave"));
+    ASSERT_TRUE(game.SaveGameTo(path));
+
+    TGame other(GameDir);
+    other.show();
+    ASSERT_TRUE(other.LoadGameFrom(path));
+    EXPECT_EQ(other.StyleName, "S2");
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
+}
+
+// A save made before the game's prices changed continues, and says so once; saved again and
+// loaded, it says nothing more.
+TEST(SavingWindow, ASaveFromBeforeAnUpdateOfTheDataContinuesSayingWhatChanged)
+{
+    MessageRecorder messages;
+    QTemporaryDir copy;
+    const QString dir = copy.filePath(QStringLiteral("game"));
+    std::filesystem::copy(GameDir, dir.toStdString(), std::filesystem::copy_options::recursive);
+    const std::string folder = dir.toStdString() + "/";
+    TGame game(folder);
+    game.show();
+    game.SpeedButton1Click();
+    const QString path = copy.filePath(QStringLiteral("before.qmsave"));
+    ASSERT_TRUE(game.SaveGameTo(path));
+    const ::Game saved = game.Play;
+    game.SpeedButton1Click();
+
+    QFile creatures(dir + QStringLiteral("/data/CREATE.myp"));
+    ASSERT_TRUE(creatures.open(QIODevice::ReadWrite));
+    QByteArray table = creatures.readAll();
+    ASSERT_TRUE(table.contains("|Goblin|0|"));
+    table.replace("|Goblin|0|", "|Goblin|2|");
+    creatures.seek(0);
+    creatures.write(table);
+    creatures.close();
+
+    ASSERT_TRUE(game.LoadGameFrom(path));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("the creatures' prices")))
+        << messages.messages[0].toStdString();
+    EXPECT_EQ(game.TurnNumber, saved.TurnNumber);
+    EXPECT_TRUE(*game.World->Players == *saved.World->Players);
+    ASSERT_TRUE(game.SaveGameTo(path));
+    messages.messages.clear();
+    ASSERT_TRUE(game.LoadGameFrom(path));
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
+}
+
+// The load list: every save and autosave a row a player can read, newest first; a file that is
+// not a save stays in the list greyed, saying why; the file dialog is a button away.
+TEST(SavingWindow, TheLoadListShowsTheGamesAPlayerCanTellApart)
+{
+    MessageRecorder messages;
+    QTemporaryDir folder;
+    const QString own = folder.filePath(QStringLiteral("mine"));
+    TGame game(GameDir);
+    game.show();
+    game.Saves = SaveStore(folder.filePath(QStringLiteral("autosaves")));
+    game.SpeedButton1Click(); // an autosave at the end of turn 1, Aldric's
+    const QStringList autosaves = game.Saves.Autosaves();
+    ASSERT_EQ(autosaves.size(), 1);
+    game.Saves = SaveStore(folder.filePath(QStringLiteral("later")));
+    game.SpeedButton1Click();
+    game.SpeedButton1Click();
+    game.World->Players[0].Name = "Brannoc";
+    ASSERT_TRUE(game.SaveGameTo(own + QStringLiteral("/evening.qmsave")));
+    QFile broken(own + QStringLiteral("/broken.qmsave"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"format\": \"quillmoor-save\", \"vers");
+    broken.close();
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct {
+        QString path;
+        int minutesAgo;
+    } times[] = {{autosaves.front(), 30}, {own + QStringLiteral("/evening.qmsave"), 10},
+                 {own + QStringLiteral("/broken.qmsave"), 60}};
+    for (const auto& t : times) {
+        QFile file(t.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(now.addSecs(-60 * t.minutesAgo), QFileDevice::FileModificationTime));
+    }
+
+    QString asked;
+    LoadDialog dialog(autosaves, SavesIn(own), [&] { return asked; });
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("LoadList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const auto row = [&](int i) {
+        QStringList texts;
+        for (int column = 0; column < 5; ++column)
+            texts << list->topLevelItem(i)->text(column);
+        return texts;
+    };
+    EXPECT_EQ(row(0).mid(0, 3), (QStringList{QStringLiteral("Brannoc – Morwen"), QStringLiteral("2"),
+                                             QStringLiteral("ruins")}));
+    EXPECT_EQ(row(0)[4], QStringLiteral("evening.qmsave"));
+    EXPECT_EQ(row(1).mid(0, 3), (QStringList{QStringLiteral("Aldric – Morwen"), QStringLiteral("1"),
+                                             QStringLiteral("ruins")}));
+    EXPECT_EQ(row(1)[4], QStringLiteral("autosave"));
+    EXPECT_EQ(row(2)[0], QStringLiteral("cannot be loaded"));
+    EXPECT_TRUE(list->topLevelItem(2)->toolTip(0).contains(QStringLiteral("cut short")));
+    EXPECT_FALSE(list->topLevelItem(2)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(row(0)[3].isEmpty());
+
+    // The newest is chosen first; Load takes the row chosen.
+    auto* load = dialog.findChild<QPushButton*>(QStringLiteral("LoadChosen"));
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    list->setCurrentItem(list->topLevelItem(1));
+    load->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.ChosenPath(), autosaves.front());
+
+    // Other file: the file dialog's choice, or nothing when it is cancelled.
+    LoadDialog other(autosaves, SavesIn(own), [&] { return asked; });
+    auto* file = other.findChild<QPushButton*>(QStringLiteral("LoadOtherFile"));
+    ASSERT_NE(file, nullptr);
+    file->click();
+    EXPECT_NE(other.result(), QDialog::Accepted);
+    asked = QStringLiteral("/elsewhere/old.qmsave");
+    file->click();
+    EXPECT_EQ(other.result(), QDialog::Accepted);
+    EXPECT_EQ(other.ChosenPath(), asked);
 }
 
 TEST(SavingWindow, ContinuingOffersTheAutosaveBeforeOneThatCannotBeRead)

@@ -417,6 +417,44 @@ TEST(Spells, LastingSpellsEndAtTheRightEndOfTurn)
     }
 }
 
+// Two lasting changes of one value, the first to end raising it and the other lowering it below
+// 0: whatever order they end in, the value comes back to what it was, and in between it is what
+// the one still lasting makes of it.
+TEST(Spells, LastingChangesComeBackExactlyInAnyOrder)
+{
+    struct Case {
+        const char* name;
+        SpellEffect effect;
+        int first, second; // the amounts, cast in this order; the first lasts 1 turn, the second 2
+        int between;
+    };
+    const Case cases[] = {
+        {"power +3 ends before -10", SpellEffect::Power, 3, -10, 0},
+        {"power -10 ends before +3", SpellEffect::Power, -10, 3, 5},
+        {"speed +3 ends before -10", SpellEffect::Speed, 3, -10, 0},
+        {"speed -10 ends before +3", SpellEffect::Speed, -10, 3, 5},
+    };
+    constexpr int Other = Row + 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = SpellWorld({SpellTarget::Any, c.effect, c.first, 1});
+        world->Book.Spells.Spell[Other] = {SpellTarget::Any, c.effect, c.second, 2};
+        Place(*world, 1, 6, 5, Stats(2, 10, 2));
+        const auto value = [&] {
+            const MonType& m = Monster(*world, 1, 0);
+            return c.effect == SpellEffect::Power ? m.Power : m.Speed;
+        };
+        ASSERT_TRUE(CastSpell(*world, Row, 6, 5));
+        world->SpellCast = 0;
+        ASSERT_TRUE(CastSpell(*world, Other, 6, 5));
+        EndTurn(*world);
+        EXPECT_EQ(value(), c.between);
+        EndTurn(*world);
+        EXPECT_EQ(value(), 2);
+        EXPECT_EQ(Monster(*world, 1, 0).LastingCount, 0);
+    }
+}
+
 TEST(Spells, AClosedCellStopsMovesAndFliers)
 {
     auto world = SpellWorld({SpellTarget::Land, SpellEffect::Wall, 0, 2});

@@ -264,14 +264,16 @@ TEST(SaveFile, ASaveFromBeforeSpellsContinuesOnTheSameGameWithSpells)
     EXPECT_EQ(WorldText(*loaded.Play.World), WorldText(*game.World));
     EXPECT_EQ(loaded.Play.World->Book.Spells.Spell[0].Effect, SpellEffect::Sun);
 
-    // A price changed too: another game.
+    EXPECT_EQ(loaded.Notice, "") << "nothing changed but the columns";
+
+    // A price changed too: the game continues on the new prices, saying so.
     std::string dearer = withColumns;
     dearer.replace(dearer.find("|3|1|"), 5, "|4|1|");
     write(dearer);
-    ExpectRefused(oldText, "changed since it was saved", "a price changed");
-    // A save of this version with the old fingerprint: its game has changed.
+    EXPECT_NE(ReadSave(oldText).Notice.find("the spells (data/SPELL.myp)"), std::string::npos);
+    // A save of this version from before the columns: its spells table changed, and is named.
     write(withColumns);
-    ExpectRefused(fresh.dump(1), "changed since it was saved", "a save of this version");
+    EXPECT_NE(ReadSave(fresh.dump(1)).Notice.find("the spells (data/SPELL.myp)"), std::string::npos);
     fs::remove_all(folder);
 }
 
@@ -353,9 +355,6 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
          "seats[1].level"},
         {"a text that is not the game's", Edited([](Json& j) { j["log"].push_back("\xE4\xB8\xAD"); }),
          "cannot hold"},
-        {"another game's fingerprint",
-         Edited([](Json& j) { j["game"]["fingerprint"] = "fnv1a64:0123456789abcdef"; }),
-         "changed since it was saved"},
         {"a game folder that is gone", Edited([](Json& j) { j["game"]["folder"] = "/nowhere/at/all/"; }),
          "missing"},
         {"a map the folder lacks", Edited([](Json& j) { j["game"]["map"] = "atlantis"; }), "lacks the file"},
@@ -380,9 +379,136 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
          }),
          "does not show closed"},
         {"a spell cast twice a turn", Edited([](Json& j) { j["world"]["spellCast"] = 2; }), "spellCast"},
+        {"a monster on a castle's cell", Edited([](Json& j) {
+             j["world"]["players"][0]["monsters"][0]["x"] = 1;
+             j["world"]["players"][0]["monsters"][0]["y"] = 0;
+         }),
+         "world.players[0].monsters[0] stands on a castle's cell (1, 0)"},
+        {"a monster on a void cell", Edited([](Json& j) {
+             j["world"]["map"][8][8] = VoidTerrain;
+             j["world"]["players"][1]["monsters"][0]["x"] = 8;
+             j["world"]["players"][1]["monsters"][0]["y"] = 8;
+         }),
+         "world.players[1].monsters[0] stands on a void cell (8, 8)"},
+        {"a monster in a wall of air", Edited([](Json& j) {
+             j["world"]["map"][8][8] = VoidTerrain;
+             j["world"]["closed"].push_back(
+                 Json{{"x", 8}, {"y", 8}, {"terrain", 1}, {"owner", 0}, {"turnsLeft", 2}, {"row", 7}});
+             j["world"]["players"][0]["monsters"][0]["x"] = 8;
+             j["world"]["players"][0]["monsters"][0]["y"] = 8;
+         }),
+         "world.players[0].monsters[0] stands on a cell a spell keeps closed (8, 8)"},
+        {"a wall over a castle", Edited([](Json& j) {
+             j["world"]["closed"].push_back(
+                 Json{{"x", 17}, {"y", 15}, {"terrain", 3}, {"owner", 1}, {"turnsLeft", 2}, {"row", 7}});
+         }),
+         "world.closed[0] closes a castle's cell (17, 15)"},
+        {"a lasting spell whose row is another spell", Edited([](Json& j) {
+             j["world"]["players"][0]["monsters"][0]["spells"].push_back(
+                 Json{{"effect", "ward"}, {"applied", 0}, {"turnsLeft", 1}, {"row", 0}, {"amount", 0}});
+         }),
+         "spells[0] names row 0 of the spells table, which is not a spell of that kind (ward)"},
     };
     for (const auto& c : cases)
         ExpectRefused(c.text, c.reason, c.what);
+}
+
+// Whatever name the game holds is written and read back, however long, and the turn log with it.
+TEST(SaveFile, KeepsNamesOfAnyLength)
+{
+    Game game = GameOfFolder(GameDir, "field", 3);
+    game.World->Players[0].Name = std::string(5000, 'a');
+    game.World->Players[1].Name = std::string(70000, '\xC6');
+    Apply(game, Action::EndTurn());
+    const std::string text = WriteSave(game, HeaderOf("field"));
+    SavedGame loaded;
+    ASSERT_NO_THROW(loaded = ReadSave(text));
+    EXPECT_EQ(loaded.Play.World->Players[0].Name, game.World->Players[0].Name);
+    EXPECT_EQ(loaded.Play.World->Players[1].Name, game.World->Players[1].Name);
+    EXPECT_EQ(loaded.Play.TurnLog, game.TurnLog);
+}
+
+// A copy of the default game whose files a test changes, removed at the end.
+struct ChangedGame {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qm-changed-game-" + std::to_string(::getpid()));
+    std::string dir = folder.string() + "/";
+    ChangedGame()
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(GameDir, folder, std::filesystem::copy_options::recursive);
+    }
+    ~ChangedGame() { std::filesystem::remove_all(folder); }
+    // Replaces the first line of the file holding `from` by the same line with `to` in its place.
+    void Change(const std::string& file, const std::string& from, const std::string& to) const
+    {
+        std::ifstream in(folder / file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        std::string text = bytes.str();
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " lacks " << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << text;
+    }
+};
+
+// The main case of an update of the game: prices, starting values and a monster's values change.
+// A save made before continues on the new data, with every change named once; a monster, a
+// creature waiting or a spell in play that the new data lacks refuses it, saying so.
+TEST(SaveFile, ASaveContinuesAfterTheGamesDataChangesWhereItStillFits)
+{
+    const ChangedGame changed;
+    Game game = GameWithSpells();
+    const std::string text = WriteSave(game, SaveHeader{changed.dir, "field", "S1", "update-1",
+                                                        GameFingerprint(changed.dir, "field")});
+    ASSERT_EQ(ReadSave(text).Notice, "");
+
+    // The Goblin dearer by a Sun, other starting resources.
+    changed.Change("parameters.par", "Resorses=", "Resorses=\xCC\xE0\xEB\xEE\nOld=");
+    changed.Change("data/CREATE.myp", "|Goblin|0|", "|Goblin|1|");
+    SavedGame loaded;
+    ASSERT_NO_THROW(loaded = ReadSave(text));
+    EXPECT_EQ(loaded.Notice.find("The game's data has changed since this game was saved: the starting values "
+                                 "(parameters.par) and the creatures' prices (data/CREATE.myp)."),
+              0u)
+        << loaded.Notice;
+    EXPECT_EQ(WorldText(*loaded.Play.World), WorldText(*game.World)) << "the board is as it was";
+    EXPECT_EQ(loaded.Header.Fingerprint, GameFingerprint(changed.dir, "field"));
+    // Saved again, it is a save of the game as it is now: no notice the second time.
+    EXPECT_EQ(ReadSave(WriteSave(loaded.Play, loaded.Header)).Notice, "");
+    // And it plays on to its end.
+    Game continued = loaded.Play;
+    for (int turn = 0; turn < 20 && !GameOver(continued); ++turn)
+        for (const Action& action : PlanTurn(continued, Level::Normal))
+            ASSERT_TRUE(Apply(continued, action).Accepted) << Describe(action);
+
+    // A save of version 2 holds one hash of all the files: it can only say that some changed.
+    {
+        std::ifstream in(std::string(QM_SOURCE_DIR) + "/fuzz/corpus/save/field_spells.qmsave", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        SavedGame old = ParseSave(bytes.str());
+        ASSERT_EQ(old.Version, 2);
+        old.Header.Folder = changed.dir;
+        ASSERT_NO_THROW(ResolveSave(old));
+        EXPECT_EQ(old.Notice.find("The game's data files have changed since this game was saved."), 0u)
+            << old.Notice;
+    }
+
+    // A monster on the board the catalogue no longer has.
+    const std::string& name = game.World->Players[0].Monsters[0].Name;
+    changed.Change("data/mon.myp", name + "|", "Someone else|");
+    try {
+        ReadSave(text);
+        ADD_FAILURE() << "read with a monster the game lacks";
+    } catch (const SaveError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("the monsters (data/mon.myp)"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"" + Utf8OfGameText(name) + "\", a creature the game's catalogue lacks"),
+                  std::string::npos)
+            << message;
+    }
 }
 
 TEST(SaveFile, RefusesASaveCutShortAnywhere)

@@ -123,6 +123,40 @@ TEST(SaveStore, KeepsTheNewestAutosavesOfEachGame)
     EXPECT_EQ(Entries(root + QLatin1Char('/') + gameA).size(), SaveStore::AutosavesKept + others.size());
 }
 
+// Over months of play: each new game adds a folder, and only the GamesKept games autosaved most
+// recently keep their autosaves. A game played again comes back to the front; a player's own
+// file keeps its folder; a game's folder with nothing else in it goes with its autosaves.
+TEST(SaveStore, KeepsTheAutosavesOfTheMostRecentGamesOnly)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("saves"));
+    const auto game = [](int n) { return QStringLiteral("game-%1").arg(n); };
+    const QString mine = root + QStringLiteral("/game-1/my-evening.qmsave");
+    PutFile(mine, "the player's own");
+    const int games = SaveStore::GamesKept + 5;
+    for (int n = 0; n < games; ++n) {
+        for (int turn = 0; turn < 2; ++turn)
+            ASSERT_EQ(SaveStore(root).Autosave(game(n), QByteArray::number(n)), QString());
+        if (n == 3) // game 0 is continued after game 3 began
+            ASSERT_EQ(SaveStore(root).Autosave(game(0), "0 again"), QString());
+    }
+    const SaveStore store(root);
+    QStringList kept;
+    for (const QString& path : store.Autosaves())
+        if (!kept.contains(QFileInfo(path).dir().dirName()))
+            kept.append(QFileInfo(path).dir().dirName());
+    QStringList expected;
+    for (int n = games - 1; n >= games - SaveStore::GamesKept; --n)
+        expected.append(game(n));
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(store.AutosavesOf(game(games - 1)).size(), 2);
+    EXPECT_EQ(store.AutosavesOf(game(0)), QStringList()) << "continued, but longer ago than the 20 since";
+    EXPECT_EQ(Contents(mine), QByteArray("the player's own"));
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/game-1")).isDir());
+    EXPECT_FALSE(QFileInfo(root + QStringLiteral("/game-2")).exists());
+    EXPECT_EQ(Entries(root).size(), SaveStore::GamesKept + 1);
+}
+
 TEST(SaveStore, NumbersAutosavesPastSixDigits)
 {
     QTemporaryDir dir;

@@ -102,12 +102,13 @@ TEST_F(ScaledHostTest, KeysStillReachTheGameAfterANewGameFromTheDialog)
 
 TEST_F(ScaledHostTest, TheFileDialogsAreWindowsOfTheirOwnOverTheHost)
 {
-    // Drawn inside the scene, a file dialog shows only in part.
+    // Drawn inside the scene, a file dialog shows only in part; so would the list of saves that Load
+    // opens first.
     QTimer player;
     QWidget* shown = nullptr;
     bool inScene = true;
     QObject::connect(&player, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             shown = dialog->parentWidget();
             inScene = dialog->graphicsProxyWidget() != nullptr;
             dialog->reject();

@@ -120,6 +120,37 @@ TEST_F(InfoPanelTest, PlaceViewShowsTheGroundByItsCode)
     }
 }
 
+// A castle's cell (void on the map under it) names the castle, its owner and its life, whichever
+// of its four cells is chosen.
+TEST_F(InfoPanelTest, PlaceViewOfACastleCellNamesTheCastleItsOwnerAndLife)
+{
+    fillPanel();
+    world().Players[0].Life = 7;
+    world().Players[0].MaxLife = 20;
+    world().Players[1].Life = 12;
+    world().Players[1].MaxLife = 30;
+    const struct {
+        int x, y;
+        QRgb picture;
+        int player;
+        const char* life;
+    } cases[] = {{1, 1, colour::Castle0, 0, "7/20"},
+                 {0, 0, colour::Castle0, 0, "7/20"},
+                 {16, 15, colour::Castle1, 1, "12/30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        world().Map[c.y][c.x] = VoidTerrain;
+        SelectCell(world(), c.x, c.y);
+        ShowInfo(panel, world());
+        EXPECT_EQ(Shown(panel.I[1]), c.picture);
+        EXPECT_EQ(panel.L[1]->caption(),
+                  c.player == 0 ? QStringLiteral("Castle of Иван") : QStringLiteral("Castle of Olga"));
+        EXPECT_FALSE(panel.I[2]->isHidden());
+        EXPECT_EQ(panel.L[2]->caption(), QString::fromLatin1(c.life));
+        EXPECT_EQ(panel.L[3]->caption(), QString());
+    }
+}
+
 TEST_F(InfoPanelTest, MonsterViewShowsItsValuesIconsAndOwner)
 {
     MonType& orc = w.place(0, 4, 4, "Orc");
