@@ -114,8 +114,28 @@ bool Match::LocalOnTurn() const
 
 void Match::Send(const Message& message)
 {
-    if (!connected_)
-        return; // what matters is sent again when the line is back
+    if (!connected_ || !greeted_) {
+        // Without a line, or on a new connection before its greeting, nothing of play is
+        // sent: the actions and their answers are sent again from the log once the greeting
+        // says how far the other side got; what else was said waits for it.
+        switch (message.What) {
+        case Type::Act:
+        case Type::Ack:
+            return;
+        case Type::Chat:
+        case Type::Resign:
+        case Type::Offer:
+        case Type::Accept:
+        case Type::Recover:
+        case Type::Desync:
+            held_.push_back(message);
+            return;
+        default:
+            if (!connected_)
+                return;
+            break;
+        }
+    }
     const std::string frame = EncodeFrame(Encode(message));
     bytesSent_ += static_cast<long long>(frame.size());
     output_ += frame;
@@ -166,6 +186,12 @@ Message Match::Greeting(Message::Type type) const
         m.Hash = HashAt(applied_);
     }
     return m;
+}
+
+void Match::SendHeld()
+{
+    for (const Message& message : std::exchange(held_, {}))
+        Send(message);
 }
 
 void Match::LinkUp(long long now)
@@ -395,7 +421,8 @@ void Match::OnHello(const Message& m)
     if (resuming) {
         Send(Greeting(Type::Welcome));
         Emit({MatchEvent::Kind::Resumed, applied_, PeerSeat(), {}, {}, peerName_});
-        return CatchUp(m.Applied, m.HasHash ? std::optional<Digest>(m.Hash) : std::nullopt);
+        CatchUp(m.Applied, m.HasHash ? std::optional<Digest>(m.Hash) : std::nullopt);
+        return SendHeld();
     }
     if (config_.Fingerprint(map_).empty()) {
         greeted_ = false;
@@ -420,7 +447,8 @@ void Match::OnWelcome(const Message& m)
             return Stop("The host now plays another match.", true);
         greeted_ = true;
         Emit({MatchEvent::Kind::Resumed, applied_, PeerSeat(), {}, {}, peerName_});
-        return CatchUp(m.Applied, m.HasHash ? std::optional<Digest>(m.Hash) : std::nullopt);
+        CatchUp(m.Applied, m.HasHash ? std::optional<Digest>(m.Hash) : std::nullopt);
+        return SendHeld();
     }
     auto refuse = [&](const std::string& reason, const std::string& text) {
         Message no;
@@ -795,7 +823,7 @@ void Match::OnChat(const Message& m, long long now)
 
 void Match::Chat(const std::string& text)
 {
-    if (!greeted_ || state_ == State::Stopped)
+    if ((!greeted_ && !hasGame_) || state_ == State::Stopped)
         return;
     Message chat;
     chat.What = Type::Chat;
@@ -929,7 +957,7 @@ void Match::CatchUp(long long peerApplied, const std::optional<Digest>& peerHash
             return Stop("The other player's game lost an action it had played itself.", true);
         }
     }
-    if (pending_ && peerApplied == applied_) {
+    if (pending_ && peerApplied <= applied_) { // after the actions sent again above
         Message again;
         again.What = Type::Act;
         again.Seq = applied_ + 1;

@@ -157,6 +157,7 @@ class Match
 
   private:
     void Send(const Message& message);
+    void SendHeld();
     void Stop(const std::string& reason, bool tell);
     void Emit(MatchEvent event) { events_.push_back(std::move(event)); }
     void Handle(const Message& message, long long now);
@@ -190,6 +191,7 @@ class Match
     FrameReader reader_;
     std::string output_;
     std::vector<MatchEvent> events_;
+    std::vector<Message> held_; // said while a new connection was not yet greeted
     State state_ = State::Waiting;
     bool connected_ = false;
     bool greeted_ = false; // this connection has had its hello and welcome

@@ -513,6 +513,43 @@ TEST(Line, ADamagedByteIsCaughtAndTheLineResumed)
     }
 }
 
+TEST(Line, WhatIsPlayedWhileTheOtherIsAwayReachesThemAfterTheResume)
+{
+    Duel duel;
+    duel.Connect();
+    duel.PlayTurn(1);
+    duel.Host.LinkDown(duel.Now);
+    duel.Guest.LinkDown(duel.Now);
+    net::Match& mover = duel.OnTurn();
+    // An action that draws nothing, played while the line is down.
+    Action first = Action::EndTurn();
+    for (const Action& choice : RandomChoices(mover.CurrentGame())) {
+        Game trial = mover.CurrentGame();
+        Apply(trial, choice);
+        if (choice.What != Action::Kind::EndTurn && trial.Random == mover.CurrentGame().Random) {
+            first = choice;
+            break;
+        }
+    }
+    ASSERT_NE(first, Action::EndTurn());
+    ASSERT_TRUE(mover.Play(first));
+    ASSERT_FALSE(mover.Waiting());
+    mover.Chat("still there?");
+    // The mover's side of the new connection is up first and plays on before the greeting.
+    (&mover == &duel.Host ? duel.Host : duel.Guest).LinkUp(duel.Now);
+    ASSERT_TRUE(mover.Play(Action::EndTurn())); // a draw, waiting for the other's link
+    ASSERT_TRUE(mover.Waiting());
+    (&mover == &duel.Host ? duel.Guest : duel.Host).LinkUp(duel.Now);
+    duel.Pump();
+    EXPECT_TRUE(duel.Same());
+    EXPECT_FALSE(mover.Waiting());
+    EXPECT_NE(mover.CurrentGame().CurrentPlayer(), mover.LocalSeat()); // the turn passed
+    EXPECT_EQ(duel.Host.Applied(), duel.Guest.Applied());
+    EXPECT_EQ(Duel::Count(duel.HostEvents, Kind::Stopped) + Duel::Count(duel.GuestEvents, Kind::Stopped), 0);
+    const auto& other = &mover == &duel.Host ? duel.GuestEvents : duel.HostEvents;
+    EXPECT_EQ(Duel::Text(other, Kind::Chat), "still there?");
+}
+
 TEST(Line, AResumedDrawIsTheSameDraw)
 {
     // The guest's drawing action reaches the host, the host's answer is lost: after the drop the
