@@ -21,7 +21,7 @@ std::string Frame(const Message& m)
 
 // ---- the reader of frames ----
 
-TEST(FrameReader, TakesFramesInAnyPiecesAndRefusesBadOnesAtTheirHeader)
+TEST(NetFrameReader, TakesFramesInAnyPiecesAndRefusesBadOnesAtTheirHeader)
 {
     const std::string one = EncodeFrame(R"({"type":"ping"})");
     const std::string two = EncodeFrame(R"({"type":"pong"})");
@@ -64,7 +64,7 @@ TEST(FrameReader, TakesFramesInAnyPiecesAndRefusesBadOnesAtTheirHeader)
     }
 }
 
-TEST(FrameReader, TakesASavedGameOnlyWhileOneIsDue)
+TEST(NetFrameReader, TakesASavedGameOnlyWhileOneIsDue)
 {
     const std::string big = EncodeFrame(std::string(100000, 'a'));
     FrameReader reader;
@@ -81,7 +81,7 @@ TEST(FrameReader, TakesASavedGameOnlyWhileOneIsDue)
 
 // ---- messages ----
 
-TEST(Messages, EveryKindReadsBackAsWritten)
+TEST(NetMessages, EveryKindReadsBackAsWritten)
 {
     Message act;
     act.What = Message::Type::Act;
@@ -123,7 +123,7 @@ TEST(Messages, EveryKindReadsBackAsWritten)
     EXPECT_EQ(back->Hash, hello.Hash);
 }
 
-TEST(Messages, RefuseWhatIsNotAMessageAndSayWhy)
+TEST(NetMessages, RefuseWhatIsNotAMessageAndSayWhy)
 {
     const std::string h(64, 'a');
     struct Case {
@@ -164,7 +164,7 @@ TEST(Messages, RefuseWhatIsNotAMessageAndSayWhy)
 
 // ---- the start ----
 
-TEST(Start, BothMakeTheSameGameDealtFromBothLinks)
+TEST(NetStart, BothMakeTheSameGameDealtFromBothLinks)
 {
     Duel duel;
     duel.Connect();
@@ -191,7 +191,7 @@ TEST(Start, BothMakeTheSameGameDealtFromBothLinks)
     EXPECT_NE(GameHash(other.Host.CurrentGame()), GameHash(duel.Host.CurrentGame()));
 }
 
-TEST(Start, RefusesWithAMessageThatSaysWhatDiffers)
+TEST(NetStart, RefusesWithAMessageThatSaysWhatDiffers)
 {
     struct Case {
         const char* Name;
@@ -224,7 +224,7 @@ TEST(Start, RefusesWithAMessageThatSaysWhatDiffers)
     }
 }
 
-TEST(Start, AnotherProtocolIsRefusedByTheHost)
+TEST(NetStart, AnotherProtocolIsRefusedByTheHost)
 {
     Match host(Config(Role::Host, 1));
     host.LinkUp(0);
@@ -246,7 +246,7 @@ TEST(Start, AnotherProtocolIsRefusedByTheHost)
 
 // ---- play ----
 
-TEST(Play, TwoSidesStayIdenticalAndTheLogReplaysInOneProcess)
+TEST(NetPlay, TwoSidesStayIdenticalAndTheLogReplaysInOneProcess)
 {
     Duel duel;
     duel.Connect();
@@ -268,7 +268,7 @@ TEST(Play, TwoSidesStayIdenticalAndTheLogReplaysInOneProcess)
     EXPECT_EQ(GameHash(replay), GameHash(duel.Host.CurrentGame()));
 }
 
-TEST(Play, OnlyTheSideOnTurnPlaysAndADrawWaitsForTheOtherLink)
+TEST(NetPlay, OnlyTheSideOnTurnPlaysAndADrawWaitsForTheOtherLink)
 {
     Duel duel;
     duel.Connect();
@@ -288,7 +288,7 @@ TEST(Play, OnlyTheSideOnTurnPlaysAndADrawWaitsForTheOtherLink)
 
 // Messages a misbehaving peer could send to a host in play: each stops play with a reason and
 // leaves the game as it was (or, for a game made on another game, reports the difference).
-TEST(Play, EveryActionReceivedIsCheckedBeforeItTouchesTheGame)
+TEST(NetPlay, EveryActionReceivedIsCheckedBeforeItTouchesTheGame)
 {
     struct Case {
         const char* Name;
@@ -359,7 +359,7 @@ TEST(Play, EveryActionReceivedIsCheckedBeforeItTouchesTheGame)
     }
 }
 
-TEST(Play, TheGuestsActionsAreCheckedToo)
+TEST(NetPlay, TheGuestsActionsAreCheckedToo)
 {
     // The host ends its turn; then the guest's game is sent actions it must refuse.
     struct Case {
@@ -416,7 +416,7 @@ TEST(Play, TheGuestsActionsAreCheckedToo)
     }
 }
 
-TEST(Play, ChatResignAndANewGameAfterTheEnd)
+TEST(NetPlay, ChatResignAndANewGameAfterTheEnd)
 {
     Duel duel;
     duel.Connect();
@@ -451,7 +451,7 @@ TEST(Play, ChatResignAndANewGameAfterTheEnd)
 
 // ---- the line ----
 
-TEST(Line, ADropAnywhereResumesWithNothingLostOrAppliedTwice)
+TEST(NetLine, ADropAnywhereResumesWithNothingLostOrAppliedTwice)
 {
     // The line drops after the k-th delivery of each game; the game goes on to the same end as
     // a game on an unbroken line.
@@ -489,7 +489,7 @@ TEST(Line, ADropAnywhereResumesWithNothingLostOrAppliedTwice)
     }
 }
 
-TEST(Line, ADamagedByteIsCaughtAndTheLineResumed)
+TEST(NetLine, ADamagedByteIsCaughtAndTheLineResumed)
 {
     for (int at : {0, 3, 5, 9, 40, 200}) {
         SCOPED_TRACE(at);
@@ -513,7 +513,7 @@ TEST(Line, ADamagedByteIsCaughtAndTheLineResumed)
     }
 }
 
-TEST(Line, WhatIsPlayedWhileTheOtherIsAwayReachesThemAfterTheResume)
+TEST(NetLine, WhatIsPlayedWhileTheOtherIsAwayReachesThemAfterTheResume)
 {
     Duel duel;
     duel.Connect();
@@ -550,7 +550,7 @@ TEST(Line, WhatIsPlayedWhileTheOtherIsAwayReachesThemAfterTheResume)
     EXPECT_EQ(Duel::Text(other, Kind::Chat), "still there?");
 }
 
-TEST(Line, AResumedDrawIsTheSameDraw)
+TEST(NetLine, AResumedDrawIsTheSameDraw)
 {
     // The guest's drawing action reaches the host, the host's answer is lost: after the drop the
     // host answers again and the guest applies the action once, with the same outcome.
@@ -570,7 +570,7 @@ TEST(Line, AResumedDrawIsTheSameDraw)
     EXPECT_EQ(Duel::Count(duel.GuestEvents, Kind::Resumed), 1);
 }
 
-TEST(Line, SilenceIsNoticedAndALongWaitAsksForASave)
+TEST(NetLine, SilenceIsNoticedAndALongWaitAsksForASave)
 {
     Duel duel;
     duel.Connect();
@@ -591,7 +591,7 @@ TEST(Line, SilenceIsNoticedAndALongWaitAsksForASave)
     EXPECT_EQ(Duel::Count(duel.HostEvents, Kind::LongWait), 1);
 }
 
-TEST(Line, AStrangerCannotTakeTheGuestsPlace)
+TEST(NetLine, AStrangerCannotTakeTheGuestsPlace)
 {
     Duel duel;
     duel.Connect();
@@ -607,7 +607,7 @@ TEST(Line, AStrangerCannotTakeTheGuestsPlace)
 
 // ---- games that differ ----
 
-TEST(Desync, ADifferentGameIsCaughtAtItsActionAndTheHostsGameGoesOn)
+TEST(NetDesync, ADifferentGameIsCaughtAtItsActionAndTheHostsGameGoesOn)
 {
     MatchConfig guest = Config(Role::Guest, 2);
     int made = 0;
@@ -635,7 +635,7 @@ TEST(Desync, ADifferentGameIsCaughtAtItsActionAndTheHostsGameGoesOn)
     EXPECT_EQ(duel.Host.GetState(), Match::State::Playing);
 }
 
-TEST(Desync, AGameGoneOnFromASaveIsTheHostsGame)
+TEST(NetDesync, AGameGoneOnFromASaveIsTheHostsGame)
 {
     Game saved = GameOfFolder(GameDir, "river", 5);
     Apply(saved, Action::EndTurn());
