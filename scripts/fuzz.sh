@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes every reader of the game's files and the picture loader with libFuzzer (clang, with
-# AddressSanitizer and UndefinedBehaviorSanitizer), each for the given seconds (60 unless
-# told), so many targets at once as the second argument says (1 unless told).
+# Fuzzes every reader of the game's files, the picture loader and network play (its message reader and a
+# match fed a peer's bytes) with libFuzzer (clang, with AddressSanitizer and UndefinedBehaviorSanitizer),
+# each for the given seconds (60 unless told), so many targets at once as the second argument says
+# (1 unless told).
 #
 #   bash scripts/fuzz.sh [seconds per target] [targets at once]
 #
@@ -20,8 +21,10 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=cl
 cmake --build "$build" --target fuzzers -j "$(nproc)"
 
 declare -A dictionary=([text_lines]=text [parameters]=parameters [map]=map [monster_catalogue]=catalogue
-                       [book_table]=catalogue [spell_casting]=catalogue [style_file]=style [picture]=bmp [save]=save)
-targets=(text_lines parameters map monster_catalogue book_table spell_casting style_file picture save)
+                       [book_table]=catalogue [spell_casting]=catalogue [style_file]=style [picture]=bmp [save]=save
+                       [net_frame]=net [net_match]=net)
+targets=(text_lines parameters map monster_catalogue book_table spell_casting style_file picture save net_frame
+         net_match)
 mkdir -p "$build/fuzz-findings" "$build/fuzz-logs"
 
 run() {

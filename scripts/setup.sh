@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev
           fonts-urw-base35 fonts-dejavu-core xvfb xdotool imagemagick
           clang libclang-rt-14-dev  # clang and its libFuzzer runtime, for scripts/fuzz.sh
+          libssl-dev  # SHA-256 and secure random bytes of network play
           man-db lintian desktop-file-utils appstream)  # the manual page and the package's checks
 missing=()
 for p in "${packages[@]}"; do
