@@ -21,9 +21,13 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTextStream>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <memory>
 
 namespace
@@ -48,6 +52,7 @@ struct CommandLine {
     int pace = -1; // milliseconds between the computer's actions, or -1 for the window's own
     bool continueNewest = false; // --continue
     QString save;                // the save to load: --load FILE, or a save file given alone
+    std::optional<std::uint32_t> seed; // --seed N, or none for a fresh deal
     QString error;
 };
 
@@ -94,6 +99,12 @@ struct Options {
                             QStringLiteral("Loads the saved game FILE (a .qmsave file). A save file given "
                                            "alone as the only argument is loaded too."),
                             QStringLiteral("FILE")};
+    QCommandLineOption seed{
+        QStringLiteral("seed"),
+        QStringLiteral("Deals the new game from seed N (0 to 4294967295) instead of a fresh one: the same "
+                       "seed plays the same game again, draw for draw. Without it every launch deals a new "
+                       "game, and says its seed on the terminal."),
+        QStringLiteral("N")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options)
@@ -104,7 +115,7 @@ void Describe(QCommandLineParser& parser, const Options& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game,
                                              options.scale, options.computer, options.level, options.pace,
-                                             options.continueGame, options.load})
+                                             options.continueGame, options.load, options.seed})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -172,6 +183,17 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
             return command;
         }
     }
+    if (parser.isSet(options.seed)) {
+        bool number = false;
+        const qulonglong seed = parser.value(options.seed).toULongLong(&number);
+        if (!number || seed > std::numeric_limits<std::uint32_t>::max()) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--seed takes a whole number from 0 to 4294967295, not '%1'.")
+                                .arg(parser.value(options.seed));
+            return command;
+        }
+        command.seed = std::uint32_t(seed);
+    }
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
@@ -234,9 +256,15 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
     GameApplication application(argc, argv);
     InstallFontSubstitutions();
 
+    // A fresh deal from the system's source of chance unless the command line names one; the
+    // seed is told so that the launch can be played again.
+    const std::uint32_t seed = command.seed ? *command.seed : QRandomGenerator::system()->generate();
+    if (!command.seed && !command.continueNewest && command.save.isEmpty())
+        std::printf("Quillmoor: this game was dealt with --seed %u\n", unsigned(seed));
+    std::fflush(stdout);
     std::unique_ptr<TGame> game;
     if (!ShowingErrors([&] {
-            game = std::make_unique<TGame>(folder);
+            game = std::make_unique<TGame>(folder, seed);
             return true;
         }))
         return 1;

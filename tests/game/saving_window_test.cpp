@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +177,25 @@ TEST(SavingWindow, ASaveOfAnotherStyleIsShownInItsStyle)
     EXPECT_EQ(game.Saving.Style, "S2");
     const BoardGeometry& g = game.Geometry;
     EXPECT_EQ(game.Layer_Map->geometry(), QRect(QPoint(g.StartX, g.StartY), g.LayerSize()));
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
+}
+
+// The seed a window's game was dealt from is in its saves, and stays with the game loaded in
+// another window.
+TEST(SavingWindow, ASaveKeepsTheSeedItsGameWasDealtFrom)
+{
+    MessageRecorder messages;
+    QTemporaryDir folder;
+    TGame dealt(GameDir, 4000000000u);
+    const QString path = folder.filePath(QStringLiteral("dealt.qmsave"));
+    ASSERT_TRUE(dealt.SaveGameTo(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("seed")).toDouble(),
+              4000000000.0);
+    TGame other(GameDir, 5);
+    ASSERT_TRUE(other.LoadGameFrom(path));
+    EXPECT_EQ(other.Saving.Seed, std::optional<std::uint32_t>(4000000000u));
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
 }
 
