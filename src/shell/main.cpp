@@ -249,8 +249,8 @@ int Check(const std::string& folder)
     return problems.empty() ? 0 : 1;
 }
 
-// hosted: the factor the window is drawn at inside a ScaledHost, where Qt's scaling cannot draw
-// it that small; 0 when Qt draws it itself.
+// hosted: the factor the window is first drawn at, where Qt's scaling cannot draw it that
+// small; 0 when Qt draws it at its own size.
 int Play(int argc, char** argv, const std::string& folder, const CommandLine& command, qreal hosted)
 {
     GameApplication application(argc, argv);
@@ -270,18 +270,16 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
         return 1;
     if (command.pace >= 0)
         game->Pace = command.pace;
-    // The window shows whole inside the screen's free area, drawn smaller by its host when it
-    // must be (the host multiplies the desktop's own factor).
-    std::unique_ptr<ScaledHost> host;
-    if (hosted > 0) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        host = std::make_unique<ScaledHost>(*game, hosted / (screen ? screen->devicePixelRatio() : 1));
-        host->FitScreen();
-        host->show();
-    } else {
-        game->FitScreen();
-        game->show();
-    }
+    // The game shows in a window the player can resize, maximise and make full screen (F11),
+    // which draws it at the size it has. It opens as the player left it; the first time, as the
+    // game's own window, whole inside the screen's free area, drawn smaller when it must be (the
+    // host multiplies the desktop's own factor).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    auto host =
+        std::make_unique<ScaledHost>(*game, hosted > 0 ? hosted / (screen ? screen->devicePixelRatio() : 1) : 1);
+    host->FitScreen();
+    host->RestoreWindowState();
+    host->show();
     // Once the window is up, the game asked for is loaded, or the computer takes the sides the
     // command line gives it (and plays at once if it begins). A save that cannot be continued
     // is told and the new game stays.
@@ -300,6 +298,8 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
 
 int main(int argc, char** argv)
 {
+    // The player's settings (QSettings) live in ~/.config/quillmoor/Quillmoor.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("quillmoor"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
     QStringList arguments;
