@@ -175,7 +175,7 @@ Game GameWithSpells()
     };
     cast("Wind Wall");
     Apply(game, Action::EndTurn());
-    cast("Stone Skin");
+    cast("Mirror Image"); // lasts two turns: one is left after the end of turn
     EXPECT_TRUE(Apply(game, Action::EndTurn()).Accepted);
     EXPECT_TRUE(Apply(game, Action::ChooseSpell(4)).Accepted) << "Haste waits";
     return game;
