@@ -99,12 +99,11 @@ TEST(DefaultGame, ParametersNameAGameThatExists)
     EXPECT_EQ(parameters.Castle1, "red");
     EXPECT_EQ(parameters.Castle2, "blue");
 
-    // Life must be a number the game reads (not the fallback), and Resorses the generous word: a
-    // first game fields real armies.
+    // Life must be a number the game reads (not the fallback), and Resorses the middle word.
     const int life = IntOrDefault(parameters.Life, -1);
     EXPECT_GT(life, 0) << "Life=" << parameters.Life;
     EXPECT_EQ(CastleLife(parameters), life);
-    EXPECT_EQ(StartingResourceUnits(parameters), 36) << "Resorses=" << parameters.Resorses;
+    EXPECT_EQ(StartingResourceUnits(parameters), 18) << "Resorses=" << parameters.Resorses;
 
     const std::vector<std::string> maps = MapNames();
     EXPECT_NE(std::find(maps.begin(), maps.end(), parameters.Map), maps.end()) << "Map=" << parameters.Map;
