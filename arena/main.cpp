@@ -18,14 +18,15 @@
 //
 // The last two lines of a match can be read by a script:
 //   normal vs greedy: 118 won, 2 lost, 0 unfinished; turn ms mean 1.5 p95 3.8 max 9.4
-//   normal vs greedy balance: nothing to buy 31% of turns; first player won 52%; turns mean 48; start gap mean 1.2
+//   normal vs greedy balance: nothing to buy 31% of turns; first player won 52%; turns mean 48; ...
+// (the balance line ends with "start gap mean 1.2").
 // (", N drawn" follows "unfinished" when a game ended with both castles fallen.) The balance
 // line counts seats, not players: how often the player on turn can pay for nothing in the book,
 // how often the side that plays first won the games a castle's fall decided, how many turns a
 // game lasted, and by how many entries of the book the two sides' starting deals differ.
-#include "balance.h"
 #include "ai/baseline_players.h"
 #include "ai/computer_player.h"
+#include "balance.h"
 #include "data/data_error.h"
 #include "data/game_path.h"
 #include "data/parameters.h"

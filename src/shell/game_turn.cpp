@@ -1,6 +1,5 @@
 // Whose turn it is: the marks over the status bars and the notice at a change of turn.
 #include "shell/game_window.h"
-
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"

@@ -12,23 +12,23 @@
 #include "shell/game_application.h"
 #include "shell/game_window.h"
 #include "shell/scaled_host.h"
-#include "toolkit/screen_scale.h"
 #include "toolkit/fonts.h"
+#include "toolkit/screen_scale.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTextStream>
 
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -113,9 +113,9 @@ void Describe(QCommandLineParser& parser, const Options& options)
         QStringLiteral("Quillmoor: a two-player, hot-seat, turn-based tactical battle.\n"
                        "Every game is a folder of files; see README.txt in the game folder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game,
-                                             options.scale, options.computer, options.level, options.pace,
-                                             options.continueGame, options.load, options.seed})
+    for (const QCommandLineOption& option :
+         {options.help, options.version, options.check, options.game, options.scale, options.computer,
+          options.level, options.pace, options.continueGame, options.load, options.seed})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -275,8 +275,8 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
     // game's own window, whole inside the screen's free area, drawn smaller when it must be (the
     // host multiplies the desktop's own factor).
     const QScreen* screen = QGuiApplication::primaryScreen();
-    auto host =
-        std::make_unique<ScaledHost>(*game, hosted > 0 ? hosted / (screen ? screen->devicePixelRatio() : 1) : 1);
+    auto host = std::make_unique<ScaledHost>(
+        *game, hosted > 0 ? hosted / (screen ? screen->devicePixelRatio() : 1) : 1);
     host->FitScreen();
     host->RestoreWindowState();
     host->show();

@@ -115,7 +115,8 @@ void ScaledHost::FitGame()
     Origin = QPoint(std::max(0, int((area.width() - Game.width() * Scale) / 2)),
                     std::max(0, int((area.height() - Game.height() * Scale) / 2)));
     setTransform(QTransform::fromScale(Scale, Scale));
-    scene()->setSceneRect(-Origin.x() / Scale, -Origin.y() / Scale, std::max(area.width() / Scale, qreal(Game.width())),
+    scene()->setSceneRect(-Origin.x() / Scale, -Origin.y() / Scale,
+                          std::max(area.width() / Scale, qreal(Game.width())),
                           std::max(area.height() / Scale, qreal(Game.height())));
     Fitting = false;
 }

@@ -359,8 +359,8 @@ std::string TerrainPicture(int code)
 // nothing.
 void DrawBackground(BoardView& view)
 {
-    const QImage picture = LoadPicture(*view.StyleDirectory + "background.bmp", Keying::Opaque,
-                                       DrawingRatio(*view.BackGround));
+    const QImage picture =
+        LoadPicture(*view.StyleDirectory + "background.bmp", Keying::Opaque, DrawingRatio(*view.BackGround));
     const QRect client = view.Window->rect();
     if (picture.deviceIndependentSize().toSize() == client.size()) {
         if (view.BackGround->picture().cacheKey() != picture.cacheKey())

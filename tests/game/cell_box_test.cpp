@@ -184,7 +184,8 @@ TEST_F(CellBox, HidesWhileTheBookThePanelOrTheComputerHoldsTheGameAndOffTheBoard
     }
     Hover(game, militia);
     const QRect box = game.CellBox->geometry();
-    const int middle = game.Layer_Click->mapTo(&game, game.Geometry.CellRect(militia.x(), militia.y()).center()).y();
+    const int middle =
+        game.Layer_Click->mapTo(&game, game.Geometry.CellRect(militia.x(), militia.y()).center()).y();
     EXPECT_LE(box.top(), middle);
     EXPECT_GE(box.bottom(), middle);
 

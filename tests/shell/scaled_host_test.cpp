@@ -96,7 +96,7 @@ TEST_F(ScaledHostTest, AWindowOfAnySizeDrawsTheWholeGameSharpAndPressesLandRight
         EXPECT_DOUBLE_EQ(DrawingRatio(*game->Layer_Map), ratio) << where;
         // The board's layers hold a device pixel for each pixel the screen shows of them.
         EXPECT_EQ(game->Layer_Map->picture().size(), DeviceSize(game->Layer_Map->size(), ratio)) << where;
-        for (const QPoint cell : {QPoint(0, 3), QPoint(9, 9), QPoint(17, 15)}) {
+        for (const QPoint cell : {QPoint(0, 3), QPoint(9, 9), QPoint(17, 0), QPoint(12, 14)}) {
             const QPoint at = hostPixel(cell.x(), cell.y());
             QTest::mousePress(host->windowHandle(), Qt::LeftButton, {}, at);
             QTest::mouseRelease(host->windowHandle(), Qt::LeftButton, {}, at);
