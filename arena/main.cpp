@@ -16,11 +16,17 @@
 // the end of a turn counts for the side that did not lose it). The spells line of a match says
 // how many spells each player cast and what share of its damage they dealt.
 //
-// The last line of a match can be read by a script:
+// The last two lines of a match can be read by a script:
 //   normal vs greedy: 118 won, 2 lost, 0 unfinished; turn ms mean 1.5 p95 3.8 max 9.4
-// (", N drawn" follows "unfinished" when a game ended with both castles fallen.)
+//   normal vs greedy balance: nothing to buy 31% of turns; first player won 52%; turns mean 48; ...
+// (the balance line ends with "start gap mean 1.2").
+// (", N drawn" follows "unfinished" when a game ended with both castles fallen.) The balance
+// line counts seats, not players: how often the player on turn can pay for nothing in the book,
+// how often the side that plays first won the games a castle's fall decided, how many turns a
+// game lasted, and by how many entries of the book the two sides' starting deals differ.
 #include "ai/baseline_players.h"
 #include "ai/computer_player.h"
+#include "balance.h"
 #include "data/data_error.h"
 #include "data/game_path.h"
 #include "data/parameters.h"
@@ -106,6 +112,7 @@ struct Record {
     long long Damage[2] = {};                // life taken from the other side, by player named
     long long SpellDamage[2] = {};           // ... by spells
     std::map<std::string, SpellUse> BySpell; // by the spell's name, for both players
+    Balance Counted;
 };
 
 // The processor time of the calling thread, in milliseconds: a loaded machine does not lengthen it.
@@ -155,6 +162,7 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
     StartGame(game, options.GameDir, parameters, fixture.Seed);
 
     Record record;
+    record.Counted.CountStart(game);
     auto where = [&](int turn, const Player& player) {
         return "map " + fixture.Map + " seed " + std::to_string(fixture.Seed) + " turn " +
                std::to_string(turn) + " (" + player.Name + " as player " +
@@ -164,6 +172,7 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
         // The player named first sits in seat FirstSeat.
         const int named = game.CurrentPlayer() == fixture.FirstSeat ? 0 : 1;
         const Player& player = options.Players[named];
+        record.Counted.CountTurn(game);
         PlanStats stats;
         const double start = ThreadMs();
         const std::vector<Action> plan =
@@ -212,6 +221,7 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
                           " actions does not end the turn");
         record.Turns = turn;
     }
+    record.Counted.CountEnd(game, record.Turns);
 
     switch (CheckVictory(*game.World).Result) {
     case Outcome::None:
@@ -265,9 +275,11 @@ struct Summary {
     long long SpellDamage[2] = {};
     double MostSpellShare = 0; // the largest share of one game's damage dealt by spells
     std::map<std::string, SpellUse> BySpell;
+    Balance Counted;
 
     void Add(const Record& record)
     {
+        Counted.Add(record.Counted);
         for (const auto& [name, use] : record.BySpell) {
             BySpell[name].Casts += use.Casts;
             BySpell[name].Damage += use.Damage;
@@ -537,6 +549,7 @@ int main(int argc, char** argv)
                     first.Name.c_str(), second.Name.c_str(), total.Won, total.Lost, total.Unfinished,
                     drawn.c_str(), Ms(Mean(total.TurnMs)).c_str(), Ms(Percentile(total.TurnMs, 95)).c_str(),
                     Ms(Max(total.TurnMs)).c_str());
+        std::printf("%s\n", total.Counted.Line(first.Name, second.Name).c_str());
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "arena: %s\n", error.what());

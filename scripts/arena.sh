@@ -5,8 +5,9 @@
 #   bash scripts/arena.sh                  every match below
 #   bash scripts/arena.sh normal greedy    one match
 # Further arguments go to the arena program, for example --seeds 5, --turns 200, --jobs 2 or
-# --game DIR. Each match ends with one line that a script can read:
+# --game DIR. Each match ends with two lines that a script can read:
 #   normal vs greedy: 118 won, 2 lost, 0 unfinished; turn ms mean 1.5 p95 3.8 max 9.4
+#   normal vs greedy balance: nothing to buy 31% of turns; first player won 52%; turns mean 48; start gap mean 1.2
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -17,9 +18,10 @@ if (($# >= 2)) && [[ $1 != -* && $2 != -* ]]; then
   build-release/arena "$@"
   exit
 fi
-# The matches that measure the computer player, then two for information only.
+# The matches that measure the computer player, then the default game's balance between equal
+# players, then two for information only.
 matches=("normal random" "normal greedy" "hard normal" "easy random" "easy normal"
-         "easy greedy" "hard greedy")
+         "normal normal" "easy greedy" "hard greedy")
 for match in "${matches[@]}"; do
   echo
   # shellcheck disable=SC2086  # the match is two words on purpose

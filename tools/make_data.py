@@ -120,21 +120,37 @@ CREATURES = [
 ]
 
 # --- Spells (listed and priced in the book) ------------------------------------------
+# Name, price, description, then what casting it does: Target|Effect|Amount|Turns|Radius
+# (game/README.txt).
 SPELLS = [
-    ("Sunburst", "S3 F1", "Light that sears the undead."),
-    ("Stone Skin", "E3 S1", "Skin hard as granite."),
-    ("Fire Rain", "F4 A1", "Flames fall on a whole field."),
-    ("Healing Spring", "W3 S1", "Cool water closes wounds."),
-    ("Haste", "A3", "Quicker feet for one turn."),
-    ("Dark Pact", "D4 F1", "Power bought with life."),
-    ("Earthquake", "E5 F2", "The ground breaks open."),
-    ("Wind Wall", "A4 E1", "A wall of howling air."),
-    ("Frost Bolt", "W3 A2", "Ice that slows the foe."),
-    ("Raise Dead", "D5 E2", "The fallen rise once more."),
-    ("Blessing", "S2 W1", "Courage for the faithful."),
-    ("Weakness", "D2 W1", "The foe's arm grows heavy."),
-    ("Mirror Image", "A2 W2", "Many shapes, one body."),
-    ("Storm Call", "A5 W3 F1", "Thunder over the field."),
+    ("Sunburst", "S2 F1", "Light that sears the undead.",
+     "enemy|sun|3"),
+    ("Stone Skin", "E1", "Skin hard as granite.",
+     "own|halve||2"),
+    ("Fire Rain", "F3 A1", "Flames fall on a whole field.",
+     "area|damage|2||1"),
+    ("Healing Spring", "W1", "Cool water closes wounds.",
+     "own|heal|4"),
+    ("Haste", "A1", "Quicker feet for one turn.",
+     "own|speed|2|1"),
+    ("Dark Pact", "F1", "Power bought with life.",
+     "own|drain|2"),
+    ("Earthquake", "E4 F1", "The ground breaks open.",
+     "castle|damage|6"),
+    ("Wind Wall", "A3", "A wall of howling air.",
+     "land|wall||4"),
+    ("Frost Bolt", "W2 A1", "Ice that slows the foe.",
+     "enemy|speed|-3|2"),
+    ("Raise Dead", "D3 E1", "The fallen rise once more.",
+     "corpse|raise"),
+    ("Blessing", "S1", "Courage for the faithful.",
+     "allies|power|1|1"),
+    ("Weakness", "D1", "The foe's arm grows heavy.",
+     "enemy|power|-2|2"),
+    ("Mirror Image", "A1 W1", "Many shapes, one body.",
+     "own|ward||2"),
+    ("Storm Call", "A4 W2 F1", "Thunder over the field.",
+     "enemies|damage|2"),
 ]
 
 # --- Maps ----------------------------------------------------------------------------
@@ -222,8 +238,8 @@ def main():
     write_lines(os.path.join(out, "data", "mon.myp"), mon)
     write_lines(os.path.join(out, "data", "CREATE.myp"), shop)
 
-    spells = [f"{i + 1}|{name}|{cost_columns(spell_cost(cost))}|{text}"
-              for i, (name, cost, text) in enumerate(SPELLS)]
+    spells = [f"{i + 1}|{name}|{cost_columns(spell_cost(cost))}|{text}|{effect}"
+              for i, (name, cost, text, effect) in enumerate(SPELLS)]
     write_lines(os.path.join(out, "data", "SPELL.myp"), spells)
 
     totals = [sum(c["cost"][r] for c in CREATURES) for r in range(6)]

@@ -477,7 +477,8 @@ class SidePlanner
             best = std::max(best, taken);
         }
         double value = s_.EngageWeight * best;
-        if (nearestRaider < Unreachable)
+        // A player that does not defend (Easy) is not pulled back when it loses the race either.
+        if (nearestRaider < Unreachable && s_.DefendWeight > 0)
             value -= (s_.DefendWeight + defence_) * std::min(castleDanger_, 20.0) * 0.1 * nearestRaider;
         return value;
     }
@@ -1187,7 +1188,10 @@ PlannerSettings SettingsFor(Level level)
         // dearest creature it can pay for, strikes without thinking of the way back, leaves the
         // doors of its castle open, and rates a wound nearly as high as a kill (so it casts for
         // damage and healing, and sees nothing in a spell that wards off the next turn's blows).
+        // It never turns back to meet the monsters that march on its castle: a quick creature
+        // sent straight at its castle meets only what stands in its way.
         settings.ThreatMap = false;
+        settings.DefendWeight = 0;
         settings.HitAndRun = false;
         settings.CounterBuy = false;
         settings.GuardDoors = false;

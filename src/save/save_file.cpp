@@ -809,7 +809,7 @@ std::string WriteSave(const Game& game, const SaveHeader& header)
     Json log = Json::array();
     for (const std::string& line : game.TurnLog)
         log.push_back(Text(line));
-    const Json save{
+    Json save{
         {"format", FormatName},
         {"version", SaveFormatVersion},
         {"game", Json{{"folder", header.Folder},
@@ -825,6 +825,8 @@ std::string WriteSave(const Game& game, const SaveHeader& header)
         {"log", log},
         {"random", RandomJson(game.Random)},
         {"world", WorldJson(*game.World)}};
+    if (header.Seed)
+        save["seed"] = *header.Seed;
     std::string text;
     try {
         Print(save, 0, text);
@@ -907,6 +909,8 @@ SavedGame ParseSave(const std::string& text)
     for (std::size_t i = 0; i < lines; ++i)
         game.TurnLog.push_back(log[i].GameText());
     ReadRandom(root["random"], game.Random);
+    if (json.contains("seed"))
+        saved.Header.Seed = root["seed"].Word();
     ReadWorld(root["world"], *game.World, format);
     saved.Version = format;
     return saved;

@@ -15,7 +15,7 @@
 //      "game": {"folder": "/usr/share/games/quillmoor/", "map": "ruins", "style": "S1", "id": "...",
 //               "fingerprint": "fnv1a64:..."},
 //      "turn": 3, "options": {...}, "seats": [...], "placing": {...}, "log": [...],
-//      "random": [...], "world": {...}
+//      "random": [...], "seed": 20261215, "world": {...}
 //     }
 //
 // Texts are UTF-8 in the file and Windows-1251 bytes in the game. The same game always gives
@@ -25,6 +25,8 @@
 
 #include "game/game.h"
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +47,8 @@ struct SaveHeader {
     std::string Style;       // the style the window shows (Windows-1251)
     std::string GameId;      // names the game among the autosaves: 1 to 64 of [A-Za-z0-9_-]
     std::string Fingerprint; // of the folder's data files, from GameFingerprint
+    // The seed the game was dealt from ("seed"; saves from before it was kept lack it).
+    std::optional<std::uint32_t> Seed;
     bool operator==(const SaveHeader&) const = default;
 };
 

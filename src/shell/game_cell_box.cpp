@@ -46,26 +46,52 @@ void TGame::RefreshCellBox()
         return;
     }
     CellBox->setText(text);
+
+    // Off the board, in the widest strip beside it (the default style's panel column), level
+    // with the cell as far as the window allows: it hides no cell, and no monster, the player
+    // may be looking at. A style whose board leaves no room beside it has the box beside the
+    // cell instead, never over it.
+    const QRect cellRect = Geometry.CellRect(DescribedCell.x(), DescribedCell.y());
+    const QRect cell(Layer_Click->mapTo(this, cellRect.topLeft()), cellRect.size());
+    const QRect board(Layer_Click->pos(), Geometry.LayerSize());
+    const int gap = 4;
+    const int roomRight = width() - board.right() - 1 - 2 * gap;
+    const int roomLeft = board.left() - 2 * gap;
+    const int room = std::max(roomRight, roomLeft);
+    int left = 0;
+    int top = 0;
+    if (room >= SmallestBesideBoard) {
+        CellBox->setWordWrap(true);
+        CellBox->setFixedWidth(room);
+        CellBox->setFixedHeight(CellBox->heightForWidth(room));
+        left = roomRight >= roomLeft ? board.right() + 1 + gap : gap;
+        top = cell.center().y() - CellBox->height() / 2;
+        top = std::clamp(top, 0, std::max(0, height() - CellBox->height()));
+        CellBox->move(left, top);
+        CellBox->show();
+        CellBox->raise();
+        return;
+    }
+    CellBox->setWordWrap(false);
+    CellBox->setMinimumSize(0, 0);
+    CellBox->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     CellBox->adjustSize();
 
     // Beside the cell, never over it: on the side away from the selected monster, so the cells a
     // strike passes over stay in sight (with none to the side, toward the board's middle); on the
     // other side when the window's edge is in the way. Inside the window.
-    const QRect cellRect = Geometry.CellRect(DescribedCell.x(), DescribedCell.y());
-    const QRect cell(Layer_Click->mapTo(this, cellRect.topLeft()), cellRect.size());
     const QSize size = CellBox->size();
-    const int gap = 4;
     const MonType* selected = SelectedMonster(*World);
     const bool toTheLeft = selected && selected->X != DescribedCell.x() ? selected->X > DescribedCell.x()
                                                                         : DescribedCell.x() >= BoardWidth / 2;
     const int leftSide = cell.left() - gap - size.width();
     const int rightSide = cell.right() + gap + 1;
-    int left = toTheLeft ? leftSide : rightSide;
+    left = toTheLeft ? leftSide : rightSide;
     if (left < 0)
         left = rightSide;
     else if (left + size.width() > width())
         left = leftSide;
-    int top = cell.top() + cell.height() / 2;
+    top = cell.top() + cell.height() / 2;
     if (top + size.height() > height())
         top = cell.bottom() - size.height();
     left = std::clamp(left, 0, std::max(0, width() - size.width()));

@@ -174,10 +174,7 @@ void TGame::ShowComputerNotice()
         ComputerNotice->setCaption(
             QStringLiteral("  %1 (computer, %2) is playing  ")
                 .arg(GameText(World->Players[player].Name), LevelName(Play.Seats[player].Skill)));
-        // Centred over the top of the board.
-        const QRect board(QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize());
-        ComputerNotice->move(board.center().x() - ComputerNotice->width() / 2,
-                             board.top() + Geometry.SizeY / 3);
+        PlaceNotice(*ComputerNotice, Geometry.StartY + Geometry.SizeY / 3);
     }
     ComputerNotice->setVisible(playing);
     ComputerNotice->raise();

@@ -50,7 +50,7 @@ void TGame::BeginGame()
     BlankPicture = LoadPicture(BaseDirectory + "pic\\nill.bmp", Keying::Opaque);
 
     StartGame(Play, BaseDirectory, Parameters, GameSeed);
-    Saving = {BaseDirectory, Parameters.Map, StyleName, NewGameId(), std::string()};
+    Saving = {BaseDirectory, Parameters.Map, StyleName, NewGameId(), std::string(), GameSeed};
     try {
         Saving.Fingerprint = GameFingerprint(BaseDirectory, Parameters.Map);
     } catch (const SaveError&) {

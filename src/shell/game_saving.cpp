@@ -184,6 +184,8 @@ void TGame::ShowSavedGame(SavedGame saved)
     Parameters.Name1 = saved.Play.World->Players[0].Name;
     Parameters.Name2 = saved.Play.World->Players[1].Name;
     Play = std::move(saved.Play);
+    if (saved.Header.Seed)
+        GameSeed = *saved.Header.Seed;
     Saving = std::move(saved.Header);
     AutosaveFailed = false;
     Handle([&] {

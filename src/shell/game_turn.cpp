@@ -1,8 +1,9 @@
 // Whose turn it is: the marks over the status bars and the notice at a change of turn.
 #include "shell/game_window.h"
-
 #include "toolkit/game_text.h"
+#include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
+#include "toolkit/speed_button.h"
 #include "view/turn_mark.h"
 
 #include <QComboBox>
@@ -68,8 +69,34 @@ void TGame::ShowTurn(bool announce)
     }
     TurnNotice->setCaption(QStringLiteral("  %1 to play  ").arg(GameText(World->Players[current].Name)));
     const QRect board(QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize());
-    TurnNotice->move(board.center().x() - TurnNotice->width() / 2, board.center().y() - TurnNotice->height() / 2);
+    PlaceNotice(*TurnNotice, board.center().y() - TurnNotice->height() / 2);
     TurnNotice->show();
     TurnNotice->raise();
     TurnNoticeTimer->start(TurnNoticeTime);
+}
+
+void TGame::PlaceNotice(LabelControl& notice, int overBoardTop)
+{
+    const QRect board(Layer_Click->pos(), Geometry.LayerSize());
+    const int gap = 4;
+    const int roomRight = width() - board.right() - 1 - 2 * gap;
+    const int roomLeft = board.left() - 2 * gap;
+    const int room = std::max(roomRight, roomLeft);
+    notice.setAlignment(Qt::AlignCenter);
+    if (room < SmallestBesideBoard) {
+        notice.setWordWrap(false);
+        notice.resize(notice.sizeHint());
+        notice.move(board.center().x() - notice.width() / 2, overBoardTop);
+        return;
+    }
+    notice.setWordWrap(true);
+    notice.setCaption(notice.caption().trimmed()); // the spaces that pad it on the board would wrap
+    notice.resize(room, notice.height());
+    notice.resize(room, notice.sizeHint().height() + 2 * gap);
+    const int left = roomRight >= roomLeft ? board.right() + 1 + gap : gap;
+    // Just above End turn when it stands in the strip, otherwise level with the board's middle.
+    const QRect endTurn = ButtonEndTurn->geometry();
+    const bool inStrip = endTurn.right() >= left && endTurn.left() < left + room;
+    const int bottom = inStrip ? endTurn.top() - gap : board.center().y() + notice.height() / 2;
+    notice.move(left, std::clamp(bottom - notice.height(), 0, std::max(0, height() - notice.height())));
 }

@@ -387,6 +387,12 @@ class TGame : public QWidget
     void PlanComputerTurn();
     void ComputerStep();
     void ShowComputerNotice();
+    // Puts a notice beside the board, in the widest strip the window leaves there (the default
+    // style's panel column, above End turn), so that it hides no cell; a style with no room
+    // beside the board has it over the board, centred, its top at overBoardTop.
+    void PlaceNotice(LabelControl& notice, int overBoardTop);
+    // The narrowest strip beside the board, in layout pixels, that notices and the cell box use.
+    static constexpr int SmallestBesideBoard = 120;
     // Every control's tooltip that does not change with the game.
     void SetToolTips();
     // The status bars' tooltips, which name the players.

@@ -12,19 +12,23 @@
 #include "shell/game_application.h"
 #include "shell/game_window.h"
 #include "shell/scaled_host.h"
-#include "toolkit/screen_scale.h"
 #include "toolkit/fonts.h"
+#include "toolkit/screen_scale.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
 #include <QLocale>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QTextStream>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -48,6 +52,7 @@ struct CommandLine {
     int pace = -1; // milliseconds between the computer's actions, or -1 for the window's own
     bool continueNewest = false; // --continue
     QString save;                // the save to load: --load FILE, or a save file given alone
+    std::optional<std::uint32_t> seed; // --seed N, or none for a fresh deal
     QString error;
 };
 
@@ -94,6 +99,12 @@ struct Options {
                             QStringLiteral("Loads the saved game FILE (a .qmsave file). A save file given "
                                            "alone as the only argument is loaded too."),
                             QStringLiteral("FILE")};
+    QCommandLineOption seed{
+        QStringLiteral("seed"),
+        QStringLiteral("Deals the new game from seed N (0 to 4294967295) instead of a fresh one: the same "
+                       "seed plays the same game again, draw for draw. Without it every launch deals a new "
+                       "game, and says its seed on the terminal."),
+        QStringLiteral("N")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options)
@@ -102,9 +113,9 @@ void Describe(QCommandLineParser& parser, const Options& options)
         QStringLiteral("Quillmoor: a two-player, hot-seat, turn-based tactical battle.\n"
                        "Every game is a folder of files; see README.txt in the game folder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game,
-                                             options.scale, options.computer, options.level, options.pace,
-                                             options.continueGame, options.load})
+    for (const QCommandLineOption& option :
+         {options.help, options.version, options.check, options.game, options.scale, options.computer,
+          options.level, options.pace, options.continueGame, options.load, options.seed})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -172,6 +183,17 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
             return command;
         }
     }
+    if (parser.isSet(options.seed)) {
+        bool number = false;
+        const qulonglong seed = parser.value(options.seed).toULongLong(&number);
+        if (!number || seed > std::numeric_limits<std::uint32_t>::max()) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--seed takes a whole number from 0 to 4294967295, not '%1'.")
+                                .arg(parser.value(options.seed));
+            return command;
+        }
+        command.seed = std::uint32_t(seed);
+    }
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
@@ -227,33 +249,37 @@ int Check(const std::string& folder)
     return problems.empty() ? 0 : 1;
 }
 
-// hosted: the factor the window is drawn at inside a ScaledHost, where Qt's scaling cannot draw
-// it that small; 0 when Qt draws it itself.
+// hosted: the factor the window is first drawn at, where Qt's scaling cannot draw it that
+// small; 0 when Qt draws it at its own size.
 int Play(int argc, char** argv, const std::string& folder, const CommandLine& command, qreal hosted)
 {
     GameApplication application(argc, argv);
     InstallFontSubstitutions();
 
+    // A fresh deal from the system's source of chance unless the command line names one; the
+    // seed is told so that the launch can be played again.
+    const std::uint32_t seed = command.seed ? *command.seed : QRandomGenerator::system()->generate();
+    if (!command.seed && !command.continueNewest && command.save.isEmpty())
+        std::printf("Quillmoor: this game was dealt with --seed %u\n", unsigned(seed));
+    std::fflush(stdout);
     std::unique_ptr<TGame> game;
     if (!ShowingErrors([&] {
-            game = std::make_unique<TGame>(folder);
+            game = std::make_unique<TGame>(folder, seed);
             return true;
         }))
         return 1;
     if (command.pace >= 0)
         game->Pace = command.pace;
-    // The window shows whole inside the screen's free area, drawn smaller by its host when it
-    // must be (the host multiplies the desktop's own factor).
-    std::unique_ptr<ScaledHost> host;
-    if (hosted > 0) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        host = std::make_unique<ScaledHost>(*game, hosted / (screen ? screen->devicePixelRatio() : 1));
-        host->FitScreen();
-        host->show();
-    } else {
-        game->FitScreen();
-        game->show();
-    }
+    // The game shows in a window the player can resize, maximise and make full screen (F11),
+    // which draws it at the size it has. It opens as the player left it; the first time, as the
+    // game's own window, whole inside the screen's free area, drawn smaller when it must be (the
+    // host multiplies the desktop's own factor).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    auto host = std::make_unique<ScaledHost>(
+        *game, hosted > 0 ? hosted / (screen ? screen->devicePixelRatio() : 1) : 1);
+    host->FitScreen();
+    host->RestoreWindowState();
+    host->show();
     // Once the window is up, the game asked for is loaded, or the computer takes the sides the
     // command line gives it (and plays at once if it begins). A save that cannot be continued
     // is told and the new game stays.
@@ -272,6 +298,8 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
 
 int main(int argc, char** argv)
 {
+    // The player's settings (QSettings) live in ~/.config/quillmoor/Quillmoor.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("quillmoor"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
     QStringList arguments;

@@ -1,31 +1,52 @@
 #include "shell/scaled_host.h"
 
 #include "shell/game_window.h"
+#include "toolkit/device_pixels.h"
 #include "toolkit/screen_scale.h"
 
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
+
+namespace
+{
+// A factor this close to the one the game is drawn at is the same: the window's whole pixels
+// round the factor that fits it.
+constexpr qreal SameScale = 1.0 / 512;
+} // namespace
 
 ScaledHost::ScaledHost(TGame& game, qreal factor) : Game(game), Scale(factor)
 {
     setObjectName(QStringLiteral("ScaledHost"));
     setWindowTitle(game.windowTitle());
     setWindowIcon(game.windowIcon());
-    setWindowFlags(game.windowFlags());
+    setWindowFlags(game.windowFlags() | Qt::WindowMaximizeButtonHint);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setBackgroundBrush(Qt::black);
     // The window redraws itself in parts; the view draws them again as they change.
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setTransform(QTransform::fromScale(factor, factor));
+    SetDrawingZoom(game, factor);
+    // The pictures are made again at a new factor once, after the resizes of one moment.
+    Redraw = new QTimer(this);
+    Redraw->setSingleShot(true);
+    Redraw->setInterval(0);
+    connect(Redraw, &QTimer::timeout, &Game, &TGame::FollowScreen);
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &ScaledHost::ToggleFullScreen);
 
     auto* scene = new QGraphicsScene(this);
     setScene(scene);
@@ -70,8 +91,61 @@ QSize ScaledHost::ScaledSize() const
 
 void ScaledHost::FollowGameSize()
 {
-    scene()->setSceneRect(0, 0, Game.width(), Game.height());
-    setFixedSize(ScaledSize());
+    const qreal smallest = std::min(Scale, SmallestFittingScale);
+    setMinimumSize(int(std::ceil(Game.width() * smallest)), int(std::ceil(Game.height() * smallest)));
+    // A window the player made larger keeps its size; one at the game's own size follows it.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(ScaledSize());
+    FitGame();
+}
+
+void ScaledHost::FitGame()
+{
+    if (Fitting || Game.width() <= 0 || Game.height() <= 0)
+        return;
+    Fitting = true;
+    const QSize area = viewport()->size();
+    const qreal fit = std::min(area.width() / qreal(Game.width()), area.height() / qreal(Game.height()));
+    if (fit > 0 && std::abs(fit - Scale) > SameScale) {
+        Scale = fit;
+        SetDrawingZoom(Game, Scale);
+        Redraw->start();
+    }
+    // The game in the middle, from a whole pixel: the rest of the window stays dark.
+    Origin = QPoint(std::max(0, int((area.width() - Game.width() * Scale) / 2)),
+                    std::max(0, int((area.height() - Game.height() * Scale) / 2)));
+    setTransform(QTransform::fromScale(Scale, Scale));
+    scene()->setSceneRect(-Origin.x() / Scale, -Origin.y() / Scale,
+                          std::max(area.width() / Scale, qreal(Game.width())),
+                          std::max(area.height() / Scale, qreal(Game.height())));
+    Fitting = false;
+}
+
+void ScaledHost::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    FitGame();
+}
+
+void ScaledHost::ToggleFullScreen()
+{
+    // The maximised state stays beside full screen, for the window to go back to.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void ScaledHost::SaveWindowState() const
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("window"));
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+}
+
+bool ScaledHost::RestoreWindowState()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("window"));
+    const QByteArray kept = settings.value(QStringLiteral("geometry")).toByteArray();
+    return !kept.isEmpty() && restoreGeometry(kept);
 }
 
 void ScaledHost::FitScreen()
@@ -82,7 +156,8 @@ void ScaledHost::FitScreen()
 
 void ScaledHost::PlaceOnScreen()
 {
-    KeepOnScreen(*this);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        KeepOnScreen(*this);
 }
 
 void ScaledHost::showEvent(QShowEvent* event)
@@ -109,6 +184,7 @@ void ScaledHost::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SaveWindowState();
     event->accept();
 }
 

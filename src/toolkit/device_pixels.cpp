@@ -1,5 +1,8 @@
 #include "toolkit/device_pixels.h"
 
+#include <QVariant>
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,4 +76,20 @@ QImage ScaledPicture(const QImage& picture, QSize size)
     if (!result.isNull() && result.devicePixelRatio() != 1)
         result.setDevicePixelRatio(1);
     return result;
+}
+
+namespace
+{
+constexpr char ZoomProperty[] = "drawingZoom";
+}
+
+qreal DrawingRatio(const QWidget& widget)
+{
+    const QVariant zoom = widget.window()->property(ZoomProperty);
+    return widget.devicePixelRatioF() * (zoom.isValid() ? zoom.toReal() : 1.0);
+}
+
+void SetDrawingZoom(QWidget& window, qreal zoom)
+{
+    window.setProperty(ZoomProperty, zoom);
 }

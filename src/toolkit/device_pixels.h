@@ -7,6 +7,15 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
+// The device pixels to a layout pixel that a widget is drawn at: its screen's, times the zoom of
+// the view that shows its window larger or smaller than Qt draws it (1 when nothing does).
+// Everything the game draws itself is made at this ratio, so it stays sharp at any zoom.
+qreal DrawingRatio(const QWidget& widget);
+// Sets the zoom that the widgets of the top-level window `window` are drawn at.
+void SetDrawingZoom(QWidget& window, qreal zoom);
+
 // The device pixel edge where a layout coordinate falls on a screen of the given factor: the
 // nearest one, a half rounded up. Every edge of the layout lands on a whole device pixel, so a
 // cell's edges stay sharp and a gap keeps its width to within one device pixel. With a factor

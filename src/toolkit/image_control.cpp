@@ -83,14 +83,14 @@ void ImageControl::setTransparent(bool on)
 
 void ImageControl::loadPicture(const std::string& gamePath)
 {
-    showPicture(source_.Load(gamePath, Keying::Opaque, devicePixelRatioF()));
+    showPicture(source_.Load(gamePath, Keying::Opaque, DrawingRatio(*this)));
 }
 
 // A picture loaded for an ordinary screen now on a dense one, or the other way round. A file
 // that can no longer be read leaves the picture as it was.
 void ImageControl::followScreen()
 {
-    const QImage picture = source_.Refresh(devicePixelRatioF());
+    const QImage picture = source_.Refresh(DrawingRatio(*this));
     if (!picture.isNull())
         showPicture(picture);
 }
@@ -128,12 +128,12 @@ QImage ImageControl::picture() const
 
 qreal ImageControl::surfaceRatio() const
 {
-    return surface_ ? surfaceRatio_ : devicePixelRatioF();
+    return surface_ ? surfaceRatio_ : DrawingRatio(*this);
 }
 
 void ImageControl::setSurfaceSize(const QSize& size)
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = DrawingRatio(*this);
     picture_ = QImage(DeviceSize(size, ratio).expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     picture_.fill(Qt::transparent);
     surface_ = true;
@@ -289,7 +289,7 @@ bool ImageControl::shownAsItIs() const
 {
     if (surface_)
         return true;
-    return devicePixelRatioF() == 1 && picture_.devicePixelRatio() == 1;
+    return DrawingRatio(*this) == 1 && picture_.devicePixelRatio() == 1;
 }
 
 const QImage& ImageControl::scaledForScreen(qreal ratio) const
@@ -310,7 +310,7 @@ void ImageControl::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     if (!shownAsItIs()) {
-        const qreal ratio = devicePixelRatioF();
+        const qreal ratio = DrawingRatio(*this);
         const QImage& scaled = scaledForScreen(ratio);
         PaintInDevicePixels(painter, ratio);
         const QRect part = DeviceRectCovering(event->rect(), ratio).intersected(scaled.rect());

@@ -83,7 +83,7 @@ void SpeedButton::setGlyph(const QImage& strip)
 
 void SpeedButton::loadGlyph(const std::string& gamePath)
 {
-    glyph_ = source_.Load(gamePath, Keying::Keyed, devicePixelRatioF());
+    glyph_ = source_.Load(gamePath, Keying::Keyed, DrawingRatio(*this));
     updateGeometry();
     update();
 }
@@ -119,7 +119,7 @@ QSize SpeedButton::sizeHint() const
 
 void SpeedButton::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = DrawingRatio(*this);
     if (const QImage again = source_.Refresh(ratio); !again.isNull())
         glyph_ = again;
     QPainter painter(this);

@@ -72,7 +72,7 @@ class Pass
         if (found == pictures_.end())
             found = pictures_
                         .emplace(relative, LoadPicture(*view_.BaseDirectory + relative, Keying::Keyed,
-                                                       layer_.Control->devicePixelRatioF()))
+                                                       DrawingRatio(*layer_.Control)))
                         .first;
         return found->second;
     }
@@ -241,7 +241,7 @@ void MonsterCell(Pass& pass, const WorldType& world, int x, int y)
 void PrepareOwnerStamps(BoardView& view)
 {
     const QSize cell(view.Geometry->SizeX, view.Geometry->SizeY);
-    const qreal ratio = view.Mon.Control->devicePixelRatioF();
+    const qreal ratio = DrawingRatio(*view.Mon.Control);
     for (int p = 0; p < PlayerCount; ++p) {
         BoardView::OwnerCache& cache = view.OwnerStampCache[p];
         if (cache.Look == view.Owners[p] && cache.Cell == cell && cache.Ratio == ratio)
@@ -254,7 +254,7 @@ void PrepareOwnerStamps(BoardView& view)
 void PrepareClosedStamp(BoardView& view)
 {
     const QSize cell(view.Geometry->SizeX, view.Geometry->SizeY);
-    const qreal ratio = view.Map.Control->devicePixelRatioF();
+    const qreal ratio = DrawingRatio(*view.Map.Control);
     BoardView::ClosedCache& cache = view.ClosedStampCache;
     if (cache.Cell != cell || cache.Ratio != ratio || cache.Stamp.isNull())
         cache = {cell, ratio, MakeClosedCellStamp(cell, ratio)};
@@ -359,8 +359,8 @@ std::string TerrainPicture(int code)
 // nothing.
 void DrawBackground(BoardView& view)
 {
-    const QImage picture = LoadPicture(*view.StyleDirectory + "background.bmp", Keying::Opaque,
-                                       view.BackGround->devicePixelRatioF());
+    const QImage picture =
+        LoadPicture(*view.StyleDirectory + "background.bmp", Keying::Opaque, DrawingRatio(*view.BackGround));
     const QRect client = view.Window->rect();
     if (picture.deviceIndependentSize().toSize() == client.size()) {
         if (view.BackGround->picture().cacheKey() != picture.cacheKey())

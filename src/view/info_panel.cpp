@@ -2,6 +2,7 @@
 
 #include "game/spell_text.h"
 #include "rules/rules.h"
+#include "toolkit/device_pixels.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
@@ -69,7 +70,7 @@ void ShowPlace(const InfoPanel& panel, const WorldType& world)
         return;
     if (const ClosedCell* closed = ClosedCellAt(world, selection.X, selection.Y)) {
         ImageControl* picture = panel.I[1];
-        picture->setPicture(MakeClosedCellStamp(picture->size(), picture->devicePixelRatioF()));
+        picture->setPicture(MakeClosedCellStamp(picture->size(), DrawingRatio(*picture)));
         picture->show();
         panel.L[1]->setCaption(SpellName(world, closed->Row));
         return;
@@ -225,7 +226,7 @@ void ShowLastingIcon(const InfoPanel& panel, const WorldType& world, int slot, c
     if (slot < 1 || slot > MaxAbilityIcons)
         return;
     ImageControl* icon = panel.Pic[slot];
-    icon->setPicture(MakeLastingIcon(lasting, icon->size(), icon->devicePixelRatioF()));
+    icon->setPicture(MakeLastingIcon(lasting, icon->size(), DrawingRatio(*icon)));
     icon->setToolTip(LastingToolTip(world, lasting));
     icon->show();
 }

@@ -342,19 +342,6 @@ TEST(ComputerPlayer, CastsASpellWhenItIsClearlyBestAndNotWhenItIsWorthLessThanIt
              ASSERT_EQ(w.Players[1].MonsterCount, 1);
              EXPECT_EQ(w.Players[1].Monsters[0].Life, w.Players[1].Monsters[0].MaxLife);
          }},
-        {"no stone skin or mirror image against blows that cannot come",
-         {Level::Easy, Level::Normal, Level::Hard},
-         {1, 0, 2, 2, 3, 0},
-         [](WorldType& w) {
-             Put(w, 0, "Goblin", 3, 3);
-             Put(w, 1, "Golem", 16, 8);
-         },
-         {"Stone Skin", "Mirror Image"},
-         {},
-         [](const WorldType& w) {
-             for (int j = 0; j < w.Players[0].MonsterCount; ++j)
-                 EXPECT_EQ(w.Players[0].Monsters[j].LastingCount, 0) << j;
-         }},
     };
     for (const Case& c : cases)
         for (const Level level : c.levels) {
@@ -369,6 +356,23 @@ TEST(ComputerPlayer, CastsASpellWhenItIsClearlyBestAndNotWhenItIsWorthLessThanIt
             EXPECT_EQ(SpellsChosen(w, plan), c.cast);
             c.check(*PlayedUpToTheEnd(game, level).World);
         }
+    // No stone skin or mirror image against blows that cannot come, whatever else a level casts
+    // (Easy hastens its goblin: Haste costs one unit of Air).
+    for (const Level level : {Level::Easy, Level::Normal, Level::Hard}) {
+        SCOPED_TRACE("blows that cannot come, level " + std::to_string(static_cast<int>(level)));
+        Game game = EmptyField();
+        WorldType& w = *game.World;
+        const int resources[] = {1, 0, 2, 2, 3, 0};
+        std::copy(std::begin(resources), std::end(resources), w.Players[0].Resources);
+        Put(w, 0, "Goblin", 3, 3);
+        Put(w, 1, "Golem", 16, 8);
+        const std::vector<std::string> wards = {"Stone Skin", "Mirror Image"};
+        for (const std::string& name : wards)
+            EXPECT_EQ(WhyNotCast(w, SpellRow(w, name)), SpellRefusal::None) << name;
+        const auto chosen = SpellsChosen(w, PlanTurn(game, level));
+        for (const std::string& name : wards)
+            EXPECT_EQ(std::count(chosen.begin(), chosen.end(), name), 0) << name;
+    }
 }
 
 // --- Small game folders -----------------------------------------------------------------------

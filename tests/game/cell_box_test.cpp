@@ -171,12 +171,23 @@ TEST_F(CellBox, HidesWhileTheBookThePanelOrTheComputerHoldsTheGameAndOffTheBoard
     const QPoint militia = at + QPoint(1, 0);
     Hover(game, militia);
     ASSERT_TRUE(BoxShown(game));
-    // Beside the cell, never over it, and inside the window.
-    const QRect cell(
-        game.Layer_Click->mapTo(&game, game.Geometry.CellRect(militia.x(), militia.y()).topLeft()),
-        QSize(game.Geometry.SizeX, game.Geometry.SizeY));
-    EXPECT_FALSE(game.CellBox->geometry().intersects(cell));
-    EXPECT_TRUE(game.rect().contains(game.CellBox->geometry()));
+    // Off the board (the default style has room beside it), level with the cell as far as the
+    // window allows, and inside the window: no cell around the pointer is hidden. The top and
+    // bottom rows' boxes stay inside the window too.
+    const QRect board(game.Layer_Click->pos(), game.Geometry.LayerSize());
+    for (const QPoint cell : {militia, QPoint(0, 0), QPoint(BoardWidth - 1, BoardHeight - 1)}) {
+        Hover(game, cell);
+        ASSERT_TRUE(BoxShown(game));
+        const QRect box = game.CellBox->geometry();
+        EXPECT_FALSE(box.intersects(board)) << cell.x() << "," << cell.y();
+        EXPECT_TRUE(game.rect().contains(box)) << cell.x() << "," << cell.y();
+    }
+    Hover(game, militia);
+    const QRect box = game.CellBox->geometry();
+    const int middle =
+        game.Layer_Click->mapTo(&game, game.Geometry.CellRect(militia.x(), militia.y()).center()).y();
+    EXPECT_LE(box.top(), middle);
+    EXPECT_GE(box.bottom(), middle);
 
     game.SpeedButton2Click(); // the book
     EXPECT_FALSE(BoxShown(game));

@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -317,6 +319,25 @@ TEST(SavingWindow, TheLoadListShowsTheGamesAPlayerCanTellApart)
     file->click();
     EXPECT_EQ(other.result(), QDialog::Accepted);
     EXPECT_EQ(other.ChosenPath(), asked);
+}
+
+// The seed a window's game was dealt from is in its saves, and stays with the game loaded in
+// another window.
+TEST(SavingWindow, ASaveKeepsTheSeedItsGameWasDealtFrom)
+{
+    MessageRecorder messages;
+    QTemporaryDir folder;
+    TGame dealt(GameDir, 4000000000u);
+    const QString path = folder.filePath(QStringLiteral("dealt.qmsave"));
+    ASSERT_TRUE(dealt.SaveGameTo(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("seed")).toDouble(),
+              4000000000.0);
+    TGame other(GameDir, 5);
+    ASSERT_TRUE(other.LoadGameFrom(path));
+    EXPECT_EQ(other.Saving.Seed, std::optional<std::uint32_t>(4000000000u));
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
 }
 
 TEST(SavingWindow, ContinuingOffersTheAutosaveBeforeOneThatCannotBeRead)

@@ -105,11 +105,13 @@ TEST(WhoseTurn, ANoticeNamesWhoIsToPlayAtEachChangeOfTurnAndGoesByItself)
     game.show();
     const auto name = [&](int player) { return GameText(game.World->Players[player].Name); };
 
-    // The first player is named at the start, over the board, and a press goes through the notice.
+    // The first player is named at the start, beside the board (it hides no cell), and a press
+    // goes through the notice.
     EXPECT_TRUE(game.TurnNotice->isVisible());
     EXPECT_EQ(game.TurnNotice->caption().trimmed(), name(0) + QStringLiteral(" to play"));
     const QRect board(QPoint(game.Geometry.StartX, game.Geometry.StartY), game.Geometry.LayerSize());
-    EXPECT_TRUE(board.contains(game.TurnNotice->geometry()));
+    EXPECT_FALSE(board.intersects(game.TurnNotice->geometry()));
+    EXPECT_TRUE(game.rect().contains(game.TurnNotice->geometry()));
     EXPECT_NE(game.childAt(game.TurnNotice->geometry().center()), game.TurnNotice);
     const QImage shot = game.grab().toImage();
     const QPoint padding = game.TurnNotice->geometry().topLeft() + QPoint(3, 3);
@@ -128,6 +130,8 @@ TEST(WhoseTurn, ANoticeNamesWhoIsToPlayAtEachChangeOfTurnAndGoesByItself)
     EXPECT_TRUE(game.ComputerNotice->isVisible());
     EXPECT_TRUE(game.ComputerNotice->caption().contains(name(0) + QStringLiteral(" (computer, easy)")))
         << game.ComputerNotice->caption().toStdString();
+    EXPECT_FALSE(board.intersects(game.ComputerNotice->geometry()));
+    EXPECT_TRUE(game.rect().contains(game.ComputerNotice->geometry()));
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
     TGame::TurnNoticeTime = quiet;
 }

@@ -175,7 +175,7 @@ Game GameWithSpells()
     };
     cast("Wind Wall");
     Apply(game, Action::EndTurn());
-    cast("Stone Skin");
+    cast("Mirror Image"); // lasts two turns: one is left after the end of turn
     EXPECT_TRUE(Apply(game, Action::EndTurn()).Accepted);
     EXPECT_TRUE(Apply(game, Action::ChooseSpell(4)).Accepted) << "Haste waits";
     return game;
@@ -299,6 +299,24 @@ TEST(SaveFile, TheDefaultGamesSavesFromBeforeSpellsContinue)
     EXPECT_GE(continued, 4);
 }
 
+// The seed a game was dealt from goes with it, up to the largest; a save without one (written
+// before seeds were kept) reads as a game of no known seed and is written back without it.
+TEST(SaveFile, KeepsTheSeedOfItsGameWhenItHasOne)
+{
+    const Game game = GameOfFolder(GameDir, "field", 4294967295u);
+    for (const std::optional<std::uint32_t> seed :
+         {std::optional<std::uint32_t>(4294967295u), std::optional<std::uint32_t>(0u),
+          std::optional<std::uint32_t>()}) {
+        SaveHeader header = HeaderOf("field");
+        header.Seed = seed;
+        const std::string text = WriteSave(game, header);
+        EXPECT_EQ(Json::parse(text).contains("seed"), seed.has_value());
+        const SavedGame loaded = ReadSave(text);
+        EXPECT_EQ(loaded.Header.Seed, seed);
+        EXPECT_EQ(WriteSave(loaded.Play, loaded.Header), text);
+    }
+}
+
 TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
 {
     ASSERT_GT(Json::parse(MidGameSave())["world"]["players"][0]["monsters"].size(), 0u);
@@ -408,6 +426,8 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
                  Json{{"effect", "ward"}, {"applied", 0}, {"turnsLeft", 1}, {"row", 0}, {"amount", 0}});
          }),
          "spells[0] names row 0 of the spells table, which is not a spell of that kind (ward)"},
+        {"a seed below zero", Edited([](Json& j) { j["seed"] = -1; }), "seed should be a whole number"},
+        {"a seed beyond 32 bits", Edited([](Json& j) { j["seed"] = 4294967296u; }), "seed is 4294967296"},
     };
     for (const auto& c : cases)
         ExpectRefused(c.text, c.reason, c.what);

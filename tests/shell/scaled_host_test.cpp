@@ -2,6 +2,7 @@
 // and keys given to the host reach the game where the player sees them.
 #include "shell/play_fixture.h"
 #include "shell/scaled_host.h"
+#include "toolkit/device_pixels.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,7 +39,7 @@ struct ScaledHostTest : ::testing::Test {
         const BoardGeometry& g = game->Geometry;
         const QPoint middle(x * g.PitchX() + g.SizeX / 2, y * g.PitchY() + g.SizeY / 2);
         const QPointF window = game->Layer_Click->pos() + middle;
-        return (window * Factor).toPoint();
+        return (window * host->Factor()).toPoint() + host->GameOrigin();
     }
 };
 
@@ -68,6 +69,57 @@ TEST_F(ScaledHostTest, APressOnTheHostSelectsTheCellShownThere)
         EXPECT_EQ(QPoint(world().Selection.X, world().Selection.Y), cell)
             << "pressed at " << at.x() << "," << at.y();
     }
+}
+
+// The player makes the window larger, maximises it or makes it full screen: the game is drawn
+// whole at the largest factor that fits, in the middle, its own pictures made again at the
+// screen's resolution at that factor, and a press still lands on the cell shown under it.
+TEST_F(ScaledHostTest, AWindowOfAnySizeDrawsTheWholeGameSharpAndPressesLandRight)
+{
+    const struct {
+        QSize size;
+        qreal factor;
+        QPoint origin;
+    } sizes[] = {
+        {{1600, 1000}, 1000.0 / 768, {(1600 - 1333) / 2, 0}},
+        {{1024, 1000}, 1.0, {0, (1000 - 768) / 2}},
+        {{700, 525}, 700.0 / 1024, {0, 0}},
+    };
+    for (const auto& c : sizes) {
+        host->resize(c.size);
+        QCoreApplication::processEvents();
+        const std::string where = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height());
+        EXPECT_NEAR(host->Factor(), c.factor, 1e-3) << where;
+        EXPECT_NEAR(host->GameOrigin().x(), c.origin.x(), 1) << where;
+        EXPECT_NEAR(host->GameOrigin().y(), c.origin.y(), 1) << where;
+        const qreal ratio = game->devicePixelRatioF() * host->Factor();
+        EXPECT_DOUBLE_EQ(DrawingRatio(*game->Layer_Map), ratio) << where;
+        // The board's layers hold a device pixel for each pixel the screen shows of them.
+        EXPECT_EQ(game->Layer_Map->picture().size(), DeviceSize(game->Layer_Map->size(), ratio)) << where;
+        for (const QPoint cell : {QPoint(0, 3), QPoint(9, 9), QPoint(17, 0), QPoint(12, 14)}) {
+            const QPoint at = hostPixel(cell.x(), cell.y());
+            QTest::mousePress(host->windowHandle(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(host->windowHandle(), Qt::LeftButton, {}, at);
+            EXPECT_EQ(QPoint(world().Selection.X, world().Selection.Y), cell) << where;
+        }
+    }
+    host->ToggleFullScreen();
+    EXPECT_TRUE(host->isFullScreen());
+    host->ToggleFullScreen();
+    EXPECT_FALSE(host->isFullScreen());
+}
+
+TEST_F(ScaledHostTest, TheWindowOpensAgainAsThePlayerLeftIt)
+{
+    host->resize(1200, 900);
+    host->move(30, 40);
+    host->close();
+    TGame again(folder.base());
+    ScaledHost reopened(again, Factor);
+    ASSERT_TRUE(reopened.RestoreWindowState());
+    reopened.show();
+    EXPECT_EQ(reopened.size(), QSize(1200, 900));
+    EXPECT_NEAR(reopened.Factor(), 900.0 / 768, 1e-3);
 }
 
 TEST_F(ScaledHostTest, KeysGivenToTheHostReachTheGame)
