@@ -71,6 +71,19 @@ std::vector<Action> PlanFor(const Player& player, const Game& game, std::uint32_
     return GreedyTurn(game);
 }
 
+// The living monsters of each side, by name.
+using Census = std::map<std::string, int>;
+void Count(const WorldType& world, Census (&alive)[2])
+{
+    for (int side = 0; side < 2; ++side) {
+        alive[side].clear();
+        const PlayerType& player = world.Players[side];
+        for (int j = 0; j < std::min(player.MonsterCount, MaxMonsters); ++j)
+            if (player.Monsters[j].Life > 0)
+                ++alive[side][player.Monsters[j].Name];
+    }
+}
+
 } // namespace
 
 Record PlayGame(const Options& options, const Parameters& base, const Fixture& fixture)
@@ -106,6 +119,16 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
                 game.Placing.Spell && game.Placing.Row >= 0 && game.Placing.Row < MaxBookEntries
                     ? game.World->Book.Spells.Name[game.Placing.Row]
                     : std::string();
+            const std::string creature =
+                !game.Placing.Spell && game.Placing.Row >= 0 && game.Placing.Row < MaxBookEntries
+                    ? game.World->Book.Creatures.Name[game.Placing.Row]
+                    : std::string();
+            // The monster that strikes, when the action is a press: the one selected before it.
+            const MonType* selected = SelectedMonster(*game.World);
+            const std::string striker =
+                selected && game.World->Selection.Player == side ? selected->Name : std::string();
+            Census alive[2];
+            Count(*game.World, alive);
             if (!Accepts(game, action))
                 throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
             const Change change = Apply(game, action);
@@ -124,6 +147,23 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
                     record.BySpell[spell].Damage += lost;
                 }
             }
+            if (change.Click.Placed) {
+                ++record.ByCreature[creature].Bought;
+                ++alive[side][creature];
+            }
+            Census after[2];
+            Count(*game.World, after);
+            for (int victim = 0; victim < 2; ++victim)
+                for (const auto& [name, count] : alive[victim]) {
+                    const auto still = after[victim].find(name);
+                    const int died = count - (still == after[victim].end() ? 0 : still->second);
+                    if (died <= 0)
+                        continue;
+                    record.ByCreature[name].Deaths += died;
+                    if (victim != side && action.What == Action::Kind::Press && !change.Click.Cast &&
+                        !striker.empty())
+                        record.ByCreature[striker].Kills += died;
+                }
             if (change.Click.Cast) {
                 ++record.SpellsCast[named];
                 ++record.BySpell[spell].Casts;
@@ -148,9 +188,11 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
         break;
     case Outcome::Player0Wins:
         record.Outcome = fixture.FirstSeat == 0 ? Result::Won : Result::Lost;
+        record.WinnerSeat = 0;
         break;
     case Outcome::Player1Wins:
         record.Outcome = fixture.FirstSeat == 1 ? Result::Won : Result::Lost;
+        record.WinnerSeat = 1;
         break;
     }
     return record;
@@ -227,6 +269,16 @@ std::vector<Record> PlayAll(const Options& options, const Parameters& parameters
 
 void Summary::Add(const Record& record)
 {
+    for (const auto& [name, use] : record.ByCreature) {
+        CreatureUse& sum = ByCreature[name];
+        sum.Bought += use.Bought;
+        sum.Kills += use.Kills;
+        sum.Deaths += use.Deaths;
+    }
+    if (record.WinnerSeat == 0 || record.WinnerSeat == 1)
+        ++WinsBySeat[record.WinnerSeat];
+    ShortestGame = Games == 0 ? record.Turns : std::min(ShortestGame, record.Turns);
+    LongestGame = std::max(LongestGame, record.Turns);
     for (const auto& [name, use] : record.BySpell) {
         BySpell[name].Casts += use.Casts;
         BySpell[name].Damage += use.Damage;

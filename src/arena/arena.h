@@ -66,16 +66,26 @@ struct SpellUse {
     long long Damage = 0;
 };
 
+// What one creature did in the games: how often it was bought (placed on the board), the
+// monsters of the other side it killed with its own strikes, and how often it died.
+struct CreatureUse {
+    int Bought = 0;
+    int Kills = 0;
+    int Deaths = 0;
+};
+
 // How one game went, seen from the first player named.
 struct Record {
     Result Outcome = Result::Unfinished;
+    int WinnerSeat = -1; // the seat that won (0 or 1), or -1 for a draw or an unfinished game
     int Turns = 0;
-    std::vector<double> TurnMs[2];           // planning time of each turn, by player named
-    std::vector<long long> Evaluations[2];   // positions evaluated each turn (computer players)
-    int SpellsCast[2] = {};                  // by player named
-    long long Damage[2] = {};                // life taken from the other side, by player named
-    long long SpellDamage[2] = {};           // ... by spells
-    std::map<std::string, SpellUse> BySpell; // by the spell's name, for both players
+    std::vector<double> TurnMs[2];                 // planning time of each turn, by player named
+    std::vector<long long> Evaluations[2];         // positions evaluated each turn (computer players)
+    int SpellsCast[2] = {};                        // by player named
+    long long Damage[2] = {};                      // life taken from the other side, by player named
+    long long SpellDamage[2] = {};                 // ... by spells
+    std::map<std::string, SpellUse> BySpell;       // by the spell's name, for both players
+    std::map<std::string, CreatureUse> ByCreature; // by the creature's name, for both players
 };
 
 // The rules refused an action, or a turn did not end.
@@ -117,6 +127,10 @@ struct Summary {
     long long SpellDamage[2] = {};
     double MostSpellShare = 0; // the largest share of one game's damage dealt by spells
     std::map<std::string, SpellUse> BySpell;
+    int WinsBySeat[2] = {}; // games won by the player in the first and in the second seat
+    int ShortestGame = 0;   // turns of the shortest and the longest game
+    int LongestGame = 0;
+    std::map<std::string, CreatureUse> ByCreature;
 
     void Add(const Record& record);
 };

@@ -1,5 +1,5 @@
 // Choosing in the book with a double click: a creature to place or a spell to cast (placing mode),
-// nothing, "Error!", or the reason a spell cannot be cast now on its page.
+// nothing, no such creature, or the reason a spell cannot be cast now on its page.
 #include "book/book_pages.h"
 #include "book/spell_book.h"
 #include "book_window.h"
@@ -207,7 +207,10 @@ TEST(SpellBookChoose, AnEntryNoCatalogueEntryNamesShowsErrorAndLeavesTheBookOpen
         OpenBook(w.book, world, w.window);
         DoubleClick(w, c.line);
 
-        EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Error!")});
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_TRUE(messages.messages[0].startsWith(QStringLiteral("No such creature in this game")));
+        if (c.line == 3)
+            EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("\"beast3\"")));
         EXPECT_EQ(w.chosen, 0);
         EXPECT_EQ(world.BookOpen, 1);
         EXPECT_EQ(world.CastZoneValid, 0);
