@@ -69,12 +69,22 @@ std::string ShapeProblem(const std::string& line)
     while (2 + numbers < int(fields.size()) && IsNumber(fields[2 + numbers]))
         ++numbers;
     const std::string wanted = " (Id|Name|Sun|Fire|Air|Water|Earth|Dark|Description)";
-    if (numbers < ResourceCount && 2 + numbers < int(fields.size()) && !fields[2 + numbers].empty())
-        return "one column short: " + std::to_string(numbers) + " prices before the description, " +
+    // A word where a price belongs, with prices after it, is a bad price, told on its own.
+    bool pricesAfter = false;
+    for (int i = 2 + numbers + 1; i < 2 + ResourceCount && i < int(fields.size()); ++i)
+        pricesAfter = pricesAfter || IsNumber(fields[i]);
+    if (numbers < ResourceCount && 2 + numbers < int(fields.size()) && !fields[2 + numbers].empty() &&
+        !pricesAfter)
+        return std::string(numbers == ResourceCount - 1 ? "one column" : "columns") +
+               " short: " + std::to_string(numbers) + " prices before the description, " +
                std::to_string(ResourceCount) + " wanted" + wanted + ", so the description " +
                Quoted(fields[2 + numbers]) + " stands in the " + ResourceNames[numbers] +
-               " column and every column after it is read one place off. Add the missing price (the "
-               "messages below follow from it)";
+               " column and every column after it is read " +
+               (numbers == ResourceCount - 1
+                    ? "one place off. Add the missing price (the messages below follow "
+                      "from it)"
+                    : "out of place. Add the missing prices (the messages below follow "
+                      "from them)");
     if (numbers > ResourceCount && 2 + numbers < int(fields.size()))
         return "one column too many: " + std::to_string(numbers) +
                " numbers after the name, 6 prices wanted" + wanted + ", so the game takes " +
@@ -125,7 +135,7 @@ void CheckEntry(FolderCheck& check, const Place& place, const std::string& line,
         return;
     }
     const std::string name = columns.size() > 1 ? columns[1] : std::string();
-    if (FindCatalogueIndex(catalogue, name) != NotInCatalogue)
+    if (check.CatalogueUnread || FindCatalogueIndex(catalogue, name) != NotInCatalogue)
         return;
     if (name.empty()) {
         report("the entry has no name: the book shows it as no such creature in this game, and it cannot be "

@@ -37,6 +37,8 @@ class StyleValues
                       [&](const StyleKey& key, const std::string& value) { values_[key.Text] = value; });
     }
 
+    bool Has(const std::string& key) const { return values_.contains(key); }
+
     int Number(const std::string& key, int fallback) const
     {
         const auto found = values_.find(key);
@@ -107,14 +109,19 @@ void CheckNameWidths(FolderCheck& check)
 
     Room list;
     std::tie(list.Font, list.FontText) = style.Font("BookLN0");
+    // A room is measured only where the style places what bounds it.
     const int titleX = style.Number("LocationBookRNX", 0);
-    list.Width = bookWidth - titleX - style.Number("LocationBookLN0X", 0);
+    if (style.Has("LocationBookRNX") && style.Has("LocationBookLN0X"))
+        list.Width = bookWidth - titleX - style.Number("LocationBookLN0X", 0);
     Room title;
     std::tie(title.Font, title.FontText) = style.Font("BookRN");
-    title.Width = style.Number("LocationBookRInfoX", titleX) + style.Number("LocationBookRInfoW", 0) - titleX;
+    if (style.Has("LocationBookRNX") && style.Has("LocationBookRInfoW"))
+        title.Width =
+            style.Number("LocationBookRInfoX", titleX) + style.Number("LocationBookRInfoW", 0) - titleX;
     Room panel;
     std::tie(panel.Font, panel.FontText) = style.Font("L1");
-    panel.Width = style.Number("WindowX", 0) - style.Number("LocationL1X", 0) - 4;
+    if (style.Has("LocationL1X"))
+        panel.Width = style.Number("WindowX", 0) - style.Number("LocationL1X", 0) - 4;
 
     // The panel names a monster by its catalogue row.
     const std::string catalogue = "data\\mon.myp";
@@ -137,7 +144,7 @@ void CheckNameWidths(FolderCheck& check)
             TakeColumn(rest);
             const std::string name = TakeColumn(rest);
             const Place place{check.Relative(table), number};
-            if (Width(list, name) > list.Width)
+            if (list.Width > 0 && Width(list, name) > list.Width)
                 CheckName(check, place, name, list, "the book's list",
                           "it runs across the middle of the book onto the right page");
             else

@@ -58,6 +58,7 @@ class FolderCheck
     // Learned by the checks, for the checks after them.
     std::optional<Parameters> GameParameters; // when parameters.par could be read
     std::vector<std::string> CreatureNames;   // the catalogue's names as the game reads them
+    bool CatalogueUnread = false;             // the catalogue is there but could not be read
 
   private:
     std::string OtherFormatBeside(const std::string& gamePath) const;

@@ -140,6 +140,8 @@ std::vector<Problem> CheckGameFolder(const std::string& base)
             });
             if (!told)
                 check.Report("", 0, message);
+            // Its names are unknown, not missing: the book's entries are not blamed for them.
+            check.CatalogueUnread = check.CatalogueUnread || part == CheckMonsterCatalogue;
         }
     }
 

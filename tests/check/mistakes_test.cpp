@@ -21,11 +21,19 @@ struct Mistake {
     const char* removed = nullptr;            // a text file taken away after writing
 };
 
+// A "*" in wanted stands for any text (a font's measure, a loader's reason).
 bool Matches(const std::string& wanted, const std::string& printed)
 {
-    if (!wanted.empty() && wanted.back() == '*')
-        return printed.starts_with(wanted.substr(0, wanted.size() - 1));
-    return printed == wanted;
+    const std::size_t star = wanted.find('*');
+    if (star == std::string::npos)
+        return printed == wanted;
+    if (!printed.starts_with(wanted.substr(0, star)))
+        return false;
+    const std::string rest = wanted.substr(star + 1);
+    for (std::size_t at = star; at <= printed.size(); ++at)
+        if (Matches(rest, printed.substr(at)))
+            return true;
+    return false;
 }
 
 void ExpectPrinted(const std::vector<Mistake>& mistakes)
@@ -71,7 +79,9 @@ TEST(GameCheckMistakes, Parameters)
          [](CheckedFolder& f) { f.parameters.push_back("old Map=ruins"); },
          {"parameters.par:9: the game reads this line as the key \"Map\", which stands inside \"old Map\"",
           "parameters.par:9: \"Map\" is set again: the value of line 3 is lost",
-          "parameters.par:9: there is no map file \"map/ruins.map\""}},
+          "parameters.par:9: Map=ruins names no map (there is no file \"map/ruins.map\"): the game cannot "
+          "start. "
+          "The maps of this game are field: write one of them after Map= in parameters.par."}},
         {"no line for a name",
          [](CheckedFolder& f) { f.parameters.erase(f.parameters.begin() + 1); },
          {"parameters.par: no line sets Name2: the second player has no name"}},
@@ -105,7 +115,10 @@ TEST(GameCheckMistakes, Parameters)
          },
          {}},
         {"a character the game's texts cannot hold",
-         [](CheckedFolder& f) { f.parameters[1] = "Name2=Olga \xE2\x98\x85"; },
+         [](CheckedFolder& f) {
+             f.parameters[1] = "Name2=Olga \xE2\x98\x85"; // a UTF-8 file: no Windows-1251 word in it
+             f.parameters[5] = "Resorses=18";
+         },
          {"parameters.par:2: the character U+2605 is not one of the game's letters (Windows-1251: plain "
           "Latin and Cyrillic letters and common signs): the game stops at start-up. Replace it"}},
         // Typographic quotes and dashes are letters of Windows-1251; accented Latin letters are not.

@@ -112,7 +112,9 @@ TEST(TextEncoding, ACharacterWindows1251HasNotIsAnErrorNamingFileLineAndCharacte
         std::string named; // in the message
     };
     const std::vector<Case> cases = {
-        {"an accented letter on line 3", "Name1=Ivan\nName2=Olga \xE2\x80\x99\nName2=Ren\xC3\xA9e\n",
+        {"an accented letter on line 3",
+         "Name1=Ivan\nName2=Olga \xE2\x80\x99\nName2=Ren\xC3\xA9"
+         "e\n",
          "line 3, holds the character U+00E9"},
         {"an emoji after a byte-order mark", Bom + "Name1=\xF0\x9F\x98\x80",
          "line 1, holds the character U+1F600"},
