@@ -233,7 +233,7 @@ TEST_F(PlayTest, APressOutsideThePlacingZoneCancelsWithoutPaying)
     EXPECT_NE(shown(3, 3), Rgb(PictureColour("pic/ZoneC/S.bmp")));
 }
 
-TEST_F(PlayTest, ACreatureTheCatalogueLacksShowsErrorAndLeavesTheBookOpen)
+TEST_F(PlayTest, ACreatureTheCatalogueLacksSaysSoAndLeavesTheBookOpen)
 {
     setResources(0, {0, 0, 2, 0, 0, 0});
     click(game->ButtonSpells);
