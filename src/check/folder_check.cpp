@@ -98,8 +98,8 @@ bool FolderCheck::CheckPicture(const std::string& gamePath, const std::optional<
             Report(place, what + named + " is " + std::to_string(picture.width()) + " x " +
                               std::to_string(picture.height()) + " pixels, " +
                               std::to_string(wanted->width()) + " x " + std::to_string(wanted->height()) +
-                              " wanted: the game squeezes or stretches it to that size on the board and in "
-                              "the book, and it looks blurred or out of shape. Draw it " +
+                              " wanted: it does not match the others, the book shows it at its own size and "
+                              "the board fits it into its cell. Draw it " +
                               std::to_string(wanted->width()) + " x " + std::to_string(wanted->height()));
         CheckDouble(gamePath, picture.size(), what);
         return true;

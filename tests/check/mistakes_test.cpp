@@ -285,9 +285,8 @@ TEST(GameCheckMistakes, MonsterCatalogue)
          [](CheckedFolder& f) {
              f.writeKeyedPicture("pic/mon/Wolf.bmp", {48, 48}, QColor(1, 2, 3));
          },
-         {"data/mon.myp:2: the picture pic/mon/Wolf.bmp is 48 x 48 pixels, 40 x 40 wanted: the game squeezes "
-          "or stretches it to that size on the board and in the book, and it looks blurred or out of shape. "
-          "Draw it 40 x 40"}},
+         {"data/mon.myp:2: the picture pic/mon/Wolf.bmp is 48 x 48 pixels, 40 x 40 wanted: it does not match the "
+          "others, the book shows it at its own size and the board fits it into its cell. Draw it 40 x 40"}},
         {"a picture of another format beside the missing one",
          [](CheckedFolder& f) {
              f.remove("pic/mon/Wolf.bmp");
