@@ -5,329 +5,38 @@
 //   player: easy | normal | hard (the computer player at a level), random | greedy
 //
 // Every map of the game folder is played with seeds 1..N, each player taking the first seat
-// once and the second seat once per map and seed. A game ends when a castle falls or after the
-// turn limit (a turn is one player's turn). Every action is checked against the rules: an
-// action they refuse stops the arena with the game, the seed, the turn and the action. The time
-// of planning a turn is the processor time of the thread that plans it, so other work on the
-// machine does not lengthen it.
-//
-// Damage is the life taken from the other side's monsters and castle, counted for the player on
-// turn at each of its actions (a kill counts the life the monster had; the poison that bites at
-// the end of a turn counts for the side that did not lose it). The spells line of a match says
-// how many spells each player cast and what share of its damage they dealt.
+// once and the second seat once per map and seed; the games and their figures are played and
+// counted by src/arena (see arena/arena.h for what a game and its damage are). The spells line
+// of a match says how many spells each player cast and what share of its damage they dealt.
 //
 // The last two lines of a match can be read by a script:
 //   normal vs greedy: 118 won, 2 lost, 0 unfinished; turn ms mean 1.5 p95 3.8 max 9.4
-//   normal vs greedy balance: nothing to buy 31% of turns; first player won 52%; turns mean 48; ...
-// (the balance line ends with "start gap mean 1.2").
-// (", N drawn" follows "unfinished" when a game ended with both castles fallen.) The balance
-// line counts seats, not players: how often the player on turn can pay for nothing in the book,
+// (", N drawn" follows "unfinished" when a game ended with both castles fallen.) A last line
+// says how busy and how fair the games were, for example
+//   normal vs normal balance: nothing to buy 31% of turns; first player won 52%; turns mean 48; start gap mean 1.2
+// counting seats, not players: how often the player on turn can pay for nothing in the book,
 // how often the side that plays first won the games a castle's fall decided, how many turns a
 // game lasted, and by how many entries of the book the two sides' starting deals differ.
-#include "ai/baseline_players.h"
-#include "ai/computer_player.h"
-#include "balance.h"
+#include "arena/arena.h"
 #include "data/data_error.h"
-#include "data/game_path.h"
 #include "data/parameters.h"
-#include "game/action.h"
-#include "game/game.h"
-#include "game/start.h"
-#include "rules/rules.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <exception>
-#include <filesystem>
-#include <iostream>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
 
-enum class PlayerKind { Easy, Normal, Hard, Random, Greedy };
-
-struct Player {
-    std::string Name;
-    PlayerKind Kind = PlayerKind::Random;
-    bool Computer() const
-    {
-        return Kind == PlayerKind::Easy || Kind == PlayerKind::Normal || Kind == PlayerKind::Hard;
-    }
-};
-
-std::optional<Player> ParsePlayer(const std::string& name)
-{
-    static const std::map<std::string, PlayerKind> kinds = {
-        {"easy", PlayerKind::Easy},     {"normal", PlayerKind::Normal}, {"hard", PlayerKind::Hard},
-        {"random", PlayerKind::Random}, {"greedy", PlayerKind::Greedy},
-    };
-    const auto found = kinds.find(name);
-    if (found == kinds.end())
-        return std::nullopt;
-    return Player{name, found->second};
-}
-
-struct Options {
-    std::string GameDir = QM_GAME_DIR;
-    int Seeds = 20;
-    int Turns = 400;
-    int Jobs = 1;
-    Player Players[2];
-};
-
-// One game to play: the map, the seed, and the seat of the first player named.
-struct Fixture {
-    std::string Map;
-    std::uint32_t Seed = 1;
-    int FirstSeat = 0;
-};
-
-enum class Result { Won, Lost, Drawn, Unfinished };
-
-// What one spell did in the games: how often it was cast and the damage it dealt.
-struct SpellUse {
-    int Casts = 0;
-    long long Damage = 0;
-};
-
-// How one game went, seen from the first player named.
-struct Record {
-    Result Outcome = Result::Unfinished;
-    int Turns = 0;
-    std::vector<double> TurnMs[2];           // planning time of each turn, by player named
-    std::vector<long long> Evaluations[2];   // positions evaluated each turn (computer players)
-    int SpellsCast[2] = {};                  // by player named
-    long long Damage[2] = {};                // life taken from the other side, by player named
-    long long SpellDamage[2] = {};           // ... by spells
-    std::map<std::string, SpellUse> BySpell; // by the spell's name, for both players
-    Balance Counted;
-};
-
-// The processor time of the calling thread, in milliseconds: a loaded machine does not lengthen it.
-double ThreadMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// The life of one side: its castle's and its monsters'.
-long long LifeOf(const WorldType& world, int side)
-{
-    const PlayerType& player = world.Players[side];
-    long long life = std::max(player.Life, 0);
-    for (int j = 0; j < std::min(player.MonsterCount, MaxMonsters); ++j)
-        life += std::max(player.Monsters[j].Life, 0);
-    return life;
-}
-
-struct Refused : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-std::vector<Action> PlanFor(const Player& player, const Game& game, std::uint32_t seed, PlanStats& stats)
-{
-    switch (player.Kind) {
-    case PlayerKind::Easy:
-        return PlanTurn(game, Level::Easy, &stats);
-    case PlayerKind::Normal:
-        return PlanTurn(game, Level::Normal, &stats);
-    case PlayerKind::Hard:
-        return PlanTurn(game, Level::Hard, &stats);
-    case PlayerKind::Random:
-        return RandomTurn(game, seed);
-    case PlayerKind::Greedy:
-        break;
-    }
-    return GreedyTurn(game);
-}
-
-Record PlayGame(const Options& options, const Parameters& base, const Fixture& fixture)
-{
-    Parameters parameters = base;
-    parameters.Map = fixture.Map;
-    Game game;
-    StartGame(game, options.GameDir, parameters, fixture.Seed);
-
-    Record record;
-    record.Counted.CountStart(game);
-    auto where = [&](int turn, const Player& player) {
-        return "map " + fixture.Map + " seed " + std::to_string(fixture.Seed) + " turn " +
-               std::to_string(turn) + " (" + player.Name + " as player " +
-               std::to_string(game.CurrentPlayer()) + ")";
-    };
-    for (int turn = 1; turn <= options.Turns && !GameOver(game); ++turn) {
-        // The player named first sits in seat FirstSeat.
-        const int named = game.CurrentPlayer() == fixture.FirstSeat ? 0 : 1;
-        const Player& player = options.Players[named];
-        record.Counted.CountTurn(game);
-        PlanStats stats;
-        const double start = ThreadMs();
-        const std::vector<Action> plan =
-            PlanFor(player, game, fixture.Seed * 2654435761u + static_cast<std::uint32_t>(named), stats);
-        record.TurnMs[named].push_back(ThreadMs() - start);
-        if (player.Computer())
-            record.Evaluations[named].push_back(stats.Evaluations);
-
-        bool ended = false;
-        const int side = game.CurrentPlayer();
-        for (const Action& action : plan) {
-            const long long before[2] = {LifeOf(*game.World, 0), LifeOf(*game.World, 1)};
-            const std::string spell =
-                game.Placing.Spell && game.Placing.Row >= 0 && game.Placing.Row < MaxBookEntries
-                    ? game.World->Book.Spells.Name[game.Placing.Row]
-                    : std::string();
-            if (!Accepts(game, action))
-                throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
-            const Change change = Apply(game, action);
-            if (!change.Accepted)
-                throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
-            for (int victim = 0; victim < 2; ++victim) {
-                const long long lost = std::max(0LL, before[victim] - LifeOf(*game.World, victim));
-                // The side on turn deals what the other loses; at the end of the turn the poison
-                // bites either side.
-                if (victim == side && action.What != Action::Kind::EndTurn)
-                    continue;
-                const int dealer = (victim == fixture.FirstSeat) ? 1 : 0;
-                record.Damage[dealer] += lost;
-                if (change.Click.Cast) {
-                    record.SpellDamage[dealer] += lost;
-                    record.BySpell[spell].Damage += lost;
-                }
-            }
-            if (change.Click.Cast) {
-                ++record.SpellsCast[named];
-                ++record.BySpell[spell].Casts;
-            }
-            if (GameOver(game) || action.What == Action::Kind::EndTurn) {
-                ended = true;
-                break;
-            }
-        }
-        if (!ended)
-            throw Refused(where(turn, player) + ": the turn of " + std::to_string(plan.size()) +
-                          " actions does not end the turn");
-        record.Turns = turn;
-    }
-    record.Counted.CountEnd(game, record.Turns);
-
-    switch (CheckVictory(*game.World).Result) {
-    case Outcome::None:
-        record.Outcome = Result::Unfinished;
-        break;
-    case Outcome::Draw:
-        record.Outcome = Result::Drawn;
-        break;
-    case Outcome::Player0Wins:
-        record.Outcome = fixture.FirstSeat == 0 ? Result::Won : Result::Lost;
-        break;
-    case Outcome::Player1Wins:
-        record.Outcome = fixture.FirstSeat == 1 ? Result::Won : Result::Lost;
-        break;
-    }
-    return record;
-}
-
-// Every map of the folder's map/ directory, by name, sorted.
-std::vector<std::string> MapsOf(const std::string& gameDir)
-{
-    std::vector<std::string> maps;
-    const std::filesystem::path folder = GamePath(gameDir + "map");
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        std::string extension = entry.path().extension().string();
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (entry.is_regular_file() && extension == ".map")
-            maps.push_back(entry.path().stem().string());
-    }
-    if (error)
-        throw DataError("cannot read the maps of " + folder.string() + ": " + error.message());
-    std::sort(maps.begin(), maps.end());
-    return maps;
-}
+using namespace arena;
 
 // --- The table ----------------------------------------------------------------------------
-
-struct Summary {
-    int Games = 0;
-    int Won = 0;
-    int Lost = 0;
-    int Drawn = 0;
-    int Unfinished = 0;
-    long long Turns = 0;
-    std::vector<double> TurnMs;
-    std::vector<long long> Evaluations;
-    int SpellsCast[2] = {};
-    long long Damage[2] = {};
-    long long SpellDamage[2] = {};
-    double MostSpellShare = 0; // the largest share of one game's damage dealt by spells
-    std::map<std::string, SpellUse> BySpell;
-    Balance Counted;
-
-    void Add(const Record& record)
-    {
-        Counted.Add(record.Counted);
-        for (const auto& [name, use] : record.BySpell) {
-            BySpell[name].Casts += use.Casts;
-            BySpell[name].Damage += use.Damage;
-        }
-        for (int n = 0; n < 2; ++n) {
-            SpellsCast[n] += record.SpellsCast[n];
-            Damage[n] += record.Damage[n];
-            SpellDamage[n] += record.SpellDamage[n];
-        }
-        const long long all = record.Damage[0] + record.Damage[1];
-        if (all > 0)
-            MostSpellShare = std::max(
-                MostSpellShare, static_cast<double>(record.SpellDamage[0] + record.SpellDamage[1]) / all);
-        ++Games;
-        Won += record.Outcome == Result::Won;
-        Lost += record.Outcome == Result::Lost;
-        Drawn += record.Outcome == Result::Drawn;
-        Unfinished += record.Outcome == Result::Unfinished;
-        Turns += record.Turns;
-        TurnMs.insert(TurnMs.end(), record.TurnMs[0].begin(), record.TurnMs[0].end());
-        Evaluations.insert(Evaluations.end(), record.Evaluations[0].begin(), record.Evaluations[0].end());
-    }
-};
-
-double Mean(const std::vector<double>& values)
-{
-    double sum = 0;
-    for (double v : values)
-        sum += v;
-    return values.empty() ? 0 : sum / static_cast<double>(values.size());
-}
-
-// The nearest-rank percentile of values (0 when there are none).
-double Percentile(std::vector<double> values, double percent)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    std::size_t rank =
-        static_cast<std::size_t>(percent / 100.0 * static_cast<double>(values.size()) + 0.999999);
-    rank = std::clamp<std::size_t>(rank, 1, values.size());
-    return values[rank - 1];
-}
-
-double Max(const std::vector<double>& values)
-{
-    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-}
 
 // Milliseconds with one decimal, or three below one millisecond so a fast player shows.
 std::string Ms(double ms)
@@ -411,6 +120,7 @@ int PositiveNumber(const std::string& option, const char* text)
 Options ParseOptions(int argc, char** argv)
 {
     Options options;
+    options.GameDir = QM_GAME_DIR;
     std::vector<std::string> players;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -449,51 +159,6 @@ Options ParseOptions(int argc, char** argv)
     return options;
 }
 
-// Plays every fixture, on options.Jobs threads; each thread plays its own games.
-std::vector<Record> PlayAll(const Options& options, const Parameters& parameters,
-                            const std::vector<Fixture>& fixtures)
-{
-    std::vector<Record> records(fixtures.size());
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-    std::mutex failureLock;
-    std::string failure;
-    const bool progress = isatty(STDERR_FILENO) != 0;
-    auto worker = [&] {
-        for (std::size_t i = next++; i < fixtures.size(); i = next++) {
-            {
-                std::lock_guard lock(failureLock);
-                if (!failure.empty())
-                    return;
-            }
-            try {
-                records[i] = PlayGame(options, parameters, fixtures[i]);
-            } catch (const std::exception& error) {
-                std::lock_guard lock(failureLock);
-                if (failure.empty())
-                    failure = error.what();
-                return;
-            }
-            const std::size_t finished = ++done;
-            if (progress) {
-                std::lock_guard lock(failureLock);
-                std::fprintf(stderr, "\r%zu / %zu games", finished, fixtures.size());
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < options.Jobs; ++t)
-        threads.emplace_back(worker);
-    worker();
-    for (std::thread& thread : threads)
-        thread.join();
-    if (progress)
-        std::fprintf(stderr, "\r%*s\r", 40, "");
-    if (!failure.empty())
-        throw Refused(failure);
-    return records;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -513,12 +178,15 @@ int main(int argc, char** argv)
         if (maps.empty())
             throw DataError("no maps in " + options.GameDir + "map/");
 
-        std::vector<Fixture> fixtures;
-        for (const std::string& map : maps)
-            for (int seed = 1; seed <= options.Seeds; ++seed)
-                for (int seat = 0; seat < 2; ++seat)
-                    fixtures.push_back({map, static_cast<std::uint32_t>(seed), seat});
-        const std::vector<Record> records = PlayAll(options, parameters, fixtures);
+        const std::vector<Fixture> fixtures = FixturesOf(maps, options.Seeds);
+        Progress progress;
+        if (isatty(STDERR_FILENO) != 0)
+            progress = [](std::size_t finished, std::size_t all) {
+                std::fprintf(stderr, "\r%zu / %zu games", finished, all);
+            };
+        const std::vector<Record> records = PlayAll(options, parameters, fixtures, progress);
+        if (progress)
+            std::fprintf(stderr, "\r%*s\r", 40, "");
 
         const Player& first = options.Players[0];
         const Player& second = options.Players[1];

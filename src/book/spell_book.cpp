@@ -14,6 +14,7 @@
 #include "view/info_panel.h"
 #include "view/player_status.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 
@@ -73,13 +74,31 @@ void ClearCreatureValues(SpellBook& book)
         book.BookRI[i]->hide();
 }
 
+// What the book says of a creatures row whose name has no catalogue entry.
+QString UnknownCreatureText(const std::string& name)
+{
+    if (name.empty())
+        return QCoreApplication::translate("SpellBook", "No such creature in this game: this row of the "
+                                                        "shop (data/CREATE.myp) names no creature.");
+    return QCoreApplication::translate("SpellBook",
+                                       "No such creature in this game: the game's creatures (data/mon.myp) "
+                                       "have none called \"%1\", so it cannot be bought.")
+        .arg(GameText(name));
+}
+
 // The creature's picture and values from its catalogue entry. A picture that cannot be read
 // leaves BookRI1 empty and is handed back, so the rest of the page is still filled.
 std::optional<DataError> ShowCreature(SpellBook& book, const WorldType& world, const std::string& name)
 {
     const int c = FindCatalogueIndex(world.Catalogue, name);
     if (c == NotInCatalogue) {
-        book.BookRN->setCaption(QStringLiteral("Error"));
+        // The row's own name, and why it shows no values: never another creature's.
+        book.BookRN->setCaption(GameText(name));
+        const QString description = book.BookRInfo->caption();
+        book.BookRInfo->setCaption(UnknownCreatureText(name) + (description.isEmpty()
+                                                                    ? QString()
+                                                                    : QStringLiteral("\n\n") + description));
+        ClearCreatureValues(book);
         return std::nullopt;
     }
     const MonType& m = world.Catalogue.Monsters[c];
@@ -193,6 +212,9 @@ void ShowBook(SpellBook& book, WorldType& world)
     }
 
     SetBookContentsVisible(book, world, true);
+    if (hasEntries && IsEntry(e) && state.Table != SpellsTable &&
+        FindCatalogueIndex(world.Catalogue, table.Name[e]) == NotInCatalogue)
+        ClearCreatureValues(book); // no values, no picture: there is no such creature
     if (missing)
         throw *missing;
 }
@@ -244,14 +266,14 @@ void BookBCClick(SpellBook& book, WorldType& world)
     ShowBook(book, world);
 }
 
-void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, Choice choice)
+void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, Choice choice, int row)
 {
     if (choice == Choice::Refused)
         return;
     EnableControls(window, true);
     book.ButtonSpells->setHeldDown(false);
     if (choice == Choice::UnknownCreature) {
-        ShowMessage(QStringLiteral("Error!"));
+        ShowMessage(UnknownCreatureText(NameAt(world.Book.Creatures, row)));
         return;
     }
     CloseBook(book);

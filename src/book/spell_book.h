@@ -64,8 +64,10 @@ void BookBCClick(SpellBook& book, WorldType& world);
 
 // Shows the outcome of choosing a creature in the book (ChooseCreature): the buttons come back
 // and the spells button is let up; a chosen creature closes the book and shows the placing zone
-// with the window held; a name no catalogue entry has shows "Error!" and leaves the book open.
-void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, Choice choice);
+// with the window held; a name no catalogue entry has (row: the creatures row chosen) is told
+// as no such creature in this game, and the book stays open.
+void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& world, Choice choice,
+                int row = -1);
 // Shows why the spell of the highlighted line cannot be cast now, in red on the right page where a
 // creature's values go (between the prices and the description, left of the picture's place; below
 // the description when a style leaves no room there). The book stays open and nothing else

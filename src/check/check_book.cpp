@@ -9,6 +9,7 @@
 #include "rules/world.h"
 
 #include <cctype>
+#include <map>
 #include <memory>
 
 namespace
@@ -51,6 +52,46 @@ template <typename Report> void CheckSpellColumns(const Report& report, const st
     report(message);
 }
 
+// A price column too few or too many, said as such: the columns after it are read one place off,
+// and what the game then finds wrong in them is only the symptom. Empty when the six prices
+// stand where they belong.
+std::string ShapeProblem(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::string rest = line;
+    for (std::size_t bar = rest.find('|'); bar != std::string::npos; bar = rest.find('|')) {
+        fields.push_back(rest.substr(0, bar));
+        rest.erase(0, bar + 1);
+    }
+    fields.push_back(rest);
+    // The numbers that follow the name, up to the first text.
+    int numbers = 0;
+    while (2 + numbers < int(fields.size()) && IsNumber(fields[2 + numbers]))
+        ++numbers;
+    const std::string wanted = " (Id|Name|Sun|Fire|Air|Water|Earth|Dark|Description)";
+    // A word where a price belongs, with prices after it, is a bad price, told on its own.
+    bool pricesAfter = false;
+    for (int i = 2 + numbers + 1; i < 2 + ResourceCount && i < int(fields.size()); ++i)
+        pricesAfter = pricesAfter || IsNumber(fields[i]);
+    if (numbers < ResourceCount && 2 + numbers < int(fields.size()) && !fields[2 + numbers].empty() &&
+        !pricesAfter)
+        return std::string(numbers == ResourceCount - 1 ? "one column" : "columns") +
+               " short: " + std::to_string(numbers) + " prices before the description, " +
+               std::to_string(ResourceCount) + " wanted" + wanted + ", so the description " +
+               Quoted(fields[2 + numbers]) + " stands in the " + ResourceNames[numbers] +
+               " column and every column after it is read " +
+               (numbers == ResourceCount - 1
+                    ? "one place off. Add the missing price (the messages below follow "
+                      "from it)"
+                    : "out of place. Add the missing prices (the messages below follow "
+                      "from them)");
+    if (numbers > ResourceCount && 2 + numbers < int(fields.size()))
+        return "one column too many: " + std::to_string(numbers) +
+               " numbers after the name, 6 prices wanted" + wanted + ", so the game takes " +
+               Quoted(fields[2 + ResourceCount]) + " as the description. Remove the extra column";
+    return {};
+}
+
 void CheckEntry(FolderCheck& check, const Place& place, const std::string& line, const Table& table,
                 const DataType& catalogue, int startingUnits)
 {
@@ -66,6 +107,8 @@ void CheckEntry(FolderCheck& check, const Place& place, const std::string& line,
         report(std::to_string(columns.size() + 1) +
                " columns, 9 wanted (Id|Name|Sun|Fire|Air|Water|Earth|Dark|Description): the game reads the "
                "missing prices as 0 and takes the rest of the line as the description");
+    else if (const std::string shape = ShapeProblem(line); !shape.empty())
+        report(shape);
 
     if (!columns.empty() && !IsNumber(columns[0]))
         report("column 1 (Id) " + Quoted(columns[0]) + " is not a number: the game reads 0");
@@ -92,17 +135,20 @@ void CheckEntry(FolderCheck& check, const Place& place, const std::string& line,
         return;
     }
     const std::string name = columns.size() > 1 ? columns[1] : std::string();
-    if (FindCatalogueIndex(catalogue, name) != NotInCatalogue)
+    if (check.CatalogueUnread || FindCatalogueIndex(catalogue, name) != NotInCatalogue)
         return;
     if (name.empty()) {
-        report("the entry has no name: the book shows \"Error\" for it");
+        report("the entry has no name: the book shows it as no such creature in this game, and it cannot be "
+               "bought");
         return;
     }
     std::vector<std::string> names;
     for (int i = 0; i < MaxCatalogue && !catalogue.Monsters[i].Name.empty(); ++i)
         names.push_back(catalogue.Monsters[i].Name);
-    std::string message = "no creature of data/mon.myp the book can find is called " + Quoted(name) +
-                          ": the book shows \"Error\" for it";
+    std::string message =
+        "no creature of data/mon.myp the book can find is called " + Quoted(name) +
+        ": the book shows its name with \"no such creature in this game\", and it cannot be "
+        "bought";
     const std::string nearest = NearestKey(name, names);
     if (!nearest.empty())
         message += "; did you mean " + Quoted(nearest) + "?";
@@ -126,7 +172,8 @@ void CheckBookTables(FolderCheck& check)
             continue;
         }
         int entries = 0;
-        std::ifstream in = OpenGameFile(check.Base() + table.Path);
+        std::map<int, int> idLines; // the first line of each Id
+        GameTextFile in = OpenGameFile(check.Base() + table.Path);
         ReadNumberedTextLines(in, [&](int number, const std::string& line) {
             if (++entries > MaxBookEntries) {
                 if (entries == MaxBookEntries + 1)
@@ -134,6 +181,18 @@ void CheckBookTables(FolderCheck& check)
                 return;
             }
             CheckEntry(check, Place{file, number}, line, table, *catalogue, startingUnits);
+            const std::string idText = line.substr(0, line.find('|'));
+            if (line.find('|') == std::string::npos || !IsNumber(idText))
+                return;
+            const int id = IntOrDefault(idText, 0);
+            const auto [earlier, first] = idLines.emplace(id, number);
+            if (!first)
+                check.Report(file, number,
+                             "the Id " + std::to_string(id) + " is that of line " +
+                                 std::to_string(earlier->second) +
+                                 " too: the game keeps both entries (it finds them by line, not by Id), but "
+                                 "an Id is how an author or a creature's magic list names one entry, and "
+                                 "this one names two. Give every entry an Id of its own");
         });
     }
 }

@@ -89,7 +89,7 @@ void CheckMap(FolderCheck& check, const std::string& gamePath)
     const std::string file = check.Relative(gamePath);
     std::string bytes;
     {
-        std::ifstream in = OpenGameFile(check.Base() + gamePath);
+        GameTextFile in = OpenGameFile(check.Base() + gamePath);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 

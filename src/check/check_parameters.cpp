@@ -2,6 +2,7 @@
 // the game can use.
 #include "check/folder_check.h"
 #include "check/key_lines.h"
+#include "data/map_file.h"
 #include "data/text_file.h"
 
 #include <map>
@@ -74,7 +75,7 @@ void CheckParametersFile(FolderCheck& check)
     KeyLines keyLines(check, file, KeyTexts());
     std::map<std::string, int> lineOf; // the line whose value the game keeps, per key
     {
-        std::ifstream in = OpenGameFile(check.Base() + path);
+        GameTextFile in = OpenGameFile(check.Base() + path);
         ReadNumberedTextLines(in, [&](int number, const std::string& line) {
             const std::vector<std::string> matched = KeysOfLine(line);
             keyLines.Check(number, line, matched);
@@ -92,7 +93,7 @@ void CheckParametersFile(FolderCheck& check)
     const auto at = [&](const char* key) { return Place{file, lineOf[key]}; };
 
     if (lineOf.contains("Map") && !check.IsFile("map\\" + parameters.Map + ".map"))
-        check.Report(at("Map"), "there is no map file " + Quoted("map/" + parameters.Map + ".map"));
+        check.Report(at("Map"), MissingMapMessage(parameters.Map, MapNames(check.Base())));
     if (lineOf.contains("Style") && !check.IsFile("Styles\\" + parameters.Style + "\\Size.txt"))
         check.Report(at("Style"),
                      "there is no style " + Quoted("Styles/" + parameters.Style + "/") + " with a Size.txt");
@@ -105,7 +106,9 @@ void CheckParametersFile(FolderCheck& check)
     }
     if (lineOf.contains("Resorses") && StartingResourceUnits(parameters) == 0)
         check.Report(at("Resorses"), "Resorses " + Quoted(parameters.Resorses) + " is none of " +
-                                         ResourceWords + ": the players start without resources");
+                                         ResourceWords + " and no number of units from 1 to " +
+                                         std::to_string(MaxStartingResourceUnits) +
+                                         ": the players start without resources");
     if (lineOf.contains("Castle1"))
         check.CheckPicture("pic\\castle\\" + parameters.Castle1 + ".bmp", at("Castle1"),
                            "the first castle's picture");

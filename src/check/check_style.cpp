@@ -57,7 +57,7 @@ class StyleCheck
 
     void Check()
     {
-        std::ifstream in = OpenGameFile(check_.Base() + directory_ + "Size.txt");
+        GameTextFile in = OpenGameFile(check_.Base() + directory_ + "Size.txt");
         ReadNumberedTextLines(in, [&](int number, const std::string& line) {
             std::vector<std::pair<const StyleKey*, std::string>> applied;
             std::istringstream one(line);

@@ -7,6 +7,7 @@
 #include "toolkit/picture_loader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 
@@ -83,22 +84,58 @@ std::vector<std::string> FolderCheck::Entries(const std::string& gameFolder) con
 }
 
 bool FolderCheck::CheckPicture(const std::string& gamePath, const std::optional<Place>& at,
-                               const std::string& what)
+                               const std::string& what, std::optional<QSize> wanted)
 {
     const Place place = at ? *at : Place{Relative(gamePath), 0};
     const std::string named = at ? " " + Slashed(gamePath) : std::string();
     if (!IsFile(gamePath)) {
-        Report(place, what + named + " is missing");
+        Report(place, what + named + " is missing" + OtherFormatBeside(gamePath));
         return false;
     }
     try {
         const QImage picture = LoadPicture(base_ + gamePath);
+        if (wanted && picture.size() != *wanted)
+            Report(place, what + named + " is " + std::to_string(picture.width()) + " x " +
+                              std::to_string(picture.height()) + " pixels, " +
+                              std::to_string(wanted->width()) + " x " + std::to_string(wanted->height()) +
+                              " wanted: it does not match the others, the book shows it at its own size and "
+                              "the board fits it into its cell. Draw it " +
+                              std::to_string(wanted->width()) + " x " + std::to_string(wanted->height()));
         CheckDouble(gamePath, picture.size(), what);
         return true;
     } catch (const DataError& error) {
         Report(place, what + named + " cannot be read: " + LoaderReason(WithoutFolder(error.what())));
         return false;
     }
+}
+
+// ", but there is pic/mon/Treant.png beside it: ..." when a picture of the same name in another
+// format lies beside the missing one; else empty.
+std::string FolderCheck::OtherFormatBeside(const std::string& gamePath) const
+{
+    const std::string slashed = Slashed(gamePath);
+    const std::size_t slash = slashed.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : slashed.substr(0, slash);
+    const std::string file = slash == std::string::npos ? slashed : slashed.substr(slash + 1);
+    const std::size_t dot = file.rfind('.');
+    const std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    if (!IsFolder(folder))
+        return {};
+    for (const std::string& entry : Entries(folder)) {
+        const std::size_t entryDot = entry.rfind('.');
+        if (entryDot == std::string::npos || lower(entry.substr(0, entryDot)) != lower(stem) ||
+            lower(entry) == lower(file))
+            continue;
+        return ", but " + (folder.empty() ? entry : folder + "/" + entry) +
+               " lies beside it: the game reads only BMP pictures named " + Quoted(file) +
+               ". Save the picture as a BMP (24-bit, or 32-bit with transparency) of that name";
+    }
+    return {};
 }
 
 // A double the game would pass over is reported at its own file.

@@ -48,7 +48,9 @@ class FolderCheck
     // Loads a picture the game asks for (a game path under the folder) with the game's own
     // loader. A missing or unreadable one is reported at "at" when a file names it there,
     // else at the picture's own path; what says what the picture is for.
-    bool CheckPicture(const std::string& gamePath, const std::optional<Place>& at, const std::string& what);
+    // wanted: the size the game draws it at, when it wants one (else any size does).
+    bool CheckPicture(const std::string& gamePath, const std::optional<Place>& at, const std::string& what,
+                      std::optional<QSize> wanted = std::nullopt);
     // A double of the picture (Name@2x.bmp) that the game would pass over: unreadable, not
     // exactly twice the size, or older than the picture.
     void CheckDouble(const std::string& gamePath, QSize size, const std::string& what);
@@ -56,8 +58,11 @@ class FolderCheck
     // Learned by the checks, for the checks after them.
     std::optional<Parameters> GameParameters; // when parameters.par could be read
     std::vector<std::string> CreatureNames;   // the catalogue's names as the game reads them
+    bool CatalogueUnread = false;             // the catalogue is there but could not be read
 
   private:
+    std::string OtherFormatBeside(const std::string& gamePath) const;
+
     std::string base_;
     std::vector<Problem> problems_;
 };
@@ -69,6 +74,9 @@ void CheckMonsterCatalogue(FolderCheck& check);
 void CheckBookTables(FolderCheck& check);
 void CheckStyles(FolderCheck& check);
 void CheckBoardPictures(FolderCheck& check);
+// Names wider than the book or the panel has room for, in the style's fonts (needs a
+// QGuiApplication; without one nothing is measured).
+void CheckNameWidths(FolderCheck& check);
 
 // True when the game's number rule reads a number in text (else it takes its default).
 bool IsNumber(const std::string& text);

@@ -27,6 +27,11 @@ struct Problem {
 // game meets its files: parameters, maps, monster catalogue, book, styles, board pictures.
 std::vector<Problem> CheckGameFolder(const std::string& base);
 
+// How each text file of the game folder that is not plain ASCII was written, one line a file:
+// "data/mon.myp: read as UTF-8 (converted to Windows-1251)". Files that cannot be decoded are
+// problems of CheckGameFolder, not lines here.
+std::vector<QString> EncodingNotes(const std::string& base);
+
 // "path:line: message", or "path: message" for a problem of a whole file.
 QString FormatProblem(const Problem& problem);
 // One line after the problems: how many there are in the folder.

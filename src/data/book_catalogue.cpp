@@ -241,13 +241,13 @@ static void LoadTable(Book1Type& table, std::istream& in, bool spells)
 
 void LoadBookTable(Book1Type& table, const std::string& pathWithoutExtension)
 {
-    std::ifstream in = OpenGameFile(pathWithoutExtension + ".myp");
+    GameTextFile in = OpenGameFile(pathWithoutExtension + ".myp");
     LoadBookTable(table, in);
 }
 
 void LoadSpellTable(Book1Type& table, const std::string& pathWithoutExtension)
 {
-    std::ifstream in = OpenGameFile(pathWithoutExtension + ".myp");
+    GameTextFile in = OpenGameFile(pathWithoutExtension + ".myp");
     LoadSpellTable(table, in);
 }
 

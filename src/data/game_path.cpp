@@ -1,6 +1,8 @@
 // Mapping the game's backslashed, case-blind paths onto this file system.
 #include "data/game_path.h"
 
+#include "data/text_file.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -39,7 +41,11 @@ std::string MatchEntry(const fs::path& directory, const std::string& name)
         if (error)
             break;
         std::string entry = it->path().filename().string();
-        if (EqualIgnoringCase(entry, name))
+        // A file named in UTF-8 (as a Linux desktop names it) answers to the game's
+        // Windows-1251 name of the same letters.
+        std::string converted;
+        if (EqualIgnoringCase(entry, name) || (Windows1251FromUtf8(entry, converted) && converted != entry &&
+                                               EqualIgnoringCase(converted, name)))
             candidates.push_back(std::move(entry));
     }
     if (candidates.empty())

@@ -3,7 +3,9 @@
 // The game's data names files with backslashes, in any letter case
 // ("Data\SPELL.myp" and "data\mon.myp" lie in one folder). GamePath maps such a path
 // onto this file system: backslashes become slashes, repeated separators fold into one,
-// and each part is matched exactly first and otherwise without regard to letter case.
+// and each part is matched exactly first and otherwise without regard to letter case; an
+// entry named in UTF-8 also answers to the Windows-1251 bytes of its letters (a creature
+// "Друид" of the game's texts finds the file a Linux desktop saved as "Друид.bmp").
 // Every file the game opens goes through it.
 #pragma once
 

@@ -3,9 +3,13 @@
 
 #include "data/book_catalogue.h"
 #include "data/data_error.h"
+#include "data/game_path.h"
 #include "data/text_file.h"
 #include "rules/rules.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <istream>
 
 namespace
@@ -88,7 +92,7 @@ void LoadMap(WorldType& world, std::istream& in)
 void LoadMap(WorldType& world, const std::string& pathWithoutExtension)
 {
     std::string fileName;
-    std::ifstream in = OpenGameFile(pathWithoutExtension + ".map", &fileName);
+    GameTextFile in = OpenGameFile(pathWithoutExtension + ".map", &fileName);
     const int cells = ReadMap(world, in);
     if (cells < 0)
         throw DataError("The map file \"" + fileName + "\" is empty.");
@@ -109,4 +113,69 @@ void NewWorld(WorldType& world, int firstPlayer, const std::string& name0, const
     LoadMap(world, mapPath);
     ClearSelection(world);
     LoadBook(world.Book, baseDirectory + "Data\\SPELL", baseDirectory + "Data\\CREATE");
+}
+
+std::vector<std::string> MapNames(const std::string& baseDirectory)
+{
+    std::vector<std::string> maps;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(GamePath(baseDirectory + "map"), error)) {
+        std::string extension = entry.path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension == ".map" && entry.is_regular_file(error))
+            maps.push_back(entry.path().stem().string());
+    }
+    std::sort(maps.begin(), maps.end());
+    return maps;
+}
+
+namespace
+{
+
+// Letters to insert, delete or change to turn a into b, case ignored.
+std::size_t EditDistance(const std::string& a, const std::string& b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+std::string MissingMapMessage(const std::string& map, const std::vector<std::string>& maps)
+{
+    std::string message =
+        "Map=" + map + " names no map (there is no file \"map/" + map + ".map\"): the game cannot start.";
+    if (maps.empty())
+        return message + " The folder map/ holds no maps at all: a map is a file \"map/NAME.map\".";
+    std::string nearest;
+    std::size_t best = std::string::npos;
+    for (const std::string& name : maps) {
+        const std::size_t distance = EditDistance(map, name);
+        if (distance < best) {
+            best = distance;
+            nearest = name;
+        }
+    }
+    message += " The maps of this game are ";
+    for (std::size_t i = 0; i < maps.size(); ++i)
+        message += (i == 0 ? "" : i + 1 == maps.size() ? " and " : ", ") + maps[i];
+    if (best <= std::max<std::size_t>(2, map.size() / 3))
+        message += "; did you mean Map=" + nearest + "?";
+    else
+        message += ": write one of them after Map= in parameters.par.";
+    return message;
 }

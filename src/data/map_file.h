@@ -11,6 +11,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 // A stream that holds no character at all leaves the map as it was.
 void LoadMap(WorldType& world, std::istream& in);
@@ -24,3 +25,9 @@ void LoadMap(WorldType& world, const std::string& pathWithoutExtension);
 void NewWorld(WorldType& world, int firstPlayer, const std::string& name0, const std::string& name1,
               const std::string& castle0, const std::string& castle1, const std::string& mapPath,
               const std::string& baseDirectory);
+
+// The maps of the game folder baseDirectory (their names without ".map"), sorted.
+std::vector<std::string> MapNames(const std::string& baseDirectory);
+// What to tell an author whose "Map=" names a map the folder has not: the key, the maps there
+// are, and the one nearest to what was written ("did you mean").
+std::string MissingMapMessage(const std::string& map, const std::vector<std::string>& maps);

@@ -71,6 +71,6 @@ void LoadMonsterCatalogue(DataType& catalogue, std::istream& in, const std::stri
 void LoadMonsterCatalogue(DataType& catalogue, const std::string& pathWithoutExtension)
 {
     std::string fileName;
-    std::ifstream in = OpenGameFile(pathWithoutExtension + ".myp", &fileName);
+    GameTextFile in = OpenGameFile(pathWithoutExtension + ".myp", &fileName);
     LoadMonsterCatalogue(catalogue, in, fileName);
 }

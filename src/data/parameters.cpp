@@ -62,5 +62,9 @@ int StartingResourceUnits(const Parameters& parameters)
         return 18;
     if (parameters.Resorses == Few)
         return 6;
+    // Or a number of units, for a game of its own measure.
+    const int units = IntOrDefault(parameters.Resorses, -1);
+    if (units >= 0 && units <= MaxStartingResourceUnits)
+        return units;
     return 0;
 }

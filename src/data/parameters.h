@@ -8,7 +8,7 @@
 //     Map=field
 //     Style=S1
 //     Life=30
-//     Resorses=<"Много", "Средне" or "Мало" in Windows-1251>
+//     Resorses=<"Много", "Средне" or "Мало", or a number of units such as 36>
 //     Castle1=red
 //     Castle2=blue
 #pragma once
@@ -34,5 +34,8 @@ void LoadParameters(Parameters& parameters, const std::string& path);
 
 // The castles' starting life: the "Life" value, or 20 when it is not a number.
 int CastleLife(const Parameters& parameters);
-// Starting resource units per player for the "Resorses" word: 36, 18, 6, or 0.
+// The most starting resource units a number in "Resorses" may give.
+constexpr int MaxStartingResourceUnits = 1000;
+// Starting resource units per player for the "Resorses" word: 36, 18, 6; or the number of units
+// it gives (0 to MaxStartingResourceUnits); else 0.
 int StartingResourceUnits(const Parameters& parameters);

@@ -1,8 +1,12 @@
 #include "game/start.h"
 
+#include "data/data_error.h"
+#include "data/game_path.h"
 #include "data/map_file.h"
 #include "data/monster_catalogue.h"
 #include "rules/rules.h"
+
+#include <filesystem>
 
 void StartGame(Game& game, const std::string& baseDirectory, const Parameters& parameters, std::uint32_t seed)
 {
@@ -14,6 +18,10 @@ void StartGame(Game& game, const std::string& baseDirectory, const Parameters& p
     WorldType& world = *fresh.World;
     RandomScope chance(fresh.Random);
 
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(GamePath(baseDirectory + "map\\" + parameters.Map + ".map"), error))
+        throw DataError(GamePath(baseDirectory + "parameters.par") + ": " +
+                        MissingMapMessage(parameters.Map, MapNames(baseDirectory)));
     NewWorld(world, 0, parameters.Name1, parameters.Name2, parameters.Castle1, parameters.Castle2,
              baseDirectory + "map\\" + parameters.Map, baseDirectory);
     const int life = CastleLife(parameters);

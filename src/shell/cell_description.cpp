@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -72,9 +74,9 @@ QString OutcomeLine(const WorldType& world, const CastleOutcome& c)
 {
     QString line = QStringLiteral("Castle of %1: %2 %3 %4")
                        .arg(PlayerName(world, c.Player))
-                       .arg(c.LifeBefore)
+                       .arg(std::max(c.LifeBefore, 0))
                        .arg(Arrow)
-                       .arg(c.LifeAfter);
+                       .arg(std::max(c.LifeAfter, 0));
     if (c.Falls)
         line += QStringLiteral(", falls");
     return line;

@@ -75,7 +75,7 @@ void TGame::ShowChange(const Action& action, const Change& change)
 {
     const WorldType& world = *World;
     if (action.What == Action::Kind::Choose) {
-        ShowChoice(BookView, Board, *this, *World, ChoiceOf(change));
+        ShowChoice(BookView, Board, *this, *World, ChoiceOf(change), action.Row);
         return;
     }
     if (action.What == Action::Kind::ChooseSpell) {

@@ -3,10 +3,12 @@
 // the sides --computer gives the computer. An error while setting up is shown and ends the
 // program.
 //
-// The command line is read before any application object exists, so that --check, --help and
-// --version never need a screen.
+// The command line is read before any application object exists, so that --check, --arena,
+// --help and --version never need a screen.
+#include "arena/balance_report.h"
 #include "check/game_check.h"
 #include "data/game_path.h"
+#include "data/text_file.h"
 #include "game/game.h"
 #include "rules/rules.h"
 #include "shell/game_application.h"
@@ -19,16 +21,21 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -36,7 +43,7 @@ namespace
 // Exit status of a command line the program cannot follow.
 constexpr int UsageError = 2;
 
-enum class Mode { Play, Check, Help, Version, Error };
+enum class Mode { Play, Check, Arena, Help, Version, Error };
 
 // The window's scale the command line may ask for.
 constexpr double SmallestScale = 0.5;
@@ -50,6 +57,7 @@ struct CommandLine {
     QString scale;  // the factor given, or empty for the desktop's own
     Seat seats[PlayerCount];
     int pace = -1; // milliseconds between the computer's actions, or -1 for the window's own
+    Level level = Level::Normal; // --level
     bool continueNewest = false; // --continue
     QString save;                // the save to load: --load FILE, or a save file given alone
     std::optional<std::uint32_t> seed; // --seed N, or none for a fresh deal
@@ -67,6 +75,13 @@ struct Options {
         QStringLiteral(
             "Checks the game folder DIR (default: the program's own folder) and lists every problem "
             "as path:line: message. Exits with 0 when there is none, 1 otherwise. Opens no window.")};
+    QCommandLineOption arena{
+        QStringLiteral("arena"),
+        QStringLiteral("Plays about 40 games of the computer against itself on the game folder DIR (about a "
+                       "minute) and prints a balance report: wins per seat, game length, each creature's "
+                       "purchases, kills and deaths, each spell's casts and damage, and what was never used. "
+                       "--level sets how well the computer plays. Opens no window."),
+        QStringLiteral("DIR")};
     QCommandLineOption game{
         QStringLiteral("game"),
         QStringLiteral("Plays the game in folder DIR instead of the program's own folder."),
@@ -114,8 +129,8 @@ void Describe(QCommandLineParser& parser, const Options& options)
                        "Every game is a folder of files; see README.txt in the game folder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption& option :
-         {options.help, options.version, options.check, options.game, options.scale, options.computer,
-          options.level, options.pace, options.continueGame, options.load, options.seed})
+         {options.help, options.version, options.check, options.arena, options.game, options.scale,
+          options.computer, options.level, options.pace, options.continueGame, options.load, options.seed})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -168,7 +183,7 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
         }
         command.seats[0] = {first, level};
         command.seats[1] = {second, level};
-    } else if (parser.isSet(options.level)) {
+    } else if (parser.isSet(options.level) && !parser.isSet(options.arena)) {
         command.mode = Mode::Error;
         command.error = QStringLiteral("--level needs --computer: which side should the computer play?");
         return command;
@@ -194,10 +209,19 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
         }
         command.seed = std::uint32_t(seed);
     }
+    command.level = level;
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
         command.mode = Mode::Version;
+    } else if (parser.isSet(options.arena)) {
+        command.mode = Mode::Arena;
+        command.folder = parser.value(options.arena);
+        if (!folders.isEmpty()) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--arena takes its folder as --arena DIR; unexpected '%1'.")
+                                .arg(folders.front());
+        }
     } else if (parser.isSet(options.check)) {
         command.mode = Mode::Check;
         if (folders.size() > 1) {
@@ -242,11 +266,52 @@ std::string GameFolder(const QString& folder)
 int Check(const std::string& folder)
 {
     QTextStream out(stdout);
+    if (!QFileInfo(QFile::decodeName(folder.c_str())).isDir()) {
+        out << QStringLiteral("There is no folder %1: give the path of a game folder (the folder that holds "
+                              "parameters.par).\n")
+                   .arg(QFile::decodeName(folder.c_str()));
+        return 1;
+    }
     const std::vector<Problem> problems = CheckGameFolder(folder);
+    for (const QString& note : EncodingNotes(folder))
+        out << note << '\n';
     for (const Problem& problem : problems)
         out << FormatProblem(problem) << '\n';
     out << CheckSummary(problems, QFile::decodeName(folder.c_str())) << '\n';
     return problems.empty() ? 0 : 1;
+}
+
+// The balance report of the folder, with a progress bar while the games are played when the
+// terminal shows it.
+int Arena(const std::string& folder, Level level)
+{
+    if (!QFileInfo(QFile::decodeName(folder.c_str())).isDir()) {
+        std::fprintf(stderr, "Velm: there is no game folder %s\n", folder.c_str());
+        return 1;
+    }
+    BalanceOptions options;
+    options.GameDir = folder;
+    options.Level = level == Level::Easy   ? arena::PlayerKind::Easy
+                    : level == Level::Hard ? arena::PlayerKind::Hard
+                                           : arena::PlayerKind::Normal;
+    options.Jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    arena::Progress progress;
+    if (terminal)
+        progress = [](std::size_t finished, std::size_t all) { DrawProgressBar(stderr, finished, all); };
+    try {
+        const BalanceReport report = PlayBalance(options, progress);
+        if (terminal)
+            std::fprintf(stderr, "\r%60s\r", "");
+        std::fputs(FormatBalance(options, report).c_str(), stdout);
+    } catch (const std::exception& error) {
+        if (terminal)
+            std::fprintf(stderr, "\r%60s\r", "");
+        // The game's messages are Windows-1251; the terminal's text is UTF-8.
+        std::fprintf(stderr, "Velm --arena: %s\n", Utf8FromWindows1251(error.what()).c_str());
+        return 1;
+    }
+    return 0;
 }
 
 // hosted: the factor the window is first drawn at, where Qt's scaling cannot draw it that
@@ -339,8 +404,17 @@ int main(int argc, char** argv)
     }
 
     // Everything else is text on the terminal; the application object gives the help its
-    // program name.
-    QCoreApplication application(argc, argv);
+    // program name. The check measures names in the style's fonts, which needs the fonts of a
+    // graphical application but no screen.
+    if (command.mode == Mode::Check && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application;
+    if (command.mode == Mode::Check) {
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        InstallFontSubstitutions();
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     switch (command.mode) {
     case Mode::Help:
         parser.showHelp(0);
@@ -348,6 +422,8 @@ int main(int argc, char** argv)
         parser.showVersion();
     case Mode::Check:
         return Check(GameFolder(command.folder));
+    case Mode::Arena:
+        return Arena(GameFolder(command.folder), command.level);
     default:
         std::fprintf(stderr, "%s\n\n%s", qPrintable(command.error), qPrintable(parser.helpText()));
         return UsageError;

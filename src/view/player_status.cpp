@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -20,7 +22,8 @@ void ShowPlayerStatus(const WorldType& world, QWidget& window)
 {
     for (int player = 0; player < PlayerCount; ++player) {
         const PlayerType& status = world.Players[player];
-        SetNumber(window, QStringLiteral("Live%1").arg(player), status.Life);
+        // A fallen castle shows 0, however far below the last strike took it.
+        SetNumber(window, QStringLiteral("Live%1").arg(player), std::max(status.Life, 0));
         for (int resource = 0; resource < ResourceCount; ++resource)
             SetNumber(window, QStringLiteral("Res%1%2").arg(player).arg(resource),
                       status.Resources[resource]);

@@ -1,5 +1,5 @@
 // Choosing in the book with a double click: a creature to place or a spell to cast (placing mode),
-// nothing, "Error!", or the reason a spell cannot be cast now on its page.
+// nothing, no such creature, or the reason a spell cannot be cast now on its page.
 #include "book/book_pages.h"
 #include "book/spell_book.h"
 #include "book_window.h"
@@ -39,7 +39,7 @@ void DoubleClick(BookWindow& w, int k)
     Purchase placing{w.chosen, 0};
     const Choice choice = ChooseCreature(*w.world, EntryOfLine(w.world->Book, k), placing);
     w.chosen = placing.Creature;
-    ShowChoice(w.book, w.board, w.window, *w.world, choice);
+    ShowChoice(w.book, w.board, w.window, *w.world, choice, EntryOfLine(w.world->Book, k));
 }
 
 // A wall of air on the first player's land, the one cell (5, 5) it can close.
@@ -185,7 +185,7 @@ TEST(SpellBookChoose, AStyleWithoutRoomForTheReasonHasItBelowTheDescription)
         << w.book.BookRInfo->caption().toStdString();
 }
 
-TEST(SpellBookChoose, AnEntryNoCatalogueEntryNamesShowsErrorAndLeavesTheBookOpen)
+TEST(SpellBookChoose, AnEntryNoCatalogueEntryNamesSaysSoAndLeavesTheBookOpen)
 {
     struct Case {
         const char* name;
@@ -207,7 +207,11 @@ TEST(SpellBookChoose, AnEntryNoCatalogueEntryNamesShowsErrorAndLeavesTheBookOpen
         OpenBook(w.book, world, w.window);
         DoubleClick(w, c.line);
 
-        EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Error!")});
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_TRUE(messages.messages[0].startsWith(QStringLiteral("No such creature in this game")));
+        if (c.line == 3) {
+            EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("\"beast3\"")));
+        }
         EXPECT_EQ(w.chosen, 0);
         EXPECT_EQ(world.BookOpen, 1);
         EXPECT_EQ(world.CastZoneValid, 0);

@@ -214,13 +214,21 @@ TEST(SpellBookShow, TheRightPageDescribesTheHighlightedEntry)
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(w.shown(book.BookRI[i])) << i;
 
-    // beast3 is in no catalogue entry: only its name and the table's texts change.
+    // beast3 is in no catalogue entry: its own name and prices, why it cannot be bought, and
+    // none of beast0's values or picture.
     BookLineClick(w.book, world, 3);
-    EXPECT_EQ(Caption(book.BookRN), QStringLiteral("Error"));
-    EXPECT_EQ(Caption(book.BookRInfo), QStringLiteral("about beast3"));
+    EXPECT_EQ(Caption(book.BookRN), QStringLiteral("beast3"));
+    EXPECT_TRUE(Caption(book.BookRInfo).startsWith(QStringLiteral("No such creature in this game")));
+    EXPECT_TRUE(Caption(book.BookRInfo).contains(QStringLiteral("\"beast3\"")));
+    EXPECT_TRUE(Caption(book.BookRInfo).endsWith(QStringLiteral("about beast3")));
     EXPECT_EQ(Caption(book.BookRR[0]), QStringLiteral("0"));
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_EQ(Caption(book.BookR[i]), QString()) << i;
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(w.shown(book.BookRI[i])) << i;
+    // Back on a creature of the catalogue, its values and picture show again.
+    BookLineClick(w.book, world, 0);
     EXPECT_EQ(Caption(book.BookR[2]), QStringLiteral("12/12"));
-    EXPECT_EQ(Middle(book.BookRI[1]), BeastColour.rgb());
     EXPECT_TRUE(w.shown(book.BookRI[1]));
 
     BookBSClick(w.book, world);

@@ -31,7 +31,7 @@ CheckedFolder::CheckedFolder()
              "LocationL1Name=Century Gothic",
              "LocationColorPossible=255"};
     for (const char* name : {"Goblin", "Wolf"})
-        writeKeyedPicture(std::string("pic/mon/") + name + ".bmp", {8, 8}, QColor(200, 40, 40));
+        writeKeyedPicture(std::string("pic/mon/") + name + ".bmp", {40, 40}, QColor(200, 40, 40));
     writeKeyedPicture("Styles/T/buttons/exit.bmp", {32, 8}, QColor(40, 40, 200));
     writeTexts();
 }

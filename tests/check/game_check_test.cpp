@@ -30,8 +30,27 @@ TEST(GameCheck, TheSmallTestGameHasNothingToReport)
 TEST(GameCheck, AFolderThatIsNotThereIsOneProblem)
 {
     const CheckedFolder folder;
-    EXPECT_EQ(std::vector<std::string>{".: there is no game folder here"},
+    EXPECT_EQ(std::vector<std::string>{".: there is no folder " + folder.base() +
+                                       "missing/: give the path of a game folder (the one that holds "
+                                       "parameters.par)"},
               Printed(CheckGameFolder(folder.base() + "missing/")));
+}
+
+TEST(GameCheck, SaysInWhichEncodingItReadEachFileBeyondAscii)
+{
+    CheckedFolder folder;
+    folder.parameters[0] = "Name1=Иван"; // UTF-8 without a mark
+    folder.parameters[5] = "Resorses=Средне";
+    folder.monsters[0] = "\xEF\xBB\xBF" + folder.monsters[0];  // the mark Notepad writes, before ASCII
+    folder.creatures[0] = "1|Goblin|1|0|0|0|0|1|\xCD\xEE\xE6"; // "Нож" in Windows-1251
+    folder.writeTexts();
+    EXPECT_EQ(
+        (std::vector<QString>{
+            QStringLiteral("Data/CREATE.myp: read as Windows-1251"),
+            QStringLiteral("data/mon.myp: read as UTF-8 with a byte-order mark (converted to Windows-1251)"),
+            QStringLiteral("parameters.par: read as UTF-8 (converted to Windows-1251)")}),
+        EncodingNotes(folder.base()));
+    EXPECT_EQ(std::vector<std::string>{}, folder.reported());
 }
 
 TEST(GameCheck, SummaryCountsTheProblems)

@@ -21,11 +21,19 @@ struct Mistake {
     const char* removed = nullptr;            // a text file taken away after writing
 };
 
+// A "*" in wanted stands for any text (a font's measure, a loader's reason).
 bool Matches(const std::string& wanted, const std::string& printed)
 {
-    if (!wanted.empty() && wanted.back() == '*')
-        return printed.starts_with(wanted.substr(0, wanted.size() - 1));
-    return printed == wanted;
+    const std::size_t star = wanted.find('*');
+    if (star == std::string::npos)
+        return printed == wanted;
+    if (!printed.starts_with(wanted.substr(0, star)))
+        return false;
+    const std::string rest = wanted.substr(star + 1);
+    for (std::size_t at = star; at <= printed.size(); ++at)
+        if (Matches(rest, printed.substr(at)))
+            return true;
+    return false;
 }
 
 void ExpectPrinted(const std::vector<Mistake>& mistakes)
@@ -71,7 +79,9 @@ TEST(GameCheckMistakes, Parameters)
          [](CheckedFolder& f) { f.parameters.push_back("old Map=ruins"); },
          {"parameters.par:9: the game reads this line as the key \"Map\", which stands inside \"old Map\"",
           "parameters.par:9: \"Map\" is set again: the value of line 3 is lost",
-          "parameters.par:9: there is no map file \"map/ruins.map\""}},
+          "parameters.par:9: Map=ruins names no map (there is no file \"map/ruins.map\"): the game cannot "
+          "start. "
+          "The maps of this game are field: write one of them after Map= in parameters.par."}},
         {"no line for a name",
          [](CheckedFolder& f) { f.parameters.erase(f.parameters.begin() + 1); },
          {"parameters.par: no line sets Name2: the second player has no name"}},
@@ -83,12 +93,45 @@ TEST(GameCheckMistakes, Parameters)
          {"parameters.par:5: Life 0: a castle without life falls at once"}},
         {"a resource word in lower case",
          [](CheckedFolder& f) { f.parameters[5] = "Resorses=\xec\xe0\xeb\xee"; },
-         {"parameters.par:6: Resorses \"мало\" is none of \"Много\", \"Средне\" or \"Мало\": the players "
-          "start "
-          "without resources"}},
+         {"parameters.par:6: Resorses \"мало\" is none of \"Много\", \"Средне\" or \"Мало\" and no number of "
+          "units from 1 to 1000: the players start without resources"}},
+        {"a number of resource units", [](CheckedFolder& f) { f.parameters[5] = "Resorses=36"; }, {}},
         {"a map that is not there",
          [](CheckedFolder& f) { f.parameters[2] = "Map=nowhere"; },
-         {"parameters.par:3: there is no map file \"map/nowhere.map\""}},
+         {"parameters.par:3: Map=nowhere names no map (there is no file \"map/nowhere.map\"): the game "
+          "cannot "
+          "start. The maps of this game are field: write one of them after Map= in parameters.par."}},
+        {"a misspelt map",
+         [](CheckedFolder& f) { f.parameters[2] = "Map=feild"; },
+         {"parameters.par:3: Map=feild names no map (there is no file \"map/feild.map\"): the game cannot "
+          "start. The maps of this game are field; did you mean Map=field?"}},
+        // Files from any editor: UTF-8 is read as the game's texts; what they cannot hold is named.
+        {"every file in UTF-8 with a byte-order mark",
+         [](CheckedFolder& f) {
+             f.parameters[0] = "\xEF\xBB\xBFName1=Иван";
+             f.parameters[5] = "Resorses=Средне";
+             f.monsters[0] = "\xEF\xBB\xBF" + f.monsters[0];
+             f.creatures[0] = "\xEF\xBB\xBF" + f.creatures[0];
+         },
+         {}},
+        {"a character the game's texts cannot hold",
+         [](CheckedFolder& f) {
+             f.parameters[1] = "Name2=Olga \xE2\x98\x85"; // a UTF-8 file: no Windows-1251 word in it
+             f.parameters[5] = "Resorses=18";
+         },
+         {"parameters.par:2: the character U+2605 is not one of the game's letters (Windows-1251: plain "
+          "Latin and Cyrillic letters and common signs): the game stops at start-up. Replace it"}},
+        // Typographic quotes and dashes are letters of Windows-1251; accented Latin letters are not.
+        {"typographic quotes and dashes",
+         [](CheckedFolder& f) {
+             f.monsters[1] = "Wolf|8|3|5|1|0|0|8|0|0|0||\xE2\x80\x9CHunts\xE2\x80\x9D \xE2\x80\x94 by the "
+                             "moon\xE2\x80\x99s light.|";
+         },
+         {}},
+        {"an accented letter",
+         [](CheckedFolder& f) { f.monsters[1] = "Wolf|8|3|5|1|0|0|8|0|0|0||Hunts by the caf\xC3\xA9.|"; },
+         {"data/mon.myp:2: the character U+00E9 is not one of the game's letters (Windows-1251: plain Latin "
+          "and Cyrillic letters and common signs): the game stops at start-up. Replace it with e"}},
         {"a style that is not there",
          [](CheckedFolder& f) { f.parameters[3] = "Style=Q"; },
          {"parameters.par:4: there is no style \"Styles/Q/\" with a Size.txt"}},
@@ -161,11 +204,9 @@ TEST(GameCheckMistakes, MonsterCatalogue)
          Nothing,
          {"data/mon.myp: missing: the game stops at start-up",
           "Data/CREATE.myp:1: no creature of data/mon.myp the book can find is called \"Goblin\": the book "
-          "shows "
-          "\"Error\" for it",
+          "shows its name with \"no such creature in this game\", and it cannot be bought",
           "Data/CREATE.myp:2: no creature of data/mon.myp the book can find is called \"Wolf\": the book "
-          "shows "
-          "\"Error\" for it"},
+          "shows its name with \"no such creature in this game\", and it cannot be bought"},
          "data/mon.myp"},
         {"a number that is a word",
          goblin("five|2|4|1|0|0|8|0|0|0||Quick.|"),
@@ -205,18 +246,75 @@ TEST(GameCheckMistakes, MonsterCatalogue)
          {"data/mon.myp:1: the row has no name: the book looks no further, so no creature after it can be "
           "bought",
           "Data/CREATE.myp:1: no creature of data/mon.myp the book can find is called \"Goblin\": the book "
-          "shows "
-          "\"Error\" for it",
+          "shows its name with \"no such creature in this game\", and it cannot be bought",
           "Data/CREATE.myp:2: no creature of data/mon.myp the book can find is called \"Wolf\": the book "
-          "shows "
-          "\"Error\" for it"}},
+          "shows its name with \"no such creature in this game\", and it cannot be bought"}},
+        // What the game does with a column's value, said where the symptom would puzzle.
+        {"the poisoned state set in Ab5",
+         goblin("5|2|4|1|0|0|8|0|0|9||Quick.|"),
+         {"data/mon.myp:1: column 11 (Ab5) 9: Ab5 must stay clear of 8, the poisoned state the game keeps "
+          "there, so the creature enters the board poisoned and loses 1 life at every end of turn. Remove "
+          "the 8 "
+          "(Ab5 1); a creature that poisons what it strikes has 2 in Ab2"}},
+        {"a striker without a range",
+         goblin("5|2|4|0|0|0|8|0|0|0||Quick.|"),
+         {"data/mon.myp:1: Ab2 holds 8 (Attack, it may strike) but Range is 0 and LineRange 0: the creature "
+          "can never strike. Give Range 1 (the next cell) or more"}},
+        {"a line range the book does not show",
+         goblin("5|2|4|2|3|0|8|0|0|0||Quick.|"),
+         {"data/mon.myp:1: Range 2 and LineRange 3 differ: the creature strikes 3 cells along the line, "
+          "while "
+          "the book and the panel show its range as 2. Give Range the same value, 3"}},
+        // A row one column short or long is said as such, before the symptoms it causes.
+        {"a row one column short",
+         goblin("5|2|4|1|0|8|0|0|0||Quick.|"),
+         {"data/mon.myp:1: one column short: 12 columns, 13 wanted (Name|MaxLife|Power|Speed|Range|LineRange|"
+          "Ab1|Ab2|Ab3|Ab4|Ab5|Magic list|Note|), so every column after the missing one is read as the one "
+          "before it and the game stops at start-up. Add the missing column (the messages below follow from "
+          "it)",
+          "data/mon.myp:1: column 11 (Ab5) \"\" is not a number: the game reads 1",
+          "data/mon.myp:1: column 12 (Magic list): \"Quick.\" is not a number: the game reads 1"}},
+        {"a row one column long",
+         goblin("5|2|4|1|0|0|0|8|0|0|0||Quick.|"),
+         {"data/mon.myp:1: one column too many: 14 columns, 13 wanted (Name|MaxLife|...|Magic list|Note|), "
+          "so "
+          "every column after the extra one is read as the one after it: the game shows the 13th column, "
+          "\"\", "
+          "as the note and ignores \"Quick.\". Remove the extra column"}},
+        {"a picture of the wrong size",
+         [](CheckedFolder& f) {
+             f.writeKeyedPicture("pic/mon/Wolf.bmp", {48, 48}, QColor(1, 2, 3));
+         },
+         {"data/mon.myp:2: the picture pic/mon/Wolf.bmp is 48 x 48 pixels, 40 x 40 wanted: it does not match the "
+          "others, the book shows it at its own size and the board fits it into its cell. Draw it 40 x 40"}},
+        {"a picture of another format beside the missing one",
+         [](CheckedFolder& f) {
+             f.remove("pic/mon/Wolf.bmp");
+             f.write("pic/mon/wolf.PNG", "not read");
+         },
+         {"data/mon.myp:2: the picture pic/mon/Wolf.bmp is missing, but pic/mon/wolf.PNG lies beside it: the "
+          "game reads only BMP pictures named \"Wolf.bmp\". Save the picture as a BMP (24-bit, or 32-bit "
+          "with "
+          "transparency) of that name"}},
+        {"a name longer than the panel shows",
+         [](CheckedFolder& f) {
+             f.style.push_back("LocationL1X=866");
+             f.style.push_back("LocationL1Size=13");
+             f.monsters.push_back("Wolfhound of the Northern Mountain Passes|8|3|5|1|0|0|8|0|0|0||Long.|");
+             f.writeKeyedPicture("pic/mon/Wolfhound of the Northern Mountain Passes.bmp", {40, 40},
+                                 QColor(9, 9, 9));
+         },
+         {"data/mon.myp:3: the name \"Wolfhound of the Northern Mountain Passes\" is * pixels wide in the "
+          "side "
+          "panel's font (Century Gothic 13), which has room for 154: it runs off the side of the window when "
+          "the monster is selected. Shorten it to about *"}},
         {"101 rows",
          [](CheckedFolder& f) {
              for (int i = 3; i <= 101; ++i) {
                  const std::string name = "M" + std::to_string(i);
                  f.monsters.push_back(name + "|5|2|4|1|0|0|8|0|0|0||.|");
                  if (i <= 100)
-                     f.writeKeyedPicture("pic/mon/" + name + ".bmp", {8, 8}, QColor(9, 9, 9));
+                     f.writeKeyedPicture("pic/mon/" + name + ".bmp", {40, 40}, QColor(9, 9, 9));
              }
          },
          {"data/mon.myp:101: rows after the 100th are ignored"}},
@@ -252,8 +350,27 @@ TEST(GameCheckMistakes, BookTables)
         {"a creature the catalogue lacks",
          [](CheckedFolder& f) { f.creatures[1] = "2|Wolff|0|1|1|0|1|0|Teeth."; },
          {"Data/CREATE.myp:2: no creature of data/mon.myp the book can find is called \"Wolff\": the book "
-          "shows "
-          "\"Error\" for it; did you mean \"Wolf\"?"}},
+          "shows its name with \"no such creature in this game\", and it cannot be bought; did you mean "
+          "\"Wolf\"?"}},
+        {"two entries with one Id",
+         [](CheckedFolder& f) { f.creatures[1] = "1|Wolf|0|1|1|0|1|0|Teeth."; },
+         {"Data/CREATE.myp:2: the Id 1 is that of line 1 too: the game keeps both entries (it finds them by "
+          "line, not by Id), but an Id is how an author or a creature's magic list names one entry, and this "
+          "one names two. Give every entry an Id of its own"}},
+        {"a spell one price short",
+         [](CheckedFolder& f) { f.spells[0] = "1|Fire|0|3|0|0|0|Burns.|enemy|damage|2"; },
+         {"Data/SPELL.myp:1: one column short: 5 prices before the description, 6 wanted (Id|Name|Sun|Fire|"
+          "Air|Water|Earth|Dark|Description), so the description \"Burns.\" stands in the Dark column and "
+          "every column after it is read one place off. Add the missing price (the messages below follow "
+          "from "
+          "it)",
+          "Data/SPELL.myp:1: column 8 (Dark) \"Burns.\" is not a number: the game reads 0",
+          "Data/SPELL.myp:1: *"}},
+        {"a creature one price too many",
+         [](CheckedFolder& f) { f.creatures[0] = "1|Goblin|1|0|0|0|0|1|0|A knife."; },
+         {"Data/CREATE.myp:1: one column too many: 7 numbers after the name, 6 prices wanted (Id|Name|Sun|"
+          "Fire|Air|Water|Earth|Dark|Description), so the game takes \"0\" as the description. Remove the "
+          "extra column"}},
         {"101 spells",
          [](CheckedFolder& f) {
              for (int i = 2; i <= 101; ++i)
@@ -406,7 +523,7 @@ TEST(GameCheckMistakes, BoardPictures)
           "picture's 8 x 8: the game draws the picture instead on screens above 100 %"}},
         {"a double older than its picture",
          [](CheckedFolder& f) {
-             f.writeKeyedPicture("pic/mon/Wolf@2x.bmp", {16, 16}, QColor(1, 2, 3));
+             f.writeKeyedPicture("pic/mon/Wolf@2x.bmp", {80, 80}, QColor(1, 2, 3));
              const QString twice = QString::fromStdString(f.base() + "pic/mon/Wolf@2x.bmp");
              QFile file(twice);
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));

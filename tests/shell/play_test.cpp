@@ -233,18 +233,19 @@ TEST_F(PlayTest, APressOutsideThePlacingZoneCancelsWithoutPaying)
     EXPECT_NE(shown(3, 3), Rgb(PictureColour("pic/ZoneC/S.bmp")));
 }
 
-TEST_F(PlayTest, ACreatureTheCatalogueLacksShowsErrorAndLeavesTheBookOpen)
+TEST_F(PlayTest, ACreatureTheCatalogueLacksSaysSoAndLeavesTheBookOpen)
 {
     setResources(0, {0, 0, 2, 0, 0, 0});
     click(game->ButtonSpells);
     click(game->BookLN[2]);
-    EXPECT_EQ(game->BookRN->caption(), "Error");
+    EXPECT_EQ(game->BookRN->caption(), "Ghost");
     doubleClick(game->BookLN[2]); // Ghost costs 3 of resource 2
     EXPECT_EQ(messages.messages, QStringList{});
     setResources(0, {0, 0, 3, 0, 0, 0});
     click(game->ButtonSpells); // prices the book again
     doubleClick(game->BookLN[2]);
-    EXPECT_EQ(messages.messages.last(), "Error!");
+    EXPECT_TRUE(messages.messages.last().startsWith("No such creature in this game"));
+    EXPECT_TRUE(messages.messages.last().contains("\"Ghost\""));
     EXPECT_EQ(world().BookOpen, 1);
     EXPECT_FALSE(game->Book->isHidden());
     EXPECT_TRUE(game->ButtonEndTurn->isEnabled());

@@ -1,4 +1,4 @@
-#include "balance.h"
+#include "arena/balance.h"
 
 #include "rules/rules.h"
 
