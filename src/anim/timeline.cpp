@@ -102,6 +102,7 @@ class Builder
         using K = Event::Kind;
         switch (e.What) {
         case K::Moved: {
+            inCast_ = false;
             if (e.Path.size() < 2)
                 return;
             Timeline::Actor& actor = ActorAt(e.Player, e.Name, e.Path.front());
@@ -113,6 +114,7 @@ class Builder
             break;
         }
         case K::Struck: {
+            inCast_ = false;
             Timeline::Actor& actor = ActorAt(e.Player, e.Name, {e.X, e.Y});
             actor.Steps.push_back(
                 {Timeline::Step::Kind::Lunge, at_, 2 * Lunge, {{e.X, e.Y}, {e.ToX, e.ToY}}});
@@ -137,6 +139,8 @@ class Builder
             const BoardCell home =
                 e.Player == 0 ? BoardCell{0, 0} : BoardCell{BoardWidth - 2, BoardHeight - 2};
             timeline_.Shakes.push_back({e.Player, blowsAt_});
+            if (inCast_)
+                Effect(CellEffectKind::Bane, {e.X, e.Y});
             if (e.After != e.Before)
                 timeline_.Labels.push_back(
                     {Signed(e.After - e.Before), e.After > e.Before, home, true, blowsAt_});
@@ -149,9 +153,12 @@ class Builder
             actor.AppearFor = e.What == K::Raised ? Death : Appear;
             if (e.What == K::Placed)
                 at_ += Appear;
+            else
+                Effect(CellEffectKind::Rising, {e.X, e.Y});
             break;
         }
         case K::Cast:
+            inCast_ = true;
             castAt_ = at_;
             Land(at_ + Spell / 2);
             at_ += Spell;
@@ -242,10 +249,11 @@ class Builder
     }
 
     Timeline timeline_;
-    int at_ = 0;       // where the next step of the action starts
-    int blowsAt_ = 0;  // when the blows of the current strike or spell land
-    int castAt_ = 0;   // when the current spell's effects start
-    int landing_ = -1; // when the first blow lands
+    int at_ = 0;          // where the next step of the action starts
+    int blowsAt_ = 0;     // when the blows of the current strike or spell land
+    int castAt_ = 0;      // when the current spell's effects start
+    int landing_ = -1;    // when the first blow lands
+    bool inCast_ = false; // the events are a spell's
 };
 
 } // namespace

@@ -201,10 +201,9 @@ TEST(Timeline, AppearingAndPoison)
             .Opacity,
         0.5, 1e-9);
 
-    const Timeline raised = BuildTimeline({At(Event::Kind::Cast, 1, "Raise Dead", 3, 3),
-                                           Affected(SpellEffect::Raise, 1, "", 3, 3, 0, 1),
-                                           At(Event::Kind::Raised, 1, "Skeleton", 3, 3)},
-                                          AnimationSpeed::Normal);
+    const Timeline raised = BuildTimeline(
+        {At(Event::Kind::Cast, 1, "Raise Dead", 3, 3), At(Event::Kind::Raised, 1, "Skeleton", 3, 3)},
+        AnimationSpeed::Normal);
     EXPECT_TRUE(SampleTimeline(raised, 174).Sprites.empty());
     ASSERT_EQ(SampleTimeline(raised, 300).Sprites.size(), 1u);
     EXPECT_GT(SampleTimeline(raised, 300).Sprites[0].Opacity, 0);

@@ -212,11 +212,12 @@ TEST(AnimationWindow, TheComputersActionsPlayOneAfterAnotherAndAKeyHurriesThem)
 TEST(AnimationWindow, TheSettingsAreKeptBetweenRuns)
 {
     {
-        Window w(AnimationSpeed::Off);
-        EXPECT_EQ(w.game.Speed, AnimationSpeed::Off); // the tests' default: nothing kept yet
-        w.game.OptAnimation->setCurrentIndex(2);
-        emit w.game.OptAnimation->activated(2);
-        w.game.OptAnimateComputer->setChecked(false);
+        TGame first(GameDir);
+        EXPECT_EQ(first.Speed, AnimationSpeed::Off); // nothing kept yet: the tests' own default
+        EXPECT_TRUE(first.AnimateComputer);
+        first.OptAnimation->setCurrentIndex(2);
+        emit first.OptAnimation->activated(2);
+        first.OptAnimateComputer->setChecked(false);
     }
     {
         TGame again(GameDir);
