@@ -91,6 +91,18 @@ const Limit Limits[] = {
     {"load, mid-game, 40 monsters", "LoadMidGame", "", 5.0, "ms"},
     {"save file, 40 monsters", "SaveMidGame", "bytes", 64.0 * 1024, "bytes"},
     {"normal's turn, 25 monsters a side", "PlanCrowdNormal", "", 10.0, "ms"},
+    {"glide x1: frame paint, p99", "Glide1", "paint_p99_ms", 4.0, "ms"},
+    {"glide x1: frame interval, max", "Glide1", "interval_max_ms", 16.7 + 2, "ms"},
+    {"glide x1: area repainted", "Glide1", "area_cells", 4.0, "cells"},
+    {"glide x2: frame paint, p99", "Glide2", "paint_p99_ms", 4.0, "ms"},
+    {"glide x2: frame interval, max", "Glide2", "interval_max_ms", 16.7 + 2, "ms"},
+    {"glide x2: area repainted", "Glide2", "area_cells", 4.0, "cells"},
+    {"strike x1: frame paint, p99", "Strike1", "paint_p99_ms", 4.0, "ms"},
+    {"strike x1: frame interval, max", "Strike1", "interval_max_ms", 16.7 + 2, "ms"},
+    {"strike x1: area repainted", "Strike1", "area_cells", 6.0, "cells"},
+    {"strike x2: frame paint, p99", "Strike2", "paint_p99_ms", 4.0, "ms"},
+    {"strike x2: frame interval, max", "Strike2", "interval_max_ms", 16.7 + 2, "ms"},
+    {"strike x2: area repainted", "Strike2", "area_cells", 6.0, "cells"},
 };
 
 void PrintLimits(const std::map<std::string, Figure>& figures)
@@ -108,7 +120,7 @@ void PrintLimits(const std::map<std::string, Figure>& figures)
         const double value = *row.counter == 0                            ? figure->second.cpuMs
                              : counter == figure->second.counters.end() ? -1
                                                                           : counter->second;
-        std::printf("%-32s %9.3f %-5s %s%.0f %s\n", row.figure, value, row.unit,
+        std::printf("%-32s %9.3f %-5s %s%g %s\n", row.figure, value, row.unit,
                     value >= 0 && value <= row.limit ? "<=" : "MISSED ", row.limit, row.unit);
     }
 }

@@ -38,6 +38,7 @@ Choice ChoiceOf(const Change& change)
 
 void TGame::Layer_ClickMouseDown(Qt::MouseButton button, int x, int y)
 {
+    FinishAnimation();
     if (ComputerPlaying()) {
         HurryComputer();
         return;
@@ -53,9 +54,18 @@ void TGame::Layer_ClickMouseDown(Qt::MouseButton button, int x, int y)
 
 Change TGame::Act(const Action& action)
 {
+    // An animation under way shows its end first: the action acts on the board as it is.
+    FinishAnimation();
+    const bool computer = Play.ComputerOnTurn();
     const Change change = Apply(Play, action);
     if (change.TurnEnded)
         Autosave();
+    const Timeline timeline =
+        BuildTimeline(change.Happened, computer && !AnimateComputer ? AnimationSpeed::Off : Speed);
+    if (timeline.Duration > 0) {
+        Animate(action, change, timeline);
+        return change;
+    }
     try {
         ShowChange(action, change);
     } catch (...) {

@@ -86,6 +86,7 @@ void TGame::StartComputerTurn()
 {
     ComputerPlan.clear();
     ComputerBookShown = false;
+    ComputerShopShown = false;
     ComputerReplans = 0;
     if (!Play.ComputerOnTurn() || GameOver(Play)) {
         ShowComputerNotice();
@@ -106,6 +107,7 @@ void TGame::StartComputerTurn()
 
 void TGame::ComputerStep()
 {
+    FinishAnimation();
     ComputerTimer->stop();
     if (ComputerPlan.empty())
         return;
@@ -116,15 +118,20 @@ void TGame::ComputerStep()
         return;
     }
     const Action action = ComputerPlan.front();
+    const bool animated = Speed != AnimationSpeed::Off && AnimateComputer;
     Handle([&] {
         // A purchase or a spell shows the book open at its line first, as a person sees it.
         const bool fromBook = action.What == Action::Kind::Choose || action.What == Action::Kind::ChooseSpell;
-        if (fromBook && !ComputerBookShown && Pace > 0 && Accepts(Play, action)) {
+        // Animated, only the first of a turn's purchases shows the book: the rest fade in on the
+        // board where they are placed, which is quicker to watch.
+        const bool shopShown = action.What == Action::Kind::Choose && ComputerShopShown && animated;
+        if (fromBook && !ComputerBookShown && !shopShown && Pace > 0 && Accepts(Play, action)) {
             BookType& book = World->Book;
             book.Table = action.What == Action::Kind::Choose ? CreaturesTable : SpellsTable;
             book.Page = action.Row / BookLinesPerPage;
             book.Line = action.Row % BookLinesPerPage;
             ComputerBookShown = true;
+            ComputerShopShown = ComputerShopShown || action.What == Action::Kind::Choose;
             OpenBook(BookView, *World, *this);
             return;
         }
@@ -141,8 +148,11 @@ void TGame::ComputerStep()
                 ComputerPlan = {Action::EndTurn()};
         }
     });
-    if (!ComputerPlan.empty())
-        ComputerTimer->start(Pace);
+    // Animated, a purchase is placed at once; the next action waits for the end of this one's
+    // animation.
+    const bool bought = action.What == Action::Kind::Choose && !ComputerBookShown;
+    if (!ComputerPlan.empty() && !Animation->Running())
+        ComputerTimer->start(bought && animated ? 0 : Pace);
     ShowComputerNotice();
 }
 

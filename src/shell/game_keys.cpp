@@ -117,6 +117,7 @@ void TGame::SelectNextMonster()
 
 bool TGame::KeyPressed(int key, bool autoRepeat)
 {
+    FinishAnimation();
     if (ComputerPlaying()) {
         HurryComputer();
         return true;

@@ -92,6 +92,7 @@ void TGame::ShowNewStyle()
 
 void TGame::RedrawAll()
 {
+    FinishAnimation();
     ::RedrawAll(Board, Info, *this, *World);
 }
 

@@ -248,6 +248,7 @@ void TGame::ShowWholeGame()
 
 void TGame::StopComputer()
 {
+    FinishAnimation();
     ComputerPlan.clear();
     ComputerBookShown = false;
     ComputerReplans = 0;
@@ -323,7 +324,8 @@ void TGame::QuitCommand()
 void TGame::Timer1Timer()
 {
     const Victory victory = CheckVictory(*World);
-    if (victory.Result == Outcome::None)
+    // The fall of a castle is told once the blow that felled it has been seen.
+    if (victory.Result == Outcome::None || (Animation && Animation->Running()))
         return;
     Timer1->stop();
     StopComputer();

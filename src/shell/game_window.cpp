@@ -145,6 +145,7 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     move(DesignPlace);
 
     CreateControls();
+    CreateAnimation();
     SetToolTips();
     ConnectViews();
     ConnectEvents();

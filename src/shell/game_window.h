@@ -49,6 +49,7 @@
 #include "rules/world.h"
 #include "save/save_file.h"
 #include "shell/save_store.h"
+#include "view/anim_layer.h"
 #include "view/board_view.h"
 #include "view/info_panel.h"
 
@@ -126,6 +127,23 @@ class TGame : public QWidget
     void HurryComputer();
     // Milliseconds between two of the computer's actions (0 in tests: as fast as events go).
     int Pace = 330;
+
+    // --- Animation -----------------------------------------------------------------------
+    // Actions are shown as they happen (view/anim_layer.h): the game changes at once, the board
+    // shows the change over a moment, and the panels show the new values when the blows land.
+    // A press or a key during an animation shows its end at once and then acts.
+    // How fast, and whether the computer's actions are animated too (not: shown at once, at its
+    // pace). Read from the player's settings at start, DefaultAnimationSpeed where they say nothing.
+    AnimationSpeed Speed = AnimationSpeed::Normal;
+    bool AnimateComputer = true;
+    static inline AnimationSpeed DefaultAnimationSpeed = AnimationSpeed::Normal;
+    // Sets both, shown in the options panel; with keep, the player's settings keep them.
+    void SetAnimation(AnimationSpeed speed, bool computer, bool keep);
+    // Shows the end of an animation under way at once.
+    void FinishAnimation();
+    AnimationLayer* Layer_Animation = nullptr;
+    std::unique_ptr<Animator> Animation;
+    bool ComputerShopShown = false; // the book showed a purchase of the computer this turn
 
     // --- Keeping games ---------------------------------------------------------------------
     // The text of a save of the game in the window.
@@ -327,6 +345,8 @@ class TGame : public QWidget
     LabelControl* OptPlays = nullptr;
     QComboBox* OptSeat1 = nullptr; // who plays each side: a person or the computer at a level
     QComboBox* OptSeat2 = nullptr;
+    QComboBox* OptAnimation = nullptr;      // off, normal, fast
+    QCheckBox* OptAnimateComputer = nullptr; // the computer's actions animated
     QLineEdit* OptStyle = nullptr;
     QPushButton* Button1 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -382,6 +402,10 @@ class TGame : public QWidget
     // Applies an action to the game and redraws what it changed.
     Change Act(const Action& action);
     void ShowChange(const Action& action, const Change& change);
+    // The animation of an applied action; ShowChange runs when its blows land.
+    void Animate(const Action& action, const Change& change, const Timeline& timeline);
+    // The animation's layer and player, its controls in the options panel, and its settings.
+    void CreateAnimation();
     // The computer's turn: start it when its side is on turn, play its next action.
     void StartComputerTurn();
     void PlanComputerTurn();

@@ -58,6 +58,8 @@ struct CommandLine {
     Seat seats[PlayerCount];
     int pace = -1; // milliseconds between the computer's actions, or -1 for the window's own
     Level level = Level::Normal; // --level
+    QString animation;           // --animation: off, normal or fast; empty for the kept setting
+    QString computerAnimation;   // --computer-animation: on or off; empty for the kept setting
     bool continueNewest = false; // --continue
     QString save;                // the save to load: --load FILE, or a save file given alone
     std::optional<std::uint32_t> seed; // --seed N, or none for a fresh deal
@@ -106,6 +108,16 @@ struct Options {
         QStringLiteral("Waits MS milliseconds between two actions of the computer (0 to "
                        "5000; default 330). A key or a click plays the next one at once."),
         QStringLiteral("MS")};
+    QCommandLineOption animation{
+        QStringLiteral("animation"),
+        QStringLiteral("How moves, blows and spells are shown: off (at once), normal or fast. For this run; "
+                       "the options panel changes it for good (default: normal)."),
+        QStringLiteral("SPEED")};
+    QCommandLineOption computerAnimation{
+        QStringLiteral("computer-animation"),
+        QStringLiteral("Whether the computer's actions are animated too: on or off. For this run; the "
+                       "options panel changes it for good (default: on)."),
+        QStringLiteral("ON|OFF")};
     QCommandLineOption continueGame{
         QStringLiteral("continue"),
         QStringLiteral("Continues the newest autosave (the game keeps one at every end of turn, in "
@@ -130,7 +142,8 @@ void Describe(QCommandLineParser& parser, const Options& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption& option :
          {options.help, options.version, options.check, options.arena, options.game, options.scale,
-          options.computer, options.level, options.pace, options.continueGame, options.load, options.seed})
+          options.computer, options.level, options.pace, options.animation, options.computerAnimation,
+          options.continueGame, options.load, options.seed})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -210,6 +223,24 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
         command.seed = std::uint32_t(seed);
     }
     command.level = level;
+    if (parser.isSet(options.animation)) {
+        command.animation = parser.value(options.animation);
+        AnimationSpeed speed;
+        if (!SpeedFromName(command.animation.toStdString(), speed)) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--animation takes off, normal or fast, not '%1'.").arg(command.animation);
+            return command;
+        }
+    }
+    if (parser.isSet(options.computerAnimation)) {
+        command.computerAnimation = parser.value(options.computerAnimation);
+        if (command.computerAnimation != QLatin1String("on") && command.computerAnimation != QLatin1String("off")) {
+            command.mode = Mode::Error;
+            command.error =
+                QStringLiteral("--computer-animation takes on or off, not '%1'.").arg(command.computerAnimation);
+            return command;
+        }
+    }
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
@@ -335,6 +366,11 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
         return 1;
     if (command.pace >= 0)
         game->Pace = command.pace;
+    AnimationSpeed speed = game->Speed;
+    SpeedFromName(command.animation.toStdString(), speed);
+    const bool animateComputer =
+        command.computerAnimation.isEmpty() ? game->AnimateComputer : command.computerAnimation == QLatin1String("on");
+    game->SetAnimation(speed, animateComputer, false);
     // The game shows in a window the player can resize, maximise and make full screen (F11),
     // which draws it at the size it has. It opens as the player left it; the first time, as the
     // game's own window, whole inside the screen's free area, drawn smaller when it must be (the

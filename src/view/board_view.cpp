@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -224,6 +225,11 @@ void CorpseCell(Pass& pass, const WorldType& world, int x, int y)
 void MonsterCell(Pass& pass, const WorldType& world, int x, int y)
 {
     std::vector<QImage> stamps;
+    const std::vector<QPoint>& hidden = pass.View().HiddenCells;
+    if (std::find(hidden.begin(), hidden.end(), QPoint(x, y)) != hidden.end()) {
+        pass.Show(x, y, stamps);
+        return;
+    }
     for (int p = 0; p < PlayerCount; ++p) {
         const PlayerType& player = world.Players[p];
         const OwnerStamps& owner = pass.View().OwnerStampCache[p].Stamps;
@@ -420,10 +426,13 @@ void DrawCastles(BoardView& view, const WorldType& world)
 {
     const BoardGeometry& geometry = *view.Geometry;
     Pass pass(view, view.Back, false);
-    const std::vector<QImage> castles{
+    std::vector<QImage> castles{
         pass.Picture("pic\\castle\\" + world.Players[0].Castle + ".bmp"),
         pass.Picture("pic\\castle\\" + world.Players[1].Castle + ".bmp"),
     };
+    for (int p = 0; p < PlayerCount; ++p)
+        if (view.HiddenCastles[p])
+            castles[std::size_t(p)] = QImage();
     const QSize block(2 * geometry.SizeX + geometry.HoleX, 2 * geometry.SizeY + geometry.HoleY);
     const QRect home0(QPoint(0, 0), block);
     const QRect home1(QPoint((BoardWidth - 2) * geometry.PitchX(), (BoardHeight - 2) * geometry.PitchY()),

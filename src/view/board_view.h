@@ -118,6 +118,10 @@ struct BoardView {
         QImage Stamp;
     };
     ClosedCache ClosedStampCache;
+    // While an action is animated, the monsters on these cells and these castles are drawn over
+    // the board instead (view/anim_layer.h): the board's layers leave them out.
+    std::vector<QPoint> HiddenCells;
+    bool HiddenCastles[PlayerCount] = {};
 };
 
 // The picture file of a terrain code, relative to the program's directory: "pic\place\C.bmp"
