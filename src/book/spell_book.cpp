@@ -1,4 +1,5 @@
 #include "book/spell_book.h"
+#include <QCoreApplication>
 
 #include "book/book_pages.h"
 #include "data/data_error.h"
@@ -79,7 +80,7 @@ std::optional<DataError> ShowCreature(SpellBook& book, const WorldType& world, c
 {
     const int c = FindCatalogueIndex(world.Catalogue, name);
     if (c == NotInCatalogue) {
-        book.BookRN->setCaption(QStringLiteral("Error"));
+        book.BookRN->setCaption(QCoreApplication::translate("SpellBook", "Error"));
         return std::nullopt;
     }
     const MonType& m = world.Catalogue.Monsters[c];
@@ -110,8 +111,8 @@ QString SpellPage(const Book1Type& spells, int i)
 QString LineToolTip(const BookType& state, int i)
 {
     if (state.Table != SpellsTable)
-        return QStringLiteral("Click to read; double click a creature in the bright colour to buy it");
-    const QString how = QStringLiteral("Click to read; double click to cast it");
+        return QCoreApplication::translate("SpellBook", "Click to read; double click a creature in the bright colour to buy it");
+    const QString how = QCoreApplication::translate("SpellBook", "Click to read; double click to cast it");
     return IsEntry(i) && !state.Spells.Name[i].empty()
                ? QString::fromStdString(DescribeSpell(state.Spells.Spell[i])) + QLatin1Char('\n') + how
                : how;
@@ -251,7 +252,7 @@ void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& w
     EnableControls(window, true);
     book.ButtonSpells->setHeldDown(false);
     if (choice == Choice::UnknownCreature) {
-        ShowMessage(QStringLiteral("Error!"));
+        ShowMessage(QCoreApplication::translate("SpellBook", "Error!"));
         return;
     }
     CloseBook(book);

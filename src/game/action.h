@@ -37,7 +37,7 @@ struct Change {
     bool UnknownCreature = false;              // Choose: no catalogue entry has the row's name ("Error!")
     SpellRefusal Refused = SpellRefusal::None; // ChooseSpell: why the spell cannot be cast now
     bool TurnEnded = false;                    // EndTurn: the other player is on turn
-    std::string LogLine;                       // EndTurn: the line added to the turn log (Windows-1251)
+    TurnEntry Logged;                          // EndTurn: the entry added to the turn log
 };
 
 // Whether the rules would take the action now, without applying it: a press that applies a
@@ -54,7 +54,7 @@ bool Accepts(const Game& game, const Action& action);
 //   ChooseSpell  ChooseSpell: when the spell can be cast now, it waits to be cast on a cell of
 //            its zone (a left press there casts it and pays, any other left press cancels);
 //            else Refused says why.
-//   EndTurn  the placing ends, the turn is logged ("Конец хода N игока Name."), the turn
+//   EndTurn  the placing ends, the turn is logged (its number and player), the turn
 //            number grows after the second player, the rules of the end of turn run, and the
 //            selection and its zones are made again for the player now on turn.
 Change Apply(Game& game, const Action& action);

@@ -36,6 +36,10 @@ void TGame::SpeedButton3Click()
 {
     if (ComputerPlaying())
         return;
+    // The fields show what the game has now; a field left empty still changes nothing.
+    OptName1->setText(GameText(World->Players[0].Name));
+    OptName2->setText(GameText(World->Players[1].Name));
+    OptStyle->setText(GameText(StyleName));
     OptionsPanel->show();
     EnableControls(*this, false);
     ButtonOptions->setEnabled(true);
@@ -149,7 +153,7 @@ bool TGame::ChangeStyle(const std::string& styleName)
 {
     const std::string layout = GamePath(BaseDirectory + "Styles\\" + styleName + "\\Size.txt");
     if (!QFileInfo(QFile::decodeName(layout.c_str())).isFile()) {
-        ShowMessage(QStringLiteral("There is no style \"%1\": the file \"%2\" does not exist. The game keeps "
+        ShowMessage(tr("There is no style \"%1\": the file \"%2\" does not exist. The game keeps "
                                    "the style \"%3\".")
                         .arg(GameText(styleName), MessageText(layout), GameText(StyleName)));
         return false;

@@ -66,7 +66,7 @@ void TGame::ShowTurn(bool announce)
         TurnNotice->hide();
         return;
     }
-    TurnNotice->setCaption(QStringLiteral("  %1 to play  ").arg(GameText(World->Players[current].Name)));
+    TurnNotice->setCaption(tr("  %1 to play  ").arg(GameText(World->Players[current].Name)));
     const QRect board(QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize());
     TurnNotice->move(board.center().x() - TurnNotice->width() / 2, board.center().y() - TurnNotice->height() / 2);
     TurnNotice->show();

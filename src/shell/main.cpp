@@ -14,6 +14,7 @@
 #include "shell/scaled_host.h"
 #include "toolkit/screen_scale.h"
 #include "toolkit/fonts.h"
+#include "toolkit/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ struct CommandLine {
     int pace = -1; // milliseconds between the computer's actions, or -1 for the window's own
     bool continueNewest = false; // --continue
     QString save;                // the save to load: --load FILE, or a save file given alone
+    QString language; // --lang: a language code, or empty for the player's setting or the system's
     QString error;
 };
 
@@ -94,6 +96,10 @@ struct Options {
                             QStringLiteral("Loads the saved game FILE (a .qmsave file). A save file given "
                                            "alone as the only argument is loaded too."),
                             QStringLiteral("FILE")};
+    QCommandLineOption lang{QStringLiteral("lang"),
+                            QStringLiteral("Speaks LANG (en or ru) in the window for this run, whatever the options "
+                                           "panel or the system say."),
+                            QStringLiteral("LANG")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options)
@@ -104,7 +110,7 @@ void Describe(QCommandLineParser& parser, const Options& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game,
                                              options.scale, options.computer, options.level, options.pace,
-                                             options.continueGame, options.load})
+                                             options.continueGame, options.load, options.lang})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -122,6 +128,16 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
     }
     const QStringList folders = parser.positionalArguments();
     command.folder = parser.value(options.game);
+    if (parser.isSet(options.lang)) {
+        const QString given = parser.value(options.lang);
+        command.language = Language::CodeOf(given);
+        if (command.language.isEmpty() || command.language != given.trimmed().toLower()) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--lang takes %1, not '%2'.")
+                                .arg(Language::Codes().join(QStringLiteral(" or ")), given);
+            return command;
+        }
+    }
     if (parser.isSet(options.scale)) {
         bool number = false;
         const double scale = QLocale::c().toDouble(parser.value(options.scale), &number);
@@ -233,6 +249,8 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
 {
     GameApplication application(argc, argv);
     InstallFontSubstitutions();
+    // The language is chosen before the window exists, so that it is built in it.
+    Language::Apply(Language::Choose(command.language, Language::Setting(), QLocale::system().uiLanguages()));
 
     std::unique_ptr<TGame> game;
     if (!ShowingErrors([&] {
