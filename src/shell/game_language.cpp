@@ -17,7 +17,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -137,8 +140,8 @@ void TGame::Retranslate()
         label->setText(tr("Language"));
     LayOutOptionRows();
 
-    if (!World)
-        return;
+    if (!Built)
+        return; // the game's own words come with the new game
     SetToolTips();
     ListPanel->clear();
     for (const TurnEntry& entry : Play.TurnLog)

@@ -149,6 +149,7 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     ConnectViews();
     ConnectEvents();
     NewGame();
+    Built = true;
     Timer1->start();
 }
 

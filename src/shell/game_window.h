@@ -373,6 +373,7 @@ class TGame : public QWidget
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool Built = false; // the constructor has run: a change of language words the game too
     void CreateControls();
     // The options panel in the game's look, and its rows placed under its fixed controls.
     void DressOptionsPanel();

@@ -10,6 +10,7 @@
 #include "shell/game_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/game_text.h"
+#include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/language.h"
 #include "toolkit/message_box.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -96,7 +98,7 @@ QStringList LatinAllowed(const TGame& game)
     for (const PlayerType& player : world.Players)
         allowed << GameText(player.Name).split(QLatin1Char(' '));
     for (int i = 0; i < MaxCatalogue; ++i)
-        allowed << GameText(world.Catalogue[i].Name).split(QLatin1Char(' '));
+        allowed << GameText(world.Catalogue.Monsters[i].Name).split(QLatin1Char(' '));
     for (int i = 0; i < MaxBookEntries; ++i) {
         allowed << GameText(world.Book.Spells.Name[i]).split(QLatin1Char(' '));
         allowed << GameText(world.Book.Creatures.Name[i]).split(QLatin1Char(' '));
