@@ -97,6 +97,13 @@
     </message>
 </context>
 <context>
+    <name>DataWords</name>
+    <message>
+        <source>wants the data&apos;s text, a tab and its translation</source>
+        <translation>нужен текст данных, табуляция и его перевод</translation>
+    </message>
+</context>
+<context>
     <name>InfoPanel</name>
     <message>
         <source>Magic: a mark only, it changes nothing in play (spells are cast from the book)</source>
@@ -185,6 +192,22 @@
     <message>
         <source>A spell</source>
         <translation>Заклинание</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ничто</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелень</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красная</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синяя</translation>
     </message>
 </context>
 <context>
@@ -906,6 +929,12 @@ Continue the autosave before it, written %3?</source>
     <message>
         <source>  %1 to play  </source>
         <translation>  Ходит %1  </translation>
+    </message>
+    <message>
+        <source>Some translations of this game&apos;s words cannot be read:
+%1</source>
+        <translation>Некоторые переводы слов этой игры не читаются:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "game/spell_text.h"
 #include "rules/rules.h"
 #include "toolkit/game_colour.h"
+#include "toolkit/data_words.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
@@ -96,14 +97,14 @@ std::optional<DataError> ShowCreature(SpellBook& book, const WorldType& world, c
     book.BookR[3]->setCaption(QStringLiteral("%1/%1").arg(m.Speed));
     book.BookR[4]->setCaption(QString::number(m.Power));
     book.BookR[5]->setCaption(QString::number(m.Range));
-    book.BookRInfo->setCaption(GameText(world.Catalogue.Notes[c]));
+    book.BookRInfo->setCaption(DataText(world.Catalogue.Notes[c]));
     return missing;
 }
 
 // The description of a spell, then what casting it does.
 QString SpellPage(const Book1Type& spells, int i)
 {
-    const QString description = GameText(spells.Description[i]);
+    const QString description = DataText(spells.Description[i]);
     const QString effect = QString::fromStdString(DescribeSpell(spells.Spell[i]));
     return description.isEmpty() ? effect : description + QStringLiteral("\n\n") + effect;
 }
@@ -171,7 +172,7 @@ void ShowBook(SpellBook& book, WorldType& world)
         const int i = EntryOfLine(state, k);
         const bool affordable = IsEntry(i) && table.Affordable[i] != 0;
         book.BookLN[k]->setFontColour(affordable ? possible : impossible);
-        book.BookLN[k]->setCaption(GameText(NameAt(table, i)));
+        book.BookLN[k]->setCaption(DataText(NameAt(table, i)));
         book.BookLN[k]->setToolTip(LineToolTip(state, i));
     }
     book.BookLP->setCaption(QStringLiteral("%1 / %2").arg(hasEntries ? state.Page + 1 : 0).arg(table.Pages));
@@ -182,11 +183,11 @@ void ShowBook(SpellBook& book, WorldType& world)
         EmptyRightPage(book);
         ClearCreatureValues(book);
     } else {
-        book.BookRN->setCaption(GameText(table.Name[e]));
+        book.BookRN->setCaption(DataText(table.Name[e]));
         for (int r = 0; r < ResourceCount; ++r)
             book.BookRR[r]->setCaption(QString::number(table.Cost[r][e]));
         book.BookRInfo->setCaption(state.Table == SpellsTable ? SpellPage(table, e)
-                                                              : GameText(table.Description[e]));
+                                                              : DataText(table.Description[e]));
         if (state.Table != SpellsTable)
             missing = ShowCreature(book, world, table.Name[e]);
         else

@@ -69,6 +69,8 @@ void CheckMonsterCatalogue(FolderCheck& check);
 void CheckBookTables(FolderCheck& check);
 void CheckStyles(FolderCheck& check);
 void CheckBoardPictures(FolderCheck& check);
+// lang\<language>.txt: every line a text, a tab and its translation.
+void CheckDataWords(FolderCheck& check);
 
 // True when the game's number rule reads a number in text (else it takes its default).
 bool IsNumber(const std::string& text);

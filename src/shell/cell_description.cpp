@@ -4,6 +4,7 @@
 #include "game/preview.h"
 #include "game/spell_text.h"
 #include "rules/rules.h"
+#include "toolkit/data_words.h"
 #include "toolkit/game_text.h"
 #include "view/info_panel.h"
 
@@ -54,13 +55,13 @@ QString OutcomeLine(const WorldType& world, const MonsterOutcome& m, bool cast =
                                                    QString::fromStdString(TurnsLeftText(lasting.TurnsLeft)));
     if (parts.isEmpty())
         parts << QCoreApplication::translate("CellDescription", "%1 %2 %1, untouched").arg(m.LifeBefore).arg(Arrow);
-    return QStringLiteral("%1 (%2): %3").arg(GameText(m.Name), who, parts.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 (%2): %3").arg(DataText(m.Name), who, parts.join(QStringLiteral(", ")));
 }
 
 QString SpellName(const WorldType& world, int row)
 {
     const bool named = row >= 0 && row < MaxBookEntries && !world.Book.Spells.Name[row].empty();
-    return named ? GameText(world.Book.Spells.Name[row]) : QCoreApplication::translate("CellDescription", "a spell");
+    return named ? DataText(world.Book.Spells.Name[row]) : QCoreApplication::translate("CellDescription", "a spell");
 }
 
 QString ClosedLine(const WorldType& world, int row, int turns)
@@ -113,7 +114,7 @@ QString CellDescription(const Game& game, int x, int y)
             const MonType& m = owner.Monsters[j];
             if (m.X != x || m.Y != y)
                 continue;
-            lines << QStringLiteral("%1 (%2)").arg(GameText(m.Name), GameText(owner.Name));
+            lines << QStringLiteral("%1 (%2)").arg(DataText(m.Name), GameText(owner.Name));
             lines << QCoreApplication::translate("CellDescription", "Life %1/%2").arg(m.Life).arg(m.MaxLife);
             monster = true;
             break;
@@ -135,7 +136,7 @@ QString CellDescription(const Game& game, int x, int y)
     QStringList corpses;
     for (int c = 0; c < world.CorpseCount && c < MaxCorpses; ++c)
         if (world.Corpses[c].X == x && world.Corpses[c].Y == y)
-            corpses << GameText(world.Corpses[c].Name);
+            corpses << DataText(world.Corpses[c].Name);
     if (!corpses.isEmpty())
         lines << QCoreApplication::translate("CellDescription", "Corpses: %1").arg(corpses.join(QStringLiteral(", ")));
 

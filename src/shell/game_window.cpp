@@ -2,10 +2,12 @@
 
 #include "shell/game_application.h"
 #include "toolkit/controls.h"
+#include "toolkit/data_words.h"
 #include "toolkit/game_colour.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
+#include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
 #include "view/key_frame.h"
 #include "view/turn_mark.h"
@@ -145,6 +147,16 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     move(DesignPlace);
 
     CreateControls();
+    // The folder's own translations of its words; a line that cannot be read is told, the rest kept.
+    QStringList wordProblems;
+    for (const DataWordsProblem& problem : LoadDataWords(BaseDirectory))
+        wordProblems << QStringLiteral("%1:%2: %3")
+                            .arg(QString::fromStdString(problem.File).replace(QLatin1Char('\\'), QLatin1Char('/')))
+                            .arg(problem.Line)
+                            .arg(DataWordsProblemText());
+    if (!wordProblems.isEmpty())
+        ShowMessage(tr("Some translations of this game's words cannot be read:\n%1")
+                        .arg(wordProblems.join(QLatin1Char('\n'))));
     SetToolTips();
     ConnectViews();
     ConnectEvents();

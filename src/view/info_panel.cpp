@@ -3,6 +3,7 @@
 
 #include "game/spell_text.h"
 #include "rules/rules.h"
+#include "toolkit/data_words.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
@@ -54,7 +55,7 @@ bool HasIcon(const MonType& monster, const AbilityIcon& icon)
 QString SpellName(const WorldType& world, int row)
 {
     const bool named = row >= 0 && row < MaxBookEntries && !world.Book.Spells.Name[row].empty();
-    return named ? GameText(world.Book.Spells.Name[row]) : QCoreApplication::translate("InfoPanel", "A spell");
+    return named ? DataText(world.Book.Spells.Name[row]) : QCoreApplication::translate("InfoPanel", "A spell");
 }
 
 // The place view shows void ground (code 0) with the open ground's picture, and a cell a spell
@@ -74,7 +75,7 @@ void ShowPlace(const InfoPanel& panel, const WorldType& world)
     const int code = world.Map[selection.Y][selection.X];
     panel.I[1]->loadPicture(*panel.BaseDirectory + TerrainPicture(code == 0 ? 1 : code));
     panel.I[1]->show();
-    panel.L[1]->setCaption(GameText(TerrainName(code)));
+    panel.L[1]->setCaption(QCoreApplication::translate("InfoPanel", TerrainName(code).c_str()));
 }
 
 // Value index runs from 2 (life) to 5 (range), as the controls I2..I5 and L2..L5 are named.
@@ -96,7 +97,7 @@ void ShowMonster(const InfoPanel& panel, const WorldType& world)
     const MonType& monster = owner.Monsters[selection.Monster];
 
     panel.I[1]->loadPicture(*panel.BaseDirectory + "pic\\mon\\" + monster.Name + ".bmp");
-    panel.L[1]->setCaption(GameText(monster.Name));
+    panel.L[1]->setCaption(DataText(monster.Name));
     panel.I[1]->show();
     ShowValue(panel, 2, QStringLiteral("%1/%2").arg(monster.Life).arg(monster.MaxLife));
     ShowValue(panel, 3, QStringLiteral("%1/%2").arg(monster.MovesLeft).arg(monster.Speed));
@@ -126,7 +127,7 @@ void ShowCorpse(const InfoPanel& panel, const WorldType& world)
     if (corpse < 0 || corpse >= MaxCorpses)
         return;
     panel.I[1]->loadPicture(*panel.BaseDirectory + "pic\\corpse\\1.bmp");
-    panel.L[1]->setCaption(GameText(world.Corpses[corpse].Name));
+    panel.L[1]->setCaption(DataText(world.Corpses[corpse].Name));
     panel.I[1]->show();
 }
 
@@ -136,18 +137,18 @@ std::string TerrainName(int code)
 {
     switch (code) {
     case 0:
-        return "Non";
+        return QT_TRANSLATE_NOOP("InfoPanel", "Non");
     case 1:
     case 4:
     case 5:
     case 6:
     case 7:
     case 8:
-        return "Green";
+        return QT_TRANSLATE_NOOP("InfoPanel", "Green");
     case 2:
-        return "Red";
+        return QT_TRANSLATE_NOOP("InfoPanel", "Red");
     case 3:
-        return "Blue";
+        return QT_TRANSLATE_NOOP("InfoPanel", "Blue");
     default:
         return std::string();
     }

@@ -8,6 +8,7 @@
 #include "save/save_file.h"
 #include "shell/new_game_dialog.h"
 #include "shell/game_window.h"
+#include "toolkit/data_words.h"
 #include "toolkit/fonts.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
@@ -451,4 +452,38 @@ TEST(Language, TheTranslationFileIsCurrentAndFinished)
     EXPECT_EQ(before.readAll(), current) << "run: cmake --build build --target update_translations";
     EXPECT_FALSE(current.contains("type=\"unfinished\"")) << "a text has no Russian yet";
     EXPECT_FALSE(current.contains("type=\"vanished\"") || current.contains("type=\"obsolete\""));
+}
+
+// A game folder's own translation of its words shows in its language; the data's own words show
+// in any other and wherever the file names none; a line that cannot be read is told.
+TEST(Language, AFoldersOwnTranslationOfItsWordsShowsInItsLanguage)
+{
+    SpeakingEnglishAfter restore;
+    QTemporaryDir dir;
+    const std::string folder = CopyOfDefaultGame(dir, QStringLiteral("S1"));
+    std::string first;
+    {
+        TGame probe(GameDir);
+        first = probe.World->Book.Creatures.Name[0];
+    }
+    ASSERT_FALSE(first.empty());
+    QDir().mkpath(dir.filePath(QStringLiteral("lang")));
+    QFile ru(dir.filePath(QStringLiteral("lang/ru.txt")));
+    ASSERT_TRUE(ru.open(QIODevice::WriteOnly));
+    // "Дракон" in Windows-1251, a line without a tab, and an empty line.
+    ru.write(QByteArray::fromStdString(first) + "\t\xC4\xF0\xE0\xEA\xEE\xED\r\nno tab here\r\n\r\n");
+    ru.close();
+
+    MessageRecorder messages;
+    TGame game(folder);
+    game.TurnNoticeTime = 0;
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("lang/ru.txt:2:"))) << messages.messages[0].toStdString();
+    Click(game.ButtonSpells);
+    EXPECT_EQ(game.BookLN[0]->caption(), GameText(first));
+    game.KeyPressed(Qt::Key_Escape);
+    Language::Apply(QStringLiteral("ru"));
+    Click(game.ButtonSpells);
+    EXPECT_EQ(game.BookLN[0]->caption(), QStringLiteral("Дракон"));
+    EXPECT_EQ(DataText(game.World->Book.Creatures.Name[1]), GameText(game.World->Book.Creatures.Name[1]));
 }
