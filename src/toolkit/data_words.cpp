@@ -26,8 +26,8 @@ std::vector<DataWordsProblem> LoadDataWords(const std::string& baseDirectory)
     words.clear();
     std::vector<DataWordsProblem> problems;
     for (const QString& code : Language::Codes()) {
-        const std::string file = "lang\\" + code.toStdString() + ".txt";
-        const std::string path = GamePath(baseDirectory + file);
+        const std::string name = "lang\\" + code.toStdString() + ".txt";
+        const std::string path = GamePath(baseDirectory + name);
         QFile file(QFile::decodeName(path.c_str()));
         if (!file.open(QIODevice::ReadOnly))
             continue; // no translation into this language: the data's own words
@@ -42,7 +42,7 @@ std::vector<DataWordsProblem> LoadDataWords(const std::string& baseDirectory)
                 continue;
             const qsizetype tab = line.indexOf('\t');
             if (tab <= 0 || tab + 1 >= line.size()) {
-                problems.push_back({file, number});
+                problems.push_back({name, number});
                 continue;
             }
             table.insert(line.left(tab), GameText(line.mid(tab + 1).toStdString()));
