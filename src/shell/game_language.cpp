@@ -1,6 +1,8 @@
 // The window's words in the player's language: every fixed text set again at each change of
 // language, the turn log worded from its entries, the end of the game, the language row of the
 // options panel, and the panel's look.
+#include "data/data_error.h"
+#include "data/game_path.h"
 #include "game/spell_text.h"
 #include "shell/game_window.h"
 #include "toolkit/game_text.h"
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -142,6 +145,7 @@ void TGame::Retranslate()
 
     if (!Built)
         return; // the game's own words come with the new game
+    ReloadGlyphs();
     SetToolTips();
     ListPanel->clear();
     for (const TurnEntry& entry : Play.TurnLog)
@@ -172,4 +176,27 @@ QString TGame::VictoryText(const Victory& victory) const
     if (winnerComputer != loserComputer)
         return winnerComputer ? tr("You lost: %1 wins.").arg(name) : tr("You won, %1!").arg(name);
     return tr("%1 wins!").arg(name);
+}
+
+std::string TGame::InLanguage(const std::string& picture) const
+{
+    if (Language::Current() == QLatin1String("en"))
+        return picture;
+    const std::size_t slash = picture.find_last_of('\\');
+    const std::size_t at = slash == std::string::npos ? 0 : slash + 1;
+    const std::string translated =
+        picture.substr(0, at) + Language::Current().toStdString() + "\\" + picture.substr(at);
+    return QFileInfo(QFile::decodeName(GamePath(translated).c_str())).isFile() ? translated : picture;
+}
+
+void TGame::ReloadGlyphs()
+{
+    for (const auto& [button, picture] : GlyphPictures) {
+        try {
+            button->loadGlyph(InLanguage(picture));
+        } catch (const DataError&) {
+            // The style's own picture was read when the style was made current; a face of
+            // another language that cannot be read leaves the button as it was.
+        }
+    }
 }

@@ -323,7 +323,9 @@ void TGame::LoadCommandGlyphs()
     } glyphs[] = {{ButtonNewGame, "newgame"}, {ButtonSave, "save"}, {ButtonLoad, "load"}};
     for (const auto& g : glyphs) {
         try {
-            g.button->loadGlyph(StyleDirectory + "buttons\\" + g.file + ".bmp");
+            const std::string picture = StyleDirectory + "buttons\\" + g.file + ".bmp";
+            GlyphPictures[g.button] = picture;
+            g.button->loadGlyph(InLanguage(picture));
             g.button->setNumGlyphs(4);
         } catch (const DataError&) {
             // A style of its own without these pictures: the button shows its words.

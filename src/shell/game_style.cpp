@@ -293,7 +293,8 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, StylePr
         if (button) {
             const std::string picture = StyleDirectory + value + ".bmp";
             try {
-                button->loadGlyph(picture);
+                GlyphPictures[button] = picture;
+                button->loadGlyph(InLanguage(picture));
             } catch (const DataError&) {
                 problems.Unreadable << QuotedFile(picture);
             }

@@ -62,6 +62,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -374,6 +375,14 @@ class TGame : public QWidget
 
   private:
     bool Built = false; // the constructor has run: a change of language words the game too
+    // The style's button pictures as the style names them; a button's words show in the
+    // window's language where the style has a face in that language (InLanguage).
+    std::map<SpeedButton*, std::string> GlyphPictures;
+    // The picture of a button in the current language: "<folder>\<language>\<name>.bmp" beside
+    // the named one when the style has it, else the named one.
+    std::string InLanguage(const std::string& picture) const;
+    // The button pictures again, in the current language.
+    void ReloadGlyphs();
     void CreateControls();
     // The options panel in the game's look, and its rows placed under its fixed controls.
     void DressOptionsPanel();
