@@ -98,12 +98,17 @@ QStringList LatinAllowed(const TGame& game)
     const WorldType& world = *game.World;
     for (const PlayerType& player : world.Players)
         allowed << GameText(player.Name).split(QLatin1Char(' '));
-    for (int i = 0; i < MaxCatalogue; ++i)
-        allowed << GameText(world.Catalogue.Monsters[i].Name).split(QLatin1Char(' '));
-    for (int i = 0; i < MaxBookEntries; ++i) {
-        allowed << GameText(world.Book.Spells.Name[i]).split(QLatin1Char(' '));
-        allowed << GameText(world.Book.Creatures.Name[i]).split(QLatin1Char(' '));
+    static const QRegularExpression notLetter(QStringLiteral("[^A-Za-z]+"));
+    const auto words = [&](const std::string& text) { allowed << GameText(text).split(notLetter); };
+    for (int i = 0; i < MaxCatalogue; ++i) {
+        words(world.Catalogue.Monsters[i].Name);
+        words(world.Catalogue.Notes[i]);
     }
+    for (const Book1Type* table : {&world.Book.Spells, &world.Book.Creatures})
+        for (int i = 0; i < MaxBookEntries; ++i) {
+            words(table->Name[i]);
+            words(table->Description[i]);
+        }
     allowed << GameText(game.StyleName) << QStringLiteral("S1") << QStringLiteral("S2");
     for (const QString& map : QDir(QString::fromStdString(GameDir + "map")).entryList({QStringLiteral("*.map")}))
         allowed << QFileInfo(map).completeBaseName();
@@ -259,6 +264,7 @@ TEST(Language, EveryScreenSpeaksOneLanguage)
         for (bool saving : {true, false}) {
             QFileDialog files(&game, saving ? TGame::tr("Save the game") : TGame::tr("Load a game"));
             files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setDirectory(QDir::rootPath()); // a folder's own name is no text of the game
             files.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
             files.show();
             take(saving ? "save dialog" : "load dialog", files);
@@ -276,7 +282,8 @@ TEST(Language, EveryScreenSpeaksOneLanguage)
             ASSERT_FALSE(texts.isEmpty());
             for (const QString& text : texts) {
                 if (language == QLatin1String("en"))
-                    EXPECT_FALSE(text.contains(Cyrillic)) << text.toStdString();
+                    EXPECT_TRUE(!text.contains(Cyrillic) || text == Language::NativeName(QStringLiteral("ru")))
+                        << text.toStdString(); // each language is offered by its own name
                 else
                     EXPECT_EQ(Untranslated(text, allowed), QStringList()) << text.toStdString();
             }
