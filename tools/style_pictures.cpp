@@ -435,8 +435,9 @@ void AddStylePictures(std::vector<Picture>& out, int scale)
                 if (c.name == w.button) {
                     content = Words(w.english, look.font);
                     const QString russian = file.section('/', 0, -2) + "/ru/" + file.section('/', -1);
-                    out.push_back({dir + russian, ButtonStrip(c.rect.size(), look,
-                                                              Words(QString::fromUtf8(w.russian), look.font), scale)});
+                    out.push_back(
+                        {dir + russian, ButtonStrip(c.rect.size(), look,
+                                                    Words(QString::fromUtf8(w.russian), look.font), scale)});
                 }
             out.push_back({dir + file, ButtonStrip(c.rect.size(), look, content, scale)});
         }
@@ -447,13 +448,14 @@ void AddStylePictures(std::vector<Picture>& out, int scale)
             const char* words;
             const char* russian;
         };
-        for (const Command& command : {Command{"newgame", "New game", "Новая игра"},
-                                       Command{"save", "Save", "Сохранить"}, Command{"load", "Load", "Загрузить"}}) {
+        for (const Command& command :
+             {Command{"newgame", "New game", "Новая игра"}, Command{"save", "Save", "Сохранить"},
+              Command{"load", "Load", "Загрузить"}}) {
             out.push_back({dir + "buttons/" + command.file + ".bmp",
                            ButtonStrip(QSize(136, 40), look, Words(command.words, look.font), scale)});
             out.push_back({dir + "buttons/ru/" + command.file + ".bmp",
-                           ButtonStrip(QSize(136, 40), look, Words(QString::fromUtf8(command.russian), look.font),
-                                       scale)});
+                           ButtonStrip(QSize(136, 40), look,
+                                       Words(QString::fromUtf8(command.russian), look.font), scale)});
         }
     }
 }

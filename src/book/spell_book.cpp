@@ -1,12 +1,11 @@
 #include "book/spell_book.h"
-#include <QCoreApplication>
 
 #include "book/book_pages.h"
 #include "data/data_error.h"
 #include "game/spell_text.h"
 #include "rules/rules.h"
-#include "toolkit/game_colour.h"
 #include "toolkit/data_words.h"
+#include "toolkit/game_colour.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
@@ -16,6 +15,7 @@
 #include "view/info_panel.h"
 #include "view/player_status.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 
@@ -112,7 +112,8 @@ QString SpellPage(const Book1Type& spells, int i)
 QString LineToolTip(const BookType& state, int i)
 {
     if (state.Table != SpellsTable)
-        return QCoreApplication::translate("SpellBook", "Click to read; double click a creature in the bright colour to buy it");
+        return QCoreApplication::translate(
+            "SpellBook", "Click to read; double click a creature in the bright colour to buy it");
     const QString how = QCoreApplication::translate("SpellBook", "Click to read; double click to cast it");
     return IsEntry(i) && !state.Spells.Name[i].empty()
                ? QString::fromStdString(DescribeSpell(state.Spells.Spell[i])) + QLatin1Char('\n') + how

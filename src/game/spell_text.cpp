@@ -54,17 +54,20 @@ std::string Whom(const SpellType& spell)
         return Words(QT_TRANSLATE_NOOP("SpellText", "Cast on any monster: "));
     case SpellTarget::Area:
         return spell.Radius == 0
-                   ? Words(QT_TRANSLATE_NOOP("SpellText", "Cast on a cell: the monster there, of either side: "))
-                   : Words(QT_TRANSLATE_N_NOOP("SpellText",
-                                               "Cast on a cell: every monster of either side within %n cell(s): "),
-                           {}, spell.Radius);
+                   ? Words(QT_TRANSLATE_NOOP("SpellText",
+                                             "Cast on a cell: the monster there, of either side: "))
+                   : Words(
+                         QT_TRANSLATE_N_NOOP(
+                             "SpellText", "Cast on a cell: every monster of either side within %n cell(s): "),
+                         {}, spell.Radius);
     case SpellTarget::Enemies:
         return Words(QT_TRANSLATE_NOOP("SpellText", "Cast on all enemy monsters at once: "));
     case SpellTarget::Allies:
         return Words(QT_TRANSLATE_NOOP("SpellText", "Cast on all your monsters at once: "));
     case SpellTarget::Castle:
-        return spell.Effect == SpellEffect::Heal ? Words(QT_TRANSLATE_NOOP("SpellText", "Cast on your castle: "))
-                                                 : Words(QT_TRANSLATE_NOOP("SpellText", "Cast on the enemy castle: "));
+        return spell.Effect == SpellEffect::Heal
+                   ? Words(QT_TRANSLATE_NOOP("SpellText", "Cast on your castle: "))
+                   : Words(QT_TRANSLATE_NOOP("SpellText", "Cast on the enemy castle: "));
     case SpellTarget::Land:
         return Words(QT_TRANSLATE_NOOP("SpellText", "Cast on an empty cell of your land: "));
     case SpellTarget::Corpse:
@@ -78,8 +81,9 @@ std::string Whom(const SpellType& spell)
 std::string What(const SpellType& spell)
 {
     const std::string lasting =
-        spell.Turns == 1 ? Words(QT_TRANSLATE_NOOP("SpellText", " until the end of this turn"))
-                         : Words(QT_TRANSLATE_NOOP("SpellText", " for %1, this one included"), {Turns(spell.Turns)});
+        spell.Turns == 1
+            ? Words(QT_TRANSLATE_NOOP("SpellText", " until the end of this turn"))
+            : Words(QT_TRANSLATE_NOOP("SpellText", " for %1, this one included"), {Turns(spell.Turns)});
     const std::string amount = std::to_string(spell.Amount);
     switch (spell.Effect) {
     case SpellEffect::Damage:
@@ -91,7 +95,8 @@ std::string What(const SpellType& spell)
                    ? Words(QT_TRANSLATE_NOOP("SpellText", "the castle regains %1 life."), {amount})
                    : Words(QT_TRANSLATE_NOOP("SpellText", "%1 life healed."), {amount});
     case SpellEffect::Poison:
-        return Words(QT_TRANSLATE_NOOP("SpellText", "poisoned (1 life lost at every end of turn until cured)."));
+        return Words(
+            QT_TRANSLATE_NOOP("SpellText", "poisoned (1 life lost at every end of turn until cured)."));
     case SpellEffect::Cure:
         return Words(QT_TRANSLATE_NOOP("SpellText", "the poison is cured."));
     case SpellEffect::Power:
@@ -108,8 +113,8 @@ std::string What(const SpellType& spell)
     case SpellEffect::Wall:
         return Words(QT_TRANSLATE_NOOP("SpellText", "nothing can stand on or pass the cell%1."), {lasting});
     case SpellEffect::Raise:
-        return Words(QT_TRANSLATE_NOOP("SpellText",
-                                       "the newest corpse there rises as your monster, to act from your next turn."));
+        return Words(QT_TRANSLATE_NOOP(
+            "SpellText", "the newest corpse there rises as your monster, to act from your next turn."));
     case SpellEffect::None:
         break;
     }

@@ -1,5 +1,4 @@
 #include "shell/cell_description.h"
-#include <QCoreApplication>
 
 #include "game/preview.h"
 #include "game/spell_text.h"
@@ -8,6 +7,7 @@
 #include "toolkit/game_text.h"
 #include "view/info_panel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace
@@ -36,15 +36,23 @@ QString OutcomeLine(const WorldType& world, const MonsterOutcome& m, bool cast =
         who += QCoreApplication::translate("CellDescription", ", striker");
     QStringList parts;
     if (m.Risen)
-        parts << QCoreApplication::translate("CellDescription", "rises, life %1/%2").arg(m.LifeAfter).arg(m.MaxLife);
+        parts << QCoreApplication::translate("CellDescription", "rises, life %1/%2")
+                     .arg(m.LifeAfter)
+                     .arg(m.MaxLife);
     else if (m.Dies)
         parts << QCoreApplication::translate("CellDescription", "%1 %2 dies").arg(m.LifeBefore).arg(Arrow);
     else if (!cast || m.LifeAfter != m.LifeBefore)
         parts << QStringLiteral("%1 %2 %3").arg(m.LifeBefore).arg(Arrow).arg(m.LifeAfter);
     if (!m.Risen && m.PowerAfter != m.PowerBefore)
-        parts << QCoreApplication::translate("CellDescription", "power %1 %2 %3").arg(m.PowerBefore).arg(Arrow).arg(m.PowerAfter);
+        parts << QCoreApplication::translate("CellDescription", "power %1 %2 %3")
+                     .arg(m.PowerBefore)
+                     .arg(Arrow)
+                     .arg(m.PowerAfter);
     if (!m.Risen && m.SpeedAfter != m.SpeedBefore)
-        parts << QCoreApplication::translate("CellDescription", "speed %1 %2 %3").arg(m.SpeedBefore).arg(Arrow).arg(m.SpeedAfter);
+        parts << QCoreApplication::translate("CellDescription", "speed %1 %2 %3")
+                     .arg(m.SpeedBefore)
+                     .arg(Arrow)
+                     .arg(m.SpeedAfter);
     if (m.Poisoned)
         parts << QCoreApplication::translate("CellDescription", "poisoned");
     if (m.Cured)
@@ -54,14 +62,17 @@ QString OutcomeLine(const WorldType& world, const MonsterOutcome& m, bool cast =
             parts << QStringLiteral("%1 (%2)").arg(Lowered(DescribeLasting(lasting)),
                                                    QString::fromStdString(TurnsLeftText(lasting.TurnsLeft)));
     if (parts.isEmpty())
-        parts << QCoreApplication::translate("CellDescription", "%1 %2 %1, untouched").arg(m.LifeBefore).arg(Arrow);
+        parts << QCoreApplication::translate("CellDescription", "%1 %2 %1, untouched")
+                     .arg(m.LifeBefore)
+                     .arg(Arrow);
     return QStringLiteral("%1 (%2): %3").arg(DataText(m.Name), who, parts.join(QStringLiteral(", ")));
 }
 
 QString SpellName(const WorldType& world, int row)
 {
     const bool named = row >= 0 && row < MaxBookEntries && !world.Book.Spells.Name[row].empty();
-    return named ? DataText(world.Book.Spells.Name[row]) : QCoreApplication::translate("CellDescription", "a spell");
+    return named ? DataText(world.Book.Spells.Name[row])
+                 : QCoreApplication::translate("CellDescription", "a spell");
 }
 
 QString ClosedLine(const WorldType& world, int row, int turns)
@@ -94,7 +105,8 @@ QString PlaceName(const WorldType& world, int terrain)
     if (terrain == VoidTerrain)
         return QCoreApplication::translate("CellDescription", "Void: nothing can stand here");
     if (terrain == 2 || terrain == 3)
-        return QCoreApplication::translate("CellDescription", "Land of %1").arg(GameText(world.Players[terrain - 2].Name));
+        return QCoreApplication::translate("CellDescription", "Land of %1")
+            .arg(GameText(world.Players[terrain - 2].Name));
     return QCoreApplication::translate("CellDescription", "Open ground");
 }
 
@@ -138,7 +150,8 @@ QString CellDescription(const Game& game, int x, int y)
         if (world.Corpses[c].X == x && world.Corpses[c].Y == y)
             corpses << DataText(world.Corpses[c].Name);
     if (!corpses.isEmpty())
-        lines << QCoreApplication::translate("CellDescription", "Corpses: %1").arg(corpses.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("CellDescription", "Corpses: %1")
+                     .arg(corpses.join(QStringLiteral(", ")));
 
     // While a spell waits, a left press casts it on a target and cancels it on other ground.
     if (game.Placing.Spell && world.CastZoneValid == 1) {
@@ -152,7 +165,8 @@ QString CellDescription(const Game& game, int x, int y)
             if (cast.ClosedTurns > 0)
                 lines << ClosedLine(world, game.Placing.Row, cast.ClosedTurns);
         } else if (world.Map[y][x] != VoidTerrain) {
-            lines << QCoreApplication::translate("CellDescription", "Not a target: a left press here cancels the spell");
+            lines << QCoreApplication::translate("CellDescription",
+                                                 "Not a target: a left press here cancels the spell");
         }
     }
 
@@ -160,7 +174,8 @@ QString CellDescription(const Game& game, int x, int y)
     if (preview.Move)
         lines << (preview.StepsLeft == 1
                       ? QCoreApplication::translate("CellDescription", "Moving here leaves 1 step")
-                      : QCoreApplication::translate("CellDescription", "Moving here leaves %1 steps").arg(preview.StepsLeft));
+                      : QCoreApplication::translate("CellDescription", "Moving here leaves %1 steps")
+                            .arg(preview.StepsLeft));
     if (preview.Strike) {
         lines << QCoreApplication::translate("CellDescription", "Strike:");
         for (const MonsterOutcome& m : preview.Monsters)

@@ -43,10 +43,12 @@ const QString PanelSheet = QStringLiteral(
     " padding: 1px 4px; }"
     "QGroupBox#OptionsPanel QPushButton { font-family: 'Century Gothic'; font-size: 16px; font-weight: bold;"
     " color: rgb(250, 240, 205); border: 2px solid rgb(70, 45, 20); border-radius: 6px;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(196, 130, 70), stop:1 rgb(120, 70, 30)); }"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(196, 130, 70), stop:1 rgb(120, 70, "
+    "30)); }"
     "QGroupBox#OptionsPanel QPushButton:hover { border-color: rgb(230, 190, 80); }"
     "QGroupBox#OptionsPanel QPushButton:pressed { background: rgb(110, 65, 28); }"
-    "QGroupBox#OptionsPanel QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid rgb(110, 80, 40);"
+    "QGroupBox#OptionsPanel QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid rgb(110, 80, "
+    "40);"
     " border-radius: 2px; background: rgb(255, 250, 235); }"
     "QGroupBox#OptionsPanel QCheckBox::indicator:checked { background: rgb(150, 90, 40); }");
 
@@ -69,8 +71,8 @@ void TGame::DressOptionsPanel()
     connect(OptLanguage, &QComboBox::activated, this, [this](int index) {
         const QString code = OptLanguage->itemData(index).toString();
         Language::SetSetting(code);
-        Language::Apply(code.isEmpty() ? Language::Choose(QString(), QString(), QLocale::system().uiLanguages())
-                                       : code);
+        Language::Apply(
+            code.isEmpty() ? Language::Choose(QString(), QString(), QLocale::system().uiLanguages()) : code);
     });
     // The spells' words come from the game's rules, which speak through this window's translation.
     SetGameWordsHook(&TranslatedWords);
@@ -90,7 +92,8 @@ void TGame::LayOutOptionRows()
 {
     const int width = OptionsPanel->width() - 2 * RowsSide;
     OptRows->activate();
-    const int height = OptRows->hasHeightForWidth() ? OptRows->heightForWidth(width) : OptRowsArea->sizeHint().height();
+    const int height =
+        OptRows->hasHeightForWidth() ? OptRows->heightForWidth(width) : OptRowsArea->sizeHint().height();
     OptRowsArea->setGeometry(RowsSide, RowsTop, width, height);
     const int needed = RowsTop + height + RowsBottom;
     if (OptionsPanel->height() < needed)

@@ -99,7 +99,7 @@ void TGame::Autosave()
     // Told once, not at every turn; the game goes on either way.
     if (!AutosaveFailed)
         ShowMessage(TGame::tr("The game could not be kept in an autosave: %1\nThe game goes on; save it "
-                                   "yourself (Ctrl+S) to keep it.")
+                              "yourself (Ctrl+S) to keep it.")
                         .arg(error));
     AutosaveFailed = true;
 }
@@ -129,7 +129,7 @@ bool TGame::ContinueNewest()
     const QStringList autosaves = Saves.Autosaves();
     if (autosaves.isEmpty()) {
         ShowMessage(TGame::tr("There is no autosave to continue yet (they are kept in \"%1\"). A new game "
-                                   "begins.")
+                              "begins.")
                         .arg(QDir::toNativeSeparators(Saves.Root())));
         return false;
     }
@@ -148,13 +148,13 @@ bool TGame::ContinueNewest()
         const QString which = i == 0 ? TGame::tr("The newest autosave") : TGame::tr("That autosave");
         if (i + 1 == autosaves.size()) {
             ShowMessage(TGame::tr("%1 cannot be continued, and there is none before it. A new game "
-                                       "begins.\n\n%2")
+                                  "begins.\n\n%2")
                             .arg(which, error));
             return false;
         }
         const QString earlier = QFileInfo(autosaves[i + 1]).lastModified().toString(QStringLiteral("d MMM yyyy, HH:mm"));
         if (AskQuestion(TGame::tr("%1 cannot be continued.\n\n%2\n\nContinue the autosave before it, "
-                                       "written %3?")
+                                  "written %3?")
                             .arg(which, error, earlier),
                         {TGame::tr("Continue that one"), TGame::tr("New game")}) != 0)
             return false;

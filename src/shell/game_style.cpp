@@ -148,8 +148,8 @@ void TGame::LoadStyle(const std::string& styleName)
             listed << TGame::tr("and %1 more").arg(problems.Refused.size() - RefusedListed);
         // One pass over the texts: a "%" in a style's name or value stays as it is.
         message << TGame::tr("Style \"%1\": these lines of %2 ask for more than the window can hold "
-                                  "(places from -%3 to %3 pixels, sizes up to %3, a window at least 1 pixel) "
-                                  "and are left out: %4.")
+                             "(places from -%3 to %3 pixels, sizes up to %3, a window at least 1 pixel) "
+                             "and are left out: %4.")
                        .arg(style, QuotedFile(layoutFile), QString::number(LargestLength),
                             listed.join(QStringLiteral("; ")));
     }
@@ -200,7 +200,8 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, StylePr
         if (key.Text == "WindowX" || key.Text == "WindowY") {
             const bool across = key.Text == "WindowX";
             if (scaled < 1 || scaled > LargestLength)
-                refuse((across ? TGame::tr("a window %1 pixels wide") : TGame::tr("a window %1 pixels high")).arg(scaled));
+                refuse((across ? TGame::tr("a window %1 pixels wide") : TGame::tr("a window %1 pixels high"))
+                           .arg(scaled));
             else if (across)
                 setFixedSize(scaled, height());
             else

@@ -14,8 +14,9 @@ namespace
 
 // The six resources in the order of the players' Resources and of the book's prices.
 const char* const ResourceNames[ResourceCount] = {
-    QT_TRANSLATE_NOOP("TGame", "Sun"),   QT_TRANSLATE_NOOP("TGame", "Fire"),  QT_TRANSLATE_NOOP("TGame", "Air"),
-    QT_TRANSLATE_NOOP("TGame", "Water"), QT_TRANSLATE_NOOP("TGame", "Earth"), QT_TRANSLATE_NOOP("TGame", "Dark")};
+    QT_TRANSLATE_NOOP("TGame", "Sun"),   QT_TRANSLATE_NOOP("TGame", "Fire"),
+    QT_TRANSLATE_NOOP("TGame", "Air"),   QT_TRANSLATE_NOOP("TGame", "Water"),
+    QT_TRANSLATE_NOOP("TGame", "Earth"), QT_TRANSLATE_NOOP("TGame", "Dark")};
 
 QString Resource(int r)
 {
@@ -45,8 +46,7 @@ void TGame::SetStatusToolTips()
                 TGame::tr("Castle life of %1: the castle falls at 0, and the game is lost").arg(who));
         for (int r = 0; r < ResourceCount; ++r)
             (p == 0 ? Res0 : Res1)[r]->setToolTip(
-                TGame::tr(
-                    "%1 of %2: the book's prices are paid in it; each turn brings one random resource")
+                TGame::tr("%1 of %2: the book's prices are paid in it; each turn brings one random resource")
                     .arg(Resource(r), who));
     }
 }
@@ -58,8 +58,7 @@ void TGame::SetToolTips()
     InfoL[1]->setToolTip(TGame::tr("Name of the selected place, monster or corpse"));
     const QString values[4] = {
         TGame::tr("Life: what is left of its full life"),
-        TGame::tr("Steps: left this turn, of its steps a turn"),
-        TGame::tr("Power: the damage of one strike"),
+        TGame::tr("Steps: left this turn, of its steps a turn"), TGame::tr("Power: the damage of one strike"),
         TGame::tr(
             "Range: how far it strikes along a row or column; (n): a line strike that hits every cell up "
             "to n, friend or foe")};
@@ -76,8 +75,7 @@ void TGame::SetToolTips()
     ButtonInfoR->setToolTip(TGame::tr("The corpse after"));
 
     ButtonEndTurn->setToolTip(TGame::tr("End turn (E)"));
-    ButtonSpells->setToolTip(
-        TGame::tr("Spell book: buy creatures, cast spells (S; S or Esc closes it)"));
+    ButtonSpells->setToolTip(TGame::tr("Spell book: buy creatures, cast spells (S; S or Esc closes it)"));
     ButtonOptions->setToolTip(TGame::tr("Options: names, style, who plays, games (O; Esc closes)"));
     ButtonExit->setToolTip(TGame::tr("Exit the game (Ctrl+Q)"));
 
@@ -101,8 +99,7 @@ void TGame::SetToolTips()
     BookBS->setToolTip(TGame::tr("The spells"));
     BookBC->setToolTip(TGame::tr("The creatures"));
     for (LabelControl* line : BookLN)
-        line->setToolTip(
-            TGame::tr("Click to read; double click a creature in the bright colour to buy it"));
+        line->setToolTip(TGame::tr("Click to read; double click a creature in the bright colour to buy it"));
 
     // The status symbols are painted in the background, left of their values.
     BackGround->installEventFilter(this);

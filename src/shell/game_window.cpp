@@ -150,10 +150,11 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     // The folder's own translations of its words; a line that cannot be read is told, the rest kept.
     QStringList wordProblems;
     for (const DataWordsProblem& problem : LoadDataWords(BaseDirectory))
-        wordProblems << QStringLiteral("%1:%2: %3")
-                            .arg(QString::fromStdString(problem.File).replace(QLatin1Char('\\'), QLatin1Char('/')))
-                            .arg(problem.Line)
-                            .arg(DataWordsProblemText());
+        wordProblems
+            << QStringLiteral("%1:%2: %3")
+                   .arg(QString::fromStdString(problem.File).replace(QLatin1Char('\\'), QLatin1Char('/')))
+                   .arg(problem.Line)
+                   .arg(DataWordsProblemText());
     if (!wordProblems.isEmpty())
         ShowMessage(tr("Some translations of this game's words cannot be read:\n%1")
                         .arg(wordProblems.join(QLatin1Char('\n'))));
@@ -327,8 +328,7 @@ void TGame::CreateControls()
     OptStr[1] = Label(OptionsPanel, "OptStr1", {107, 29, 53, 19}, QString(), Font{});
     OptStr[2] = Label(OptionsPanel, "OptStr2", {107, 95, 53, 19}, QString(), Font{});
     OptStr[3] = Label(OptionsPanel, "OptStr3", {67, 219, 73, 19}, QString(), Font{});
-    OptStr[4] =
-        Label(OptionsPanel, "OptStr4", {67, 238, 123, 19}, QString(), Font{});
+    OptStr[4] = Label(OptionsPanel, "OptStr4", {67, 238, 123, 19}, QString(), Font{});
     OptStr[5] = Label(OptionsPanel, "OptStr5", {107, 159, 32, 19}, QString(), Font{});
     OptAccept = MakeButton(OptionsPanel, "OptAccept", QString());
     OptAccept->setGeometry(86, 270, 96, 48);

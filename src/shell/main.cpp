@@ -12,16 +12,16 @@
 #include "shell/game_application.h"
 #include "shell/game_window.h"
 #include "shell/scaled_host.h"
-#include "toolkit/screen_scale.h"
 #include "toolkit/fonts.h"
 #include "toolkit/language.h"
+#include "toolkit/screen_scale.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
 #include <QLocale>
+#include <QScreen>
 #include <QTextStream>
 
 #include <cstdio>
@@ -49,7 +49,7 @@ struct CommandLine {
     int pace = -1; // milliseconds between the computer's actions, or -1 for the window's own
     bool continueNewest = false; // --continue
     QString save;                // the save to load: --load FILE, or a save file given alone
-    QString language; // --lang: a language code, or empty for the player's setting or the system's
+    QString language;            // --lang: a language code, or empty for the player's setting or the system's
     QString error;
 };
 
@@ -96,10 +96,11 @@ struct Options {
                             QStringLiteral("Loads the saved game FILE (a .qmsave file). A save file given "
                                            "alone as the only argument is loaded too."),
                             QStringLiteral("FILE")};
-    QCommandLineOption lang{QStringLiteral("lang"),
-                            QStringLiteral("Speaks LANG (en or ru) in the window for this run, whatever the options "
-                                           "panel or the system say."),
-                            QStringLiteral("LANG")};
+    QCommandLineOption lang{
+        QStringLiteral("lang"),
+        QStringLiteral("Speaks LANG (en or ru) in the window for this run, whatever the options "
+                       "panel or the system say."),
+        QStringLiteral("LANG")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options)
@@ -108,9 +109,9 @@ void Describe(QCommandLineParser& parser, const Options& options)
         QStringLiteral("Quillmoor: a two-player, hot-seat, turn-based tactical battle.\n"
                        "Every game is a folder of files; see README.txt in the game folder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game,
-                                             options.scale, options.computer, options.level, options.pace,
-                                             options.continueGame, options.load, options.lang})
+    for (const QCommandLineOption& option :
+         {options.help, options.version, options.check, options.game, options.scale, options.computer,
+          options.level, options.pace, options.continueGame, options.load, options.lang})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "

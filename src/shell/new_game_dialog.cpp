@@ -248,8 +248,7 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
     auto* players = new QGridLayout(playersBox);
     players->addWidget(new QLabel(tr("Name")), 0, 1);
     players->addWidget(new QLabel(tr("Plays")), 0, 2);
-    const QString sides[PlayerCount] = {tr("First player (top left)"),
-                                        tr("Second player (bottom right)")};
+    const QString sides[PlayerCount] = {tr("First player (top left)"), tr("Second player (bottom right)")};
     const std::string* defaultNames[PlayerCount] = {&defaults.Name1, &defaults.Name2};
     for (int player = 0; player < PlayerCount; ++player) {
         const QString number = QString::number(player + 1);
@@ -286,8 +285,7 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
     }
     // An unknown word counts as none, and is kept while the player keeps none.
     const int defaultUnits = StartingResourceUnits(defaults);
-    resources_->addItem(tr("None (0)"),
-                        defaultUnits == 0 ? Bytes(defaults.Resorses) : QByteArray());
+    resources_->addItem(tr("None (0)"), defaultUnits == 0 ? Bytes(defaults.Resorses) : QByteArray());
     for (int row = 0; row < resources_->count(); ++row)
         if (UnitsOf(StringOf(resources_->itemData(row))) == defaultUnits)
             resources_->setCurrentIndex(row);
@@ -300,9 +298,8 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
 
     auto* gameBox = new QGroupBox(tr("Game"));
     auto* game = new QHBoxLayout(gameBox);
-    const std::pair<QString, QWidget*> settings[] = {{tr("&Style"), style_},
-                                                     {tr("Starting &resources"), resources_},
-                                                     {tr("Castle &life"), life_}};
+    const std::pair<QString, QWidget*> settings[] = {
+        {tr("&Style"), style_}, {tr("Starting &resources"), resources_}, {tr("Castle &life"), life_}};
     for (const auto& [text, control] : settings) {
         auto* label = new QLabel(text);
         label->setBuddy(control);

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <string>
-
 #include <vector>
 
 // A line of a translation file that cannot be read: the file (a game path such as "lang\ru.txt")

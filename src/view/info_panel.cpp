@@ -1,5 +1,4 @@
 #include "view/info_panel.h"
-#include <QCoreApplication>
 
 #include "game/spell_text.h"
 #include "rules/rules.h"
@@ -11,35 +10,57 @@
 #include "view/board_view.h"
 #include "view/spell_marks.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
 
 const std::array<AbilityIcon, 21> AbilityIcons{{
-    {"MonMagic", Ability{}, QT_TRANSLATE_NOOP("InfoPanel", "Magic: a mark only, it changes nothing in play (spells are cast from the book)")},
-    {"Attack", Ability::Attack, QT_TRANSLATE_NOOP("InfoPanel", "Can strike this turn: spent by a strike, back at the end of the turn")},
-    {"Attacking", Ability::Attacking, QT_TRANSLATE_NOOP("InfoPanel", "Attacking: a mark only, it changes nothing in play")},
-    {"AttackOnBuild", Ability::AttackOnBuild, QT_TRANSLATE_NOOP("InfoPanel", "Siege: +5 damage when it strikes a castle")},
-    {"BeDead", Ability::BeDead, QT_TRANSLATE_NOOP("InfoPanel", "Undead: takes double damage from a sun strike")},
-    {"DrinkBlood", Ability::DrinkBlood, QT_TRANSLATE_NOOP("InfoPanel", "Drinks blood: heals by the damage it deals")},
-    {"Extract", Ability::Extract, QT_TRANSLATE_NOOP("InfoPanel", "Extracts: its side gains one more resource each turn")},
+    {"MonMagic", Ability{},
+     QT_TRANSLATE_NOOP("InfoPanel",
+                       "Magic: a mark only, it changes nothing in play (spells are cast from the book)")},
+    {"Attack", Ability::Attack,
+     QT_TRANSLATE_NOOP("InfoPanel", "Can strike this turn: spent by a strike, back at the end of the turn")},
+    {"Attacking", Ability::Attacking,
+     QT_TRANSLATE_NOOP("InfoPanel", "Attacking: a mark only, it changes nothing in play")},
+    {"AttackOnBuild", Ability::AttackOnBuild,
+     QT_TRANSLATE_NOOP("InfoPanel", "Siege: +5 damage when it strikes a castle")},
+    {"BeDead", Ability::BeDead,
+     QT_TRANSLATE_NOOP("InfoPanel", "Undead: takes double damage from a sun strike")},
+    {"DrinkBlood", Ability::DrinkBlood,
+     QT_TRANSLATE_NOOP("InfoPanel", "Drinks blood: heals by the damage it deals")},
+    {"Extract", Ability::Extract,
+     QT_TRANSLATE_NOOP("InfoPanel", "Extracts: its side gains one more resource each turn")},
     {"Fly", Ability::Fly, QT_TRANSLATE_NOOP("InfoPanel", "Flies: passes over other monsters")},
-    {"InOut", Ability::InOut, QT_TRANSLATE_NOOP("InfoPanel", "In and out: a mark only, it changes nothing in play")},
-    {"ItIsWall", Ability::ItIsWall, QT_TRANSLATE_NOOP("InfoPanel", "Wall: a mark only, it changes nothing in play")},
+    {"InOut", Ability::InOut,
+     QT_TRANSLATE_NOOP("InfoPanel", "In and out: a mark only, it changes nothing in play")},
+    {"ItIsWall", Ability::ItIsWall,
+     QT_TRANSLATE_NOOP("InfoPanel", "Wall: a mark only, it changes nothing in play")},
     {"MagicalProtection", Ability::MagicalProtection,
-     QT_TRANSLATE_NOOP("InfoPanel", "Magic protection: harmful spells do not touch it; helpful ones still do")},
+     QT_TRANSLATE_NOOP("InfoPanel",
+                       "Magic protection: harmful spells do not touch it; helpful ones still do")},
     {"PhysicalProtection", Ability::PhysicalProtection,
      QT_TRANSLATE_NOOP("InfoPanel", "Physical protection: strikes do it no harm; poison still does")},
-    {"Poison", Ability::Poison, QT_TRANSLATE_NOOP("InfoPanel", "Poisoned: loses 1 life at every end of turn")},
-    {"Poisoner", Ability::Poisoner, QT_TRANSLATE_NOOP("InfoPanel", "Poisoner: its strike poisons the victim")},
-    {"Resurection", Ability::Resurection, QT_TRANSLATE_NOOP("InfoPanel", "Resurrection: a mark only, it changes nothing in play")},
-    {"Shield", Ability::Shield, QT_TRANSLATE_NOOP("InfoPanel", "Shield: halves the damage it takes (rounded up)")},
+    {"Poison", Ability::Poison,
+     QT_TRANSLATE_NOOP("InfoPanel", "Poisoned: loses 1 life at every end of turn")},
+    {"Poisoner", Ability::Poisoner,
+     QT_TRANSLATE_NOOP("InfoPanel", "Poisoner: its strike poisons the victim")},
+    {"Resurection", Ability::Resurection,
+     QT_TRANSLATE_NOOP("InfoPanel", "Resurrection: a mark only, it changes nothing in play")},
+    {"Shield", Ability::Shield,
+     QT_TRANSLATE_NOOP("InfoPanel", "Shield: halves the damage it takes (rounded up)")},
     {"Steal", Ability::Steal,
-     QT_TRANSLATE_NOOP("InfoPanel", "Thief: standing on the enemy's land when its turn begins, it takes one of the enemy's resources")},
-    {"Stone", Ability::Stone, QT_TRANSLATE_NOOP("InfoPanel", "Stone skin: halves the damage it takes (rounded up)")},
-    {"SunAttack", Ability::SunAttack, QT_TRANSLATE_NOOP("InfoPanel", "Sun strike: double damage against the undead")},
-    {"TakeForse", Ability::TakeForse, QT_TRANSLATE_NOOP("InfoPanel", "Takes force: gains the power of every monster it kills")},
-    {"WallWalk", Ability::WallWalk, QT_TRANSLATE_NOOP("InfoPanel", "Wall walker: a mark only, it changes nothing in play")},
+     QT_TRANSLATE_NOOP(
+         "InfoPanel",
+         "Thief: standing on the enemy's land when its turn begins, it takes one of the enemy's resources")},
+    {"Stone", Ability::Stone,
+     QT_TRANSLATE_NOOP("InfoPanel", "Stone skin: halves the damage it takes (rounded up)")},
+    {"SunAttack", Ability::SunAttack,
+     QT_TRANSLATE_NOOP("InfoPanel", "Sun strike: double damage against the undead")},
+    {"TakeForse", Ability::TakeForse,
+     QT_TRANSLATE_NOOP("InfoPanel", "Takes force: gains the power of every monster it kills")},
+    {"WallWalk", Ability::WallWalk,
+     QT_TRANSLATE_NOOP("InfoPanel", "Wall walker: a mark only, it changes nothing in play")},
 }};
 
 namespace
@@ -55,7 +76,8 @@ bool HasIcon(const MonType& monster, const AbilityIcon& icon)
 QString SpellName(const WorldType& world, int row)
 {
     const bool named = row >= 0 && row < MaxBookEntries && !world.Book.Spells.Name[row].empty();
-    return named ? DataText(world.Book.Spells.Name[row]) : QCoreApplication::translate("InfoPanel", "A spell");
+    return named ? DataText(world.Book.Spells.Name[row])
+                 : QCoreApplication::translate("InfoPanel", "A spell");
 }
 
 // The place view shows void ground (code 0) with the open ground's picture, and a cell a spell

@@ -6,8 +6,8 @@
 #include "game/spell_text.h"
 #include "rules/rules.h"
 #include "save/save_file.h"
-#include "shell/new_game_dialog.h"
 #include "shell/game_window.h"
+#include "shell/new_game_dialog.h"
 #include "toolkit/data_words.h"
 #include "toolkit/fonts.h"
 #include "toolkit/game_text.h"
@@ -35,7 +35,6 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -93,8 +92,8 @@ const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
 // players, creatures, spells, styles and maps), the game's name and the keys' names.
 QStringList LatinAllowed(const TGame& game)
 {
-    QStringList allowed = {QStringLiteral("Quillmoor"), QStringLiteral("Ctrl"), QStringLiteral("Esc"),
-                           QStringLiteral("English"), QStringLiteral("qmsave"), QStringLiteral("OK")};
+    QStringList allowed = {QStringLiteral("Quillmoor"), QStringLiteral("Ctrl"),   QStringLiteral("Esc"),
+                           QStringLiteral("English"),   QStringLiteral("qmsave"), QStringLiteral("OK")};
     const WorldType& world = *game.World;
     for (const PlayerType& player : world.Players)
         allowed << GameText(player.Name).split(QLatin1Char(' '));
@@ -110,7 +109,8 @@ QStringList LatinAllowed(const TGame& game)
             words(table->Description[i]);
         }
     allowed << GameText(game.StyleName) << QStringLiteral("S1") << QStringLiteral("S2");
-    for (const QString& map : QDir(QString::fromStdString(GameDir + "map")).entryList({QStringLiteral("*.map")}))
+    for (const QString& map :
+         QDir(QString::fromStdString(GameDir + "map")).entryList({QStringLiteral("*.map")}))
         allowed << QFileInfo(map).completeBaseName();
     return allowed;
 }
@@ -282,7 +282,8 @@ TEST(Language, EveryScreenSpeaksOneLanguage)
             ASSERT_FALSE(texts.isEmpty());
             for (const QString& text : texts) {
                 if (language == QLatin1String("en"))
-                    EXPECT_TRUE(!text.contains(Cyrillic) || text == Language::NativeName(QStringLiteral("ru")))
+                    EXPECT_TRUE(!text.contains(Cyrillic) ||
+                                text == Language::NativeName(QStringLiteral("ru")))
                         << text.toStdString(); // each language is offered by its own name
                 else
                     EXPECT_EQ(Untranslated(text, allowed), QStringList()) << text.toStdString();
@@ -303,7 +304,8 @@ TEST(Language, TheEndTellsThePersonWhetherTheyWon)
     const std::vector<Case> cases = {
         {"people on both sides", false, false, 1, "Aldric wins!", "Победил Aldric!"},
         {"the person beats the computer", false, true, 1, "You won, Aldric!", "Вы победили, Aldric!"},
-        {"the computer beats the person", false, true, 0, "You lost: Morwen wins.", "Вы проиграли: победил Morwen."},
+        {"the computer beats the person", false, true, 0, "You lost: Morwen wins.",
+         "Вы проиграли: победил Morwen."},
         {"computers on both sides", true, true, 0, "Morwen wins!", "Победил Morwen!"},
     };
     SpeakingEnglishAfter restore;
@@ -428,14 +430,14 @@ TEST(Language, EveryTranslatedTextIsCoveredByTheFontsThatShowIt)
     InstallFontSubstitutions();
     const QStringList texts = Translations();
     ASSERT_GT(texts.size(), 100);
-    for (const QString& family : {QStringLiteral("Century Gothic"), QStringLiteral("MS Sans Serif"),
-                                  QApplication::font().family()}) {
+    for (const QString& family :
+         {QStringLiteral("Century Gothic"), QStringLiteral("MS Sans Serif"), QApplication::font().family()}) {
         const QFontMetrics metrics{QFont(family)};
         for (const QString& text : texts)
             for (const uint c : text.toUcs4())
                 if (c > ' ')
-                    EXPECT_TRUE(metrics.inFontUcs4(c))
-                        << family.toStdString() << " lacks U+" << std::hex << c << " of " << text.toStdString();
+                    EXPECT_TRUE(metrics.inFontUcs4(c)) << family.toStdString() << " lacks U+" << std::hex << c
+                                                       << " of " << text.toStdString();
     }
 }
 
@@ -447,9 +449,9 @@ TEST(Language, TheTranslationFileIsCurrentAndFinished)
     const QString copy = dir.filePath(QStringLiteral("quillmoor_ru.ts"));
     ASSERT_TRUE(QFile::copy(ts, copy));
     QProcess lupdate;
-    lupdate.start(QStringLiteral(QM_LUPDATE), {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                                               QStringLiteral("none"), QStringLiteral(QM_SOURCE_DIR "/src"),
-                                               QStringLiteral("-ts"), copy});
+    lupdate.start(QStringLiteral(QM_LUPDATE),
+                  {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral(QM_SOURCE_DIR "/src"), QStringLiteral("-ts"), copy});
     ASSERT_TRUE(lupdate.waitForFinished(120000)) << lupdate.errorString().toStdString();
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     QFile before(ts);
@@ -485,7 +487,8 @@ TEST(Language, AFoldersOwnTranslationOfItsWordsShowsInItsLanguage)
     TGame game(folder);
     game.TurnNoticeTime = 0;
     ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("lang/ru.txt:2:"))) << messages.messages[0].toStdString();
+    EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("lang/ru.txt:2:")))
+        << messages.messages[0].toStdString();
     Click(game.ButtonSpells);
     EXPECT_EQ(game.BookLN[0]->caption(), GameText(first));
     game.KeyPressed(Qt::Key_Escape);
