@@ -86,7 +86,17 @@ QImage ButtonStrip(QSize size, const Look& look, const Content& content, int sca
 Content Words(const QString& text, const QFont& font)
 {
     return [text, font](QPainter& p, const QRectF& r, const QColor& ink) {
-        p.setFont(font);
+        // Longer words (another language's) are set smaller until they fit the face.
+        QFont fitted = font;
+        while (QFontMetricsF(fitted, p.device()).horizontalAdvance(text) > r.width() - 8) {
+            if (fitted.pixelSize() > 8)
+                fitted.setPixelSize(fitted.pixelSize() - 1);
+            else if (fitted.pixelSize() <= 0 && fitted.pointSizeF() > 6)
+                fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+            else
+                break;
+        }
+        p.setFont(fitted);
         p.setPen(QColor(0, 0, 0, 150));
         p.drawText(r.translated(1, 1), Qt::AlignCenter, text);
         p.setPen(ink);
@@ -405,21 +415,30 @@ void AddStylePictures(std::vector<Picture>& out, int scale)
                 {dir + "skill/" + skill + ".bmp",
                  Badge(style, scale, [&](QPainter& p, const QRectF& r) { PaintSkill(p, skill, r); })});
         const Look look = LookOf(style);
+        // The buttons with words have a face in each language of the window: English beside the
+        // style's layout, Russian in buttons/ru/.
+        struct Worded {
+            const char* button;
+            const char* english;
+            const char* russian;
+        };
+        const Worded worded[] = {{"ButtonEndTurn", "End turn", "Конец хода"},
+                                 {"ButtonSpells", "Spells", "Заклинания"},
+                                 {"ButtonOptions", "Options", "Опции"},
+                                 {"ButtonExit", "Exit", "Выход"}};
         for (const Placed& c : layout.controls) {
             if (c.kind != Placed::Button)
                 continue;
             const QString file = QString(c.glyph).replace('\\', '/') + ".bmp";
-            Content content;
-            if (c.name == "ButtonEndTurn")
-                content = Words("End turn", look.font);
-            else if (c.name == "ButtonSpells")
-                content = Words("Spells", look.font);
-            else if (c.name == "ButtonOptions")
-                content = Words("Options", look.font);
-            else if (c.name == "ButtonExit")
-                content = Words("Exit", look.font);
-            else
-                content = InfoSymbol(c.name.back().toLower().toLatin1());
+            Content content = InfoSymbol(c.name.back().toLower().toLatin1());
+            for (const Worded& w : worded)
+                if (c.name == w.button) {
+                    content = Words(w.english, look.font);
+                    const QString russian = file.section('/', 0, -2) + "/ru/" + file.section('/', -1);
+                    out.push_back(
+                        {dir + russian, ButtonStrip(c.rect.size(), look,
+                                                    Words(QString::fromUtf8(w.russian), look.font), scale)});
+                }
             out.push_back({dir + file, ButtonStrip(c.rect.size(), look, content, scale)});
         }
         // The game commands the options panel shows as buttons of the style's look. The panel
@@ -427,10 +446,16 @@ void AddStylePictures(std::vector<Picture>& out, int scale)
         struct Command {
             const char* file;
             const char* words;
+            const char* russian;
         };
         for (const Command& command :
-             {Command{"newgame", "New game"}, Command{"save", "Save"}, Command{"load", "Load"}})
+             {Command{"newgame", "New game", "Новая игра"}, Command{"save", "Save", "Сохранить"},
+              Command{"load", "Load", "Загрузить"}}) {
             out.push_back({dir + "buttons/" + command.file + ".bmp",
                            ButtonStrip(QSize(136, 40), look, Words(command.words, look.font), scale)});
+            out.push_back({dir + "buttons/ru/" + command.file + ".bmp",
+                           ButtonStrip(QSize(136, 40), look,
+                                       Words(QString::fromUtf8(command.russian), look.font), scale)});
+        }
     }
 }

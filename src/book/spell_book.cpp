@@ -4,6 +4,7 @@
 #include "data/data_error.h"
 #include "game/spell_text.h"
 #include "rules/rules.h"
+#include "toolkit/data_words.h"
 #include "toolkit/game_colour.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
@@ -114,14 +115,14 @@ std::optional<DataError> ShowCreature(SpellBook& book, const WorldType& world, c
     book.BookR[3]->setCaption(QStringLiteral("%1/%1").arg(m.Speed));
     book.BookR[4]->setCaption(QString::number(m.Power));
     book.BookR[5]->setCaption(QString::number(m.Range));
-    book.BookRInfo->setCaption(GameText(world.Catalogue.Notes[c]));
+    book.BookRInfo->setCaption(DataText(world.Catalogue.Notes[c]));
     return missing;
 }
 
 // The description of a spell, then what casting it does.
 QString SpellPage(const Book1Type& spells, int i)
 {
-    const QString description = GameText(spells.Description[i]);
+    const QString description = DataText(spells.Description[i]);
     const QString effect = QString::fromStdString(DescribeSpell(spells.Spell[i]));
     return description.isEmpty() ? effect : description + QStringLiteral("\n\n") + effect;
 }
@@ -129,8 +130,9 @@ QString SpellPage(const Book1Type& spells, int i)
 QString LineToolTip(const BookType& state, int i)
 {
     if (state.Table != SpellsTable)
-        return QStringLiteral("Click to read; double click a creature in the bright colour to buy it");
-    const QString how = QStringLiteral("Click to read; double click to cast it");
+        return QCoreApplication::translate(
+            "SpellBook", "Click to read; double click a creature in the bright colour to buy it");
+    const QString how = QCoreApplication::translate("SpellBook", "Click to read; double click to cast it");
     return IsEntry(i) && !state.Spells.Name[i].empty()
                ? QString::fromStdString(DescribeSpell(state.Spells.Spell[i])) + QLatin1Char('\n') + how
                : how;
@@ -189,7 +191,7 @@ void ShowBook(SpellBook& book, WorldType& world)
         const int i = EntryOfLine(state, k);
         const bool affordable = IsEntry(i) && table.Affordable[i] != 0;
         book.BookLN[k]->setFontColour(affordable ? possible : impossible);
-        book.BookLN[k]->setCaption(GameText(NameAt(table, i)));
+        book.BookLN[k]->setCaption(DataText(NameAt(table, i)));
         book.BookLN[k]->setToolTip(LineToolTip(state, i));
     }
     book.BookLP->setCaption(QStringLiteral("%1 / %2").arg(hasEntries ? state.Page + 1 : 0).arg(table.Pages));
@@ -200,11 +202,11 @@ void ShowBook(SpellBook& book, WorldType& world)
         EmptyRightPage(book);
         ClearCreatureValues(book);
     } else {
-        book.BookRN->setCaption(GameText(table.Name[e]));
+        book.BookRN->setCaption(DataText(table.Name[e]));
         for (int r = 0; r < ResourceCount; ++r)
             book.BookRR[r]->setCaption(QString::number(table.Cost[r][e]));
         book.BookRInfo->setCaption(state.Table == SpellsTable ? SpellPage(table, e)
-                                                              : GameText(table.Description[e]));
+                                                              : DataText(table.Description[e]));
         if (state.Table != SpellsTable)
             missing = ShowCreature(book, world, table.Name[e]);
         else

@@ -77,6 +77,8 @@ void CheckBoardPictures(FolderCheck& check);
 // Names wider than the book or the panel has room for, in the style's fonts (needs a
 // QGuiApplication; without one nothing is measured).
 void CheckNameWidths(FolderCheck& check);
+// lang\<language>.txt: every line a text, a tab and its translation.
+void CheckDataWords(FolderCheck& check);
 
 // True when the game's number rule reads a number in text (else it takes its default).
 bool IsNumber(const std::string& text);

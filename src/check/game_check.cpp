@@ -129,7 +129,7 @@ std::vector<Problem> CheckGameFolder(const std::string& base)
     const std::vector<std::string> undecoded = CheckEncodings(check);
     // A file that is there but cannot be read ends its own check only.
     for (void (*part)(FolderCheck&) : {CheckParametersFile, CheckMaps, CheckMonsterCatalogue, CheckBookTables,
-                                       CheckStyles, CheckNameWidths, CheckBoardPictures}) {
+                                       CheckStyles, CheckNameWidths, CheckBoardPictures, CheckDataWords}) {
         try {
             part(check);
         } catch (const DataError& error) {

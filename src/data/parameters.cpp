@@ -50,18 +50,52 @@ int CastleLife(const Parameters& parameters)
     return IntOrDefault(parameters.Life, 20);
 }
 
+std::string ResourceWord(StartingResources amount)
+{
+    // The resource words are keys of the file, in Windows-1251 bytes, whatever language the
+    // game speaks.
+    switch (amount) {
+    case StartingResources::Plenty:
+        return "\xcc\xed\xee\xe3\xee"; // "Много"
+    case StartingResources::Middling:
+        return "\xd1\xf0\xe5\xe4\xed\xe5"; // "Средне"
+    case StartingResources::Few:
+        return "\xcc\xe0\xeb\xee"; // "Мало"
+    case StartingResources::None:
+        break;
+    }
+    return {};
+}
+
+StartingResources ResourcesOf(const std::string& word)
+{
+    for (StartingResources amount :
+         {StartingResources::Plenty, StartingResources::Middling, StartingResources::Few})
+        if (word == ResourceWord(amount))
+            return amount;
+    return StartingResources::None;
+}
+
+int ResourceUnits(StartingResources amount)
+{
+    switch (amount) {
+    case StartingResources::Plenty:
+        return 36;
+    case StartingResources::Middling:
+        return 18;
+    case StartingResources::Few:
+        return 6;
+    case StartingResources::None:
+        break;
+    }
+    return 0;
+}
+
 int StartingResourceUnits(const Parameters& parameters)
 {
-    // The three resource words, in Windows-1251 bytes.
-    static const std::string Plenty = "\xcc\xed\xee\xe3\xee";       // "Много"
-    static const std::string Middling = "\xd1\xf0\xe5\xe4\xed\xe5"; // "Средне"
-    static const std::string Few = "\xcc\xe0\xeb\xee";              // "Мало"
-    if (parameters.Resorses == Plenty)
-        return 36;
-    if (parameters.Resorses == Middling)
-        return 18;
-    if (parameters.Resorses == Few)
-        return 6;
+    const StartingResources word = ResourcesOf(parameters.Resorses);
+    if (word != StartingResources::None)
+        return ResourceUnits(word);
     // Or a number of units, for a game of its own measure.
     const int units = IntOrDefault(parameters.Resorses, -1);
     if (units >= 0 && units <= MaxStartingResourceUnits)

@@ -39,3 +39,13 @@ constexpr int MaxStartingResourceUnits = 1000;
 // Starting resource units per player for the "Resorses" word: 36, 18, 6; or the number of units
 // it gives (0 to MaxStartingResourceUnits); else 0.
 int StartingResourceUnits(const Parameters& parameters);
+
+// The "Resorses" word is a key, not a text: its three words name three amounts, and any other
+// word names none. The window shows the amount in the player's language and writes the key back.
+enum class StartingResources { None, Plenty, Middling, Few };
+// The amount a word names (None for any other word).
+StartingResources ResourcesOf(const std::string& word);
+// The word of an amount, as the file has it (Windows-1251); empty for None.
+std::string ResourceWord(StartingResources amount);
+// Units per player: 36, 18, 6, or 0.
+int ResourceUnits(StartingResources amount);

@@ -29,11 +29,10 @@ Change FinishTurn(Game& game)
     Change change;
     WorldType& world = *game.World;
     ClearCastZone(world);
-    // "Конец хода N игока Name." in Windows-1251.
-    change.LogLine = "\xCA\xEE\xED\xE5\xF6 \xF5\xEE\xE4\xE0 " + std::to_string(game.TurnNumber) +
-                     " \xE8\xE3\xEE\xEA\xE0 " +
-                     (ValidPlayer(world.CurrentPlayer) ? world.Players[world.CurrentPlayer].Name : "") + ".";
-    game.TurnLog.push_back(change.LogLine);
+    change.Logged.Turn = game.TurnNumber;
+    if (ValidPlayer(world.CurrentPlayer))
+        change.Logged.Player = world.Players[world.CurrentPlayer].Name;
+    game.TurnLog.push_back(change.Logged);
     if (world.CurrentPlayer == 1)
         ++game.TurnNumber;
     EndTurn(world);

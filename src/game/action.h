@@ -38,7 +38,7 @@ struct Change {
     bool UnknownCreature = false;              // Choose: no catalogue entry has the row's name ("Error!")
     SpellRefusal Refused = SpellRefusal::None; // ChooseSpell: why the spell cannot be cast now
     bool TurnEnded = false;                    // EndTurn: the other player is on turn
-    std::string LogLine;                       // EndTurn: the line added to the turn log (Windows-1251)
+    TurnEntry Logged;                          // EndTurn: the entry added to the turn log
     Events Happened; // what the rules did, in order (see rules/events.h): moves, blows, deaths...
 };
 
@@ -56,7 +56,7 @@ bool Accepts(const Game& game, const Action& action);
 //   ChooseSpell  ChooseSpell: when the spell can be cast now, it waits to be cast on a cell of
 //            its zone (a left press there casts it and pays, any other left press cancels);
 //            else Refused says why.
-//   EndTurn  the placing ends, the turn is logged ("Конец хода N игока Name."), the turn
+//   EndTurn  the placing ends, the turn is logged (its number and player), the turn
 //            number grows after the second player, the rules of the end of turn run, and the
 //            selection and its zones are made again for the player now on turn.
 // Change::Happened lists what the action did on the board, in the order the rules did it; a

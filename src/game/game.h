@@ -16,6 +16,21 @@
 #include <string>
 #include <vector>
 
+// One line of the turn log: the end of a turn, by the turn's number and the name of the player
+// who ended it (Windows-1251). The window words it in the player's language. A line of an older
+// save that tells of no end of turn keeps its text as it was read.
+struct TurnEntry {
+    int Turn = 0;
+    std::string Player;
+    std::string Text; // a line kept as read (Windows-1251); empty for an end of turn
+    bool operator==(const TurnEntry&) const = default;
+};
+// The line as saves keep it (Windows-1251): "Конец хода N игока Name." for an end of turn, so
+// that the saves read as they always have.
+std::string TurnLogLine(const TurnEntry& entry);
+// A line of a save read back: an end of turn when it has that form, else the line kept as it is.
+TurnEntry ReadTurnLogLine(const std::string& line);
+
 // How strong a computer player is.
 enum class Level { Easy, Normal, Hard };
 
@@ -39,7 +54,7 @@ class Game
     std::unique_ptr<WorldType> World; // never null
     int TurnNumber = 1;               // counts a turn of each player as one
     Purchase Placing;                 // the creature waiting to be placed (while CastZoneValid is 1)
-    std::vector<std::string> TurnLog; // one line a finished turn (Windows-1251)
+    std::vector<TurnEntry> TurnLog;   // one entry a finished turn
     PlayOptions Options;
     Seat Seats[PlayerCount];
     RandomEngine Random{DefaultRandomSeed};

@@ -807,8 +807,8 @@ std::string WriteSave(const Game& game, const SaveHeader& header)
     for (const Seat& seat : game.Seats)
         seats.push_back(Json{{"computer", seat.Computer}, {"level", LevelWord(seat.Skill)}});
     Json log = Json::array();
-    for (const std::string& line : game.TurnLog)
-        log.push_back(Text(line));
+    for (const TurnEntry& entry : game.TurnLog)
+        log.push_back(Text(TurnLogLine(entry)));
     Json save{
         {"format", FormatName},
         {"version", SaveFormatVersion},
@@ -907,7 +907,7 @@ SavedGame ParseSave(const std::string& text)
     const std::size_t lines = log.List(0, LongestLog);
     game.TurnLog.reserve(lines);
     for (std::size_t i = 0; i < lines; ++i)
-        game.TurnLog.push_back(log[i].GameText());
+        game.TurnLog.push_back(ReadTurnLogLine(log[i].GameText()));
     ReadRandom(root["random"], game.Random);
     if (json.contains("seed"))
         saved.Header.Seed = root["seed"].Word();

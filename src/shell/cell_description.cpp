@@ -3,9 +3,11 @@
 #include "game/preview.h"
 #include "game/spell_text.h"
 #include "rules/rules.h"
+#include "toolkit/data_words.h"
 #include "toolkit/game_text.h"
 #include "view/info_panel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -33,52 +35,63 @@ QString OutcomeLine(const WorldType& world, const MonsterOutcome& m, bool cast =
 {
     QString who = PlayerName(world, m.Player);
     if (m.Striker)
-        who += QStringLiteral(", striker");
+        who += QCoreApplication::translate("CellDescription", ", striker");
     QStringList parts;
     if (m.Risen)
-        parts << QStringLiteral("rises, life %1/%2").arg(m.LifeAfter).arg(m.MaxLife);
+        parts << QCoreApplication::translate("CellDescription", "rises, life %1/%2")
+                     .arg(m.LifeAfter)
+                     .arg(m.MaxLife);
     else if (m.Dies)
-        parts << QStringLiteral("%1 %2 dies").arg(m.LifeBefore).arg(Arrow);
+        parts << QCoreApplication::translate("CellDescription", "%1 %2 dies").arg(m.LifeBefore).arg(Arrow);
     else if (!cast || m.LifeAfter != m.LifeBefore)
         parts << QStringLiteral("%1 %2 %3").arg(m.LifeBefore).arg(Arrow).arg(m.LifeAfter);
     if (!m.Risen && m.PowerAfter != m.PowerBefore)
-        parts << QStringLiteral("power %1 %2 %3").arg(m.PowerBefore).arg(Arrow).arg(m.PowerAfter);
+        parts << QCoreApplication::translate("CellDescription", "power %1 %2 %3")
+                     .arg(m.PowerBefore)
+                     .arg(Arrow)
+                     .arg(m.PowerAfter);
     if (!m.Risen && m.SpeedAfter != m.SpeedBefore)
-        parts << QStringLiteral("speed %1 %2 %3").arg(m.SpeedBefore).arg(Arrow).arg(m.SpeedAfter);
+        parts << QCoreApplication::translate("CellDescription", "speed %1 %2 %3")
+                     .arg(m.SpeedBefore)
+                     .arg(Arrow)
+                     .arg(m.SpeedAfter);
     if (m.Poisoned)
-        parts << QStringLiteral("poisoned");
+        parts << QCoreApplication::translate("CellDescription", "poisoned");
     if (m.Cured)
-        parts << QStringLiteral("cured");
+        parts << QCoreApplication::translate("CellDescription", "cured");
     for (const LastingSpell& lasting : m.Lasting)
         if (lasting.Effect == SpellEffect::Halve || lasting.Effect == SpellEffect::Ward)
             parts << QStringLiteral("%1 (%2)").arg(Lowered(DescribeLasting(lasting)),
                                                    QString::fromStdString(TurnsLeftText(lasting.TurnsLeft)));
     if (parts.isEmpty())
-        parts << QStringLiteral("%1 %2 %1, untouched").arg(m.LifeBefore).arg(Arrow);
-    return QStringLiteral("%1 (%2): %3").arg(GameText(m.Name), who, parts.join(QStringLiteral(", ")));
+        parts << QCoreApplication::translate("CellDescription", "%1 %2 %1, untouched")
+                     .arg(m.LifeBefore)
+                     .arg(Arrow);
+    return QStringLiteral("%1 (%2): %3").arg(DataText(m.Name), who, parts.join(QStringLiteral(", ")));
 }
 
 QString SpellName(const WorldType& world, int row)
 {
     const bool named = row >= 0 && row < MaxBookEntries && !world.Book.Spells.Name[row].empty();
-    return named ? GameText(world.Book.Spells.Name[row]) : QStringLiteral("a spell");
+    return named ? DataText(world.Book.Spells.Name[row])
+                 : QCoreApplication::translate("CellDescription", "a spell");
 }
 
 QString ClosedLine(const WorldType& world, int row, int turns)
 {
-    return QStringLiteral("Closed by %1: %2")
+    return QCoreApplication::translate("CellDescription", "Closed by %1: %2")
         .arg(SpellName(world, row), QString::fromStdString(TurnsLeftText(turns)));
 }
 
 QString OutcomeLine(const WorldType& world, const CastleOutcome& c)
 {
-    QString line = QStringLiteral("Castle of %1: %2 %3 %4")
+    QString line = QCoreApplication::translate("CellDescription", "Castle of %1: %2 %3 %4")
                        .arg(PlayerName(world, c.Player))
                        .arg(std::max(c.LifeBefore, 0))
                        .arg(Arrow)
                        .arg(std::max(c.LifeAfter, 0));
     if (c.Falls)
-        line += QStringLiteral(", falls");
+        line += QCoreApplication::translate("CellDescription", ", falls");
     return line;
 }
 
@@ -92,10 +105,11 @@ QString PlaceName(const WorldType& world, int terrain)
     // Each side places its creatures on its own land (the red land the first player's, the blue
     // the second's); nothing stands on the void.
     if (terrain == VoidTerrain)
-        return QStringLiteral("Void: nothing can stand here");
+        return QCoreApplication::translate("CellDescription", "Void: nothing can stand here");
     if (terrain == 2 || terrain == 3)
-        return QStringLiteral("Land of %1").arg(GameText(world.Players[terrain - 2].Name));
-    return QStringLiteral("Open ground");
+        return QCoreApplication::translate("CellDescription", "Land of %1")
+            .arg(GameText(world.Players[terrain - 2].Name));
+    return QCoreApplication::translate("CellDescription", "Open ground");
 }
 
 } // namespace
@@ -114,8 +128,8 @@ QString CellDescription(const Game& game, int x, int y)
             const MonType& m = owner.Monsters[j];
             if (m.X != x || m.Y != y)
                 continue;
-            lines << QStringLiteral("%1 (%2)").arg(GameText(m.Name), GameText(owner.Name));
-            lines << QStringLiteral("Life %1/%2").arg(m.Life).arg(m.MaxLife);
+            lines << QStringLiteral("%1 (%2)").arg(DataText(m.Name), GameText(owner.Name));
+            lines << QCoreApplication::translate("CellDescription", "Life %1/%2").arg(m.Life).arg(m.MaxLife);
             monster = true;
             break;
         }
@@ -127,7 +141,7 @@ QString CellDescription(const Game& game, int x, int y)
                          : PlaceName(world, world.Map[y][x]));
     if (castle != 0) {
         const PlayerType& owner = world.Players[castle - 1];
-        lines << QStringLiteral("Castle of %1: %2/%3")
+        lines << QCoreApplication::translate("CellDescription", "Castle of %1: %2/%3")
                      .arg(GameText(owner.Name))
                      .arg(owner.Life)
                      .arg(owner.MaxLife);
@@ -136,15 +150,16 @@ QString CellDescription(const Game& game, int x, int y)
     QStringList corpses;
     for (int c = 0; c < world.CorpseCount && c < MaxCorpses; ++c)
         if (world.Corpses[c].X == x && world.Corpses[c].Y == y)
-            corpses << GameText(world.Corpses[c].Name);
+            corpses << DataText(world.Corpses[c].Name);
     if (!corpses.isEmpty())
-        lines << QStringLiteral("Corpses: %1").arg(corpses.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("CellDescription", "Corpses: %1")
+                     .arg(corpses.join(QStringLiteral(", ")));
 
     // While a spell waits, a left press casts it on a target and cancels it on other ground.
     if (game.Placing.Spell && world.CastZoneValid == 1) {
         const PressPreview cast = PreviewCast(game, x, y);
         if (cast.Cast) {
-            lines << QStringLiteral("Cast:");
+            lines << QCoreApplication::translate("CellDescription", "Cast:");
             for (const MonsterOutcome& m : cast.Monsters)
                 lines << OutcomeLine(world, m, true);
             for (const CastleOutcome& c : cast.Castles)
@@ -152,17 +167,19 @@ QString CellDescription(const Game& game, int x, int y)
             if (cast.ClosedTurns > 0)
                 lines << ClosedLine(world, game.Placing.Row, cast.ClosedTurns);
         } else if (world.Map[y][x] != VoidTerrain) {
-            lines << QStringLiteral("Not a target: a left press here cancels the spell");
+            lines << QCoreApplication::translate("CellDescription",
+                                                 "Not a target: a left press here cancels the spell");
         }
     }
 
     const PressPreview preview = PreviewPress(game, x, y);
     if (preview.Move)
         lines << (preview.StepsLeft == 1
-                      ? QStringLiteral("Moving here leaves 1 step")
-                      : QStringLiteral("Moving here leaves %1 steps").arg(preview.StepsLeft));
+                      ? QCoreApplication::translate("CellDescription", "Moving here leaves 1 step")
+                      : QCoreApplication::translate("CellDescription", "Moving here leaves %1 steps")
+                            .arg(preview.StepsLeft));
     if (preview.Strike) {
-        lines << QStringLiteral("Strike:");
+        lines << QCoreApplication::translate("CellDescription", "Strike:");
         for (const MonsterOutcome& m : preview.Monsters)
             lines << OutcomeLine(world, m);
         for (const CastleOutcome& c : preview.Castles)

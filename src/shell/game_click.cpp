@@ -98,7 +98,7 @@ void TGame::ShowChange(const Action& action, const Change& change)
         return;
     }
     if (change.TurnEnded) {
-        ListPanel->addItem(GameText(change.LogLine));
+        ListPanel->addItem(TurnLogText(change.Logged));
         ButtonEndTurn->setHeldDown(false);
         ShowPlayerStatus(world, *this);
         DrawMoveZoneLayer(Board, world);

@@ -36,6 +36,10 @@ void TGame::SpeedButton3Click()
 {
     if (ComputerPlaying())
         return;
+    // The fields show what the game has now; a field left empty still changes nothing.
+    OptName1->setText(GameText(World->Players[0].Name));
+    OptName2->setText(GameText(World->Players[1].Name));
+    OptStyle->setText(GameText(StyleName));
     OptionsPanel->show();
     EnableControls(*this, false);
     ButtonOptions->setEnabled(true);
@@ -125,7 +129,8 @@ void TGame::OptAcceptClick()
     Name0->setCaption(GameText(World->Players[0].Name));
     Name1->setCaption(GameText(World->Players[1].Name));
     ShowTurn(false);
-    const bool restyled = !style.isEmpty() && ChangeStyle(GameBytes(style));
+    // The box shows the current style: only another one is made current.
+    const bool restyled = !style.isEmpty() && GameBytes(style) != StyleName && ChangeStyle(GameBytes(style));
     OptionsPanel->hide();
     // A creature waiting to be placed still holds the window.
     EnableControls(*this, World->CastZoneValid != 1);
@@ -149,8 +154,8 @@ bool TGame::ChangeStyle(const std::string& styleName)
 {
     const std::string layout = GamePath(BaseDirectory + "Styles\\" + styleName + "\\Size.txt");
     if (!QFileInfo(QFile::decodeName(layout.c_str())).isFile()) {
-        ShowMessage(QStringLiteral("There is no style \"%1\": the file \"%2\" does not exist. The game keeps "
-                                   "the style \"%3\".")
+        ShowMessage(tr("There is no style \"%1\": the file \"%2\" does not exist. The game keeps "
+                       "the style \"%3\".")
                         .arg(GameText(styleName), MessageText(layout), GameText(StyleName)));
         return false;
     }

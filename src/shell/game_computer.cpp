@@ -24,24 +24,23 @@ const Seat SeatRows[] = {
 
 } // namespace
 
-const QStringList& SeatNames()
+QStringList SeatNames()
 {
-    static const QStringList names = {QStringLiteral("Person"), QStringLiteral("Computer: easy"),
-                                      QStringLiteral("Computer: normal"), QStringLiteral("Computer: hard")};
-    return names;
+    return {TGame::tr("Person"), TGame::tr("Computer: easy"), TGame::tr("Computer: normal"),
+            TGame::tr("Computer: hard")};
 }
 
 QString LevelName(Level level)
 {
     switch (level) {
     case Level::Easy:
-        return QStringLiteral("easy");
+        return TGame::tr("easy");
     case Level::Hard:
-        return QStringLiteral("hard");
+        return TGame::tr("hard");
     case Level::Normal:
         break;
     }
-    return QStringLiteral("normal");
+    return TGame::tr("normal");
 }
 
 Seat SeatChoice(const QComboBox& box)
@@ -182,7 +181,7 @@ void TGame::ShowComputerNotice()
     if (playing) {
         const int player = World->CurrentPlayer;
         ComputerNotice->setCaption(
-            QStringLiteral("  %1 (computer, %2) is playing  ")
+            TGame::tr("  %1 (computer, %2) is playing  ")
                 .arg(GameText(World->Players[player].Name), LevelName(Play.Seats[player].Skill)));
         PlaceNotice(*ComputerNotice, Geometry.StartY + Geometry.SizeY / 3);
     }

@@ -35,7 +35,7 @@ const QString SaveSuffix = QStringLiteral("qmsave");
 
 QString NewGameAnswer()
 {
-    return QStringLiteral("New game…");
+    return TGame::tr("New game…");
 }
 
 // The window the file dialogs belong to: the game's own, or the view that shows it smaller
@@ -61,14 +61,14 @@ QString SavesFolder()
 // when there are some) with the game's saves shown.
 QString AskForSaveFile(QWidget* parent, bool saving, const QString& autosaves, const QString& suggested)
 {
-    const QString filter = QStringLiteral("Quillmoor saves (*.%1);;All files (*)").arg(SaveSuffix);
+    const QString filter = TGame::tr("Quillmoor saves (*.%1);;All files (*)").arg(SaveSuffix);
     QString folder = SavesFolder();
     if (saving)
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the game"),
+        return QFileDialog::getSaveFileName(parent, TGame::tr("Save the game"),
                                             QDir(folder).filePath(suggested), filter);
     if (!autosaves.isEmpty() && QFileInfo(autosaves).isDir())
         folder = autosaves;
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Load a game"), folder, filter);
+    return QFileDialog::getOpenFileName(parent, TGame::tr("Load a game"), folder, filter);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ bool TGame::SaveGameTo(const QString& path)
     try {
         error = WriteSaveFile(path, QByteArray::fromStdString(SaveText()));
     } catch (const SaveError& e) {
-        error = QStringLiteral("The game cannot be saved: %1").arg(MessageText(e.what()));
+        error = TGame::tr("The game cannot be saved: %1").arg(MessageText(e.what()));
     }
     if (error.isEmpty())
         return true;
@@ -109,8 +109,8 @@ void TGame::Autosave()
     }
     // Told once, not at every turn; the game goes on either way.
     if (!AutosaveFailed)
-        ShowMessage(QStringLiteral("The game could not be kept in an autosave: %1\nThe game goes on; save it "
-                                   "yourself (Ctrl+S) to keep it.")
+        ShowMessage(TGame::tr("The game could not be kept in an autosave: %1\nThe game goes on; save it "
+                              "yourself (Ctrl+S) to keep it.")
                         .arg(error));
     AutosaveFailed = true;
 }
@@ -127,7 +127,7 @@ bool TGame::LoadGameFrom(const QString& path)
     try {
         saved = ReadSave(bytes.toStdString());
     } catch (const SaveError& e) {
-        ShowMessage(QStringLiteral("The file \"%1\" cannot be continued.\n%2")
+        ShowMessage(TGame::tr("The file \"%1\" cannot be continued.\n%2")
                         .arg(QDir::toNativeSeparators(path), MessageText(e.what())));
         return false;
     }
@@ -139,8 +139,8 @@ bool TGame::ContinueNewest()
 {
     const QStringList autosaves = Saves.Autosaves();
     if (autosaves.isEmpty()) {
-        ShowMessage(QStringLiteral("There is no autosave to continue yet (they are kept in \"%1\"). A new game "
-                                   "begins.")
+        ShowMessage(TGame::tr("There is no autosave to continue yet (they are kept in \"%1\"). A new game "
+                              "begins.")
                         .arg(QDir::toNativeSeparators(Saves.Root())));
         return false;
     }
@@ -152,22 +152,22 @@ bool TGame::ContinueNewest()
                 ShowSavedGame(ReadSave(bytes.toStdString()));
                 return true;
             } catch (const SaveError& e) {
-                error = QStringLiteral("The file \"%1\" cannot be continued.\n%2")
+                error = TGame::tr("The file \"%1\" cannot be continued.\n%2")
                             .arg(QDir::toNativeSeparators(autosaves[i]), MessageText(e.what()));
             }
         }
-        const QString which = i == 0 ? QStringLiteral("The newest autosave") : QStringLiteral("That autosave");
+        const QString which = i == 0 ? TGame::tr("The newest autosave") : TGame::tr("That autosave");
         if (i + 1 == autosaves.size()) {
-            ShowMessage(QStringLiteral("%1 cannot be continued, and there is none before it. A new game "
-                                       "begins.\n\n%2")
+            ShowMessage(TGame::tr("%1 cannot be continued, and there is none before it. A new game "
+                                  "begins.\n\n%2")
                             .arg(which, error));
             return false;
         }
         const QString earlier = QFileInfo(autosaves[i + 1]).lastModified().toString(QStringLiteral("d MMM yyyy, HH:mm"));
-        if (AskQuestion(QStringLiteral("%1 cannot be continued.\n\n%2\n\nContinue the autosave before it, "
-                                       "written %3?")
+        if (AskQuestion(TGame::tr("%1 cannot be continued.\n\n%2\n\nContinue the autosave before it, "
+                                  "written %3?")
                             .arg(which, error, earlier),
-                        {QStringLiteral("Continue that one"), QStringLiteral("New game")}) != 0)
+                        {TGame::tr("Continue that one"), TGame::tr("New game")}) != 0)
             return false;
     }
     return false;
@@ -220,8 +220,8 @@ void TGame::ShowWholeGame()
     Name0->setCaption(GameText(World->Players[0].Name));
     Name1->setCaption(GameText(World->Players[1].Name));
     ListPanel->clear();
-    for (const std::string& line : Play.TurnLog)
-        ListPanel->addItem(GameText(line));
+    for (const TurnEntry& entry : Play.TurnLog)
+        ListPanel->addItem(TurnLogText(entry));
     Handle([this] {
         // The book as the game left it: open at its page, or closed with the creature chosen
         // waiting to be placed (then only the board takes presses, as after a purchase). The
@@ -265,7 +265,7 @@ void TGame::StartNewGame(const NewGameChoice& choice, std::uint32_t seed)
         ::Game trial;
         StartGame(trial, BaseDirectory, choice.Settings, seed);
     } catch (const DataError& error) {
-        ShowMessage(QStringLiteral("The new game cannot begin: %1").arg(MessageText(error.what())));
+        ShowMessage(TGame::tr("The new game cannot begin: %1").arg(MessageText(error.what())));
         StartComputerTurn();
         return;
     }
@@ -286,7 +286,7 @@ void TGame::NewGameCommand()
 
 void TGame::SaveCommand()
 {
-    const QString suggested = QStringLiteral("%1 - %2, turn %3.%4")
+    const QString suggested = TGame::tr("%1 - %2, turn %3.%4")
                                   .arg(GameText(World->Players[0].Name), GameText(World->Players[1].Name))
                                   .arg(TurnNumber)
                                   .arg(SaveSuffix);
@@ -331,7 +331,7 @@ void TGame::Timer1Timer()
     StopComputer();
     // The winner is announced; then a new game, or the end.
     for (;;) {
-        if (AskQuestion(GameText(victory.Message), {NewGameAnswer(), QStringLiteral("Quit")}) != 0) {
+        if (AskQuestion(VictoryText(victory), {NewGameAnswer(), TGame::tr("Quit")}) != 0) {
             close();
             return;
         }
@@ -351,7 +351,9 @@ void TGame::LoadCommandGlyphs()
     } glyphs[] = {{ButtonNewGame, "newgame"}, {ButtonSave, "save"}, {ButtonLoad, "load"}};
     for (const auto& g : glyphs) {
         try {
-            g.button->loadGlyph(StyleDirectory + "buttons\\" + g.file + ".bmp");
+            const std::string picture = StyleDirectory + "buttons\\" + g.file + ".bmp";
+            GlyphPictures[g.button] = picture;
+            g.button->loadGlyph(InLanguage(picture));
             g.button->setNumGlyphs(4);
         } catch (const DataError&) {
             // A style of its own without these pictures: the button shows its words.

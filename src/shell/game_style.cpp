@@ -56,13 +56,13 @@ QString BoardProblem(const BoardGeometry& g)
     const std::int64_t width = std::int64_t(BoardWidth) * (std::int64_t(g.SizeX) + g.HoleX);
     const std::int64_t height = std::int64_t(BoardHeight) * (std::int64_t(g.SizeY) + g.HoleY);
     if (!IsLength(g.SizeX) || !IsLength(g.SizeY))
-        return QStringLiteral("cells %1 by %2 pixels").arg(g.SizeX).arg(g.SizeY);
+        return TGame::tr("cells %1 by %2 pixels").arg(g.SizeX).arg(g.SizeY);
     if (!IsLength(g.HoleX) || !IsLength(g.HoleY))
-        return QStringLiteral("gaps of %1 and %2 pixels between cells").arg(g.HoleX).arg(g.HoleY);
+        return TGame::tr("gaps of %1 and %2 pixels between cells").arg(g.HoleX).arg(g.HoleY);
     if (!IsLength(width) || !IsLength(height))
-        return QStringLiteral("a board %1 by %2 pixels").arg(width).arg(height);
+        return TGame::tr("a board %1 by %2 pixels").arg(width).arg(height);
     if (!IsPlace(g.StartX) || !IsPlace(g.StartY))
-        return QStringLiteral("the board at (%1, %2)").arg(g.StartX).arg(g.StartY);
+        return TGame::tr("the board at (%1, %2)").arg(g.StartX).arg(g.StartY);
     return QString();
 }
 
@@ -140,16 +140,16 @@ void TGame::LoadStyle(const std::string& styleName)
     const QString style = GameText(styleName);
     QStringList message;
     if (!problems.Unreadable.isEmpty())
-        message << QStringLiteral("Style \"%1\": cannot read %2.")
+        message << TGame::tr("Style \"%1\": cannot read %2.")
                        .arg(style, problems.Unreadable.join(QStringLiteral(", ")));
     if (!problems.Refused.isEmpty()) {
         QStringList listed = problems.Refused.mid(0, RefusedListed);
         if (problems.Refused.size() > RefusedListed)
-            listed << QStringLiteral("and %1 more").arg(problems.Refused.size() - RefusedListed);
+            listed << TGame::tr("and %1 more").arg(problems.Refused.size() - RefusedListed);
         // One pass over the texts: a "%" in a style's name or value stays as it is.
-        message << QStringLiteral("Style \"%1\": these lines of %2 ask for more than the window can hold "
-                                  "(places from -%3 to %3 pixels, sizes up to %3, a window at least 1 pixel) "
-                                  "and are left out: %4.")
+        message << TGame::tr("Style \"%1\": these lines of %2 ask for more than the window can hold "
+                             "(places from -%3 to %3 pixels, sizes up to %3, a window at least 1 pixel) "
+                             "and are left out: %4.")
                        .arg(style, QuotedFile(layoutFile), QString::number(LargestLength),
                             listed.join(QStringLiteral("; ")));
     }
@@ -200,7 +200,8 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, StylePr
         if (key.Text == "WindowX" || key.Text == "WindowY") {
             const bool across = key.Text == "WindowX";
             if (scaled < 1 || scaled > LargestLength)
-                refuse(QStringLiteral("a window %1 pixels %2").arg(scaled).arg(across ? "wide" : "high"));
+                refuse((across ? TGame::tr("a window %1 pixels wide") : TGame::tr("a window %1 pixels high"))
+                           .arg(scaled));
             else if (across)
                 setFixedSize(scaled, height());
             else
@@ -237,7 +238,7 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, StylePr
     auto place = [&](int bookEdge) {
         const std::int64_t at = std::int64_t(Scaled(number)) + (key.BookRelative ? bookEdge : 0);
         if (!IsPlace(at))
-            refuse(QStringLiteral("a place %1 pixels from the window's edge").arg(at));
+            refuse(TGame::tr("a place %1 pixels from the window's edge").arg(at));
         return IsPlace(at) ? std::optional<int>(int(at)) : std::nullopt;
     };
     // A width or height: the speed buttons take the number as it is, the others scaled.
@@ -247,7 +248,7 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, StylePr
         const int size = key.SpeedButton ? number : Scaled(number);
         if (IsLength(size))
             return size;
-        refuse(QStringLiteral("a size of %1 pixels").arg(size));
+        refuse(TGame::tr("a size of %1 pixels").arg(size));
         return std::nullopt;
     };
     switch (key.Suffix) {
@@ -280,7 +281,7 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, StylePr
             // 0 or less is the toolkit's own size.
             const int points = Scaled(number);
             if (points > LargestLength)
-                refuse(QStringLiteral("a font of %1 points").arg(points));
+                refuse(TGame::tr("a font of %1 points").arg(points));
             else
                 label->setFontPointSize(points);
         }
@@ -293,7 +294,8 @@ void TGame::ApplyStyleKey(const StyleKey& key, const std::string& value, StylePr
         if (button) {
             const std::string picture = StyleDirectory + value + ".bmp";
             try {
-                button->loadGlyph(picture);
+                GlyphPictures[button] = picture;
+                button->loadGlyph(InLanguage(picture));
             } catch (const DataError&) {
                 problems.Unreadable << QuotedFile(picture);
             }

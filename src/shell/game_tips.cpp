@@ -13,11 +13,14 @@ namespace
 {
 
 // The six resources in the order of the players' Resources and of the book's prices.
-const char* const ResourceNames[ResourceCount] = {"Sun", "Fire", "Air", "Water", "Earth", "Dark"};
+const char* const ResourceNames[ResourceCount] = {
+    QT_TRANSLATE_NOOP("TGame", "Sun"),   QT_TRANSLATE_NOOP("TGame", "Fire"),
+    QT_TRANSLATE_NOOP("TGame", "Air"),   QT_TRANSLATE_NOOP("TGame", "Water"),
+    QT_TRANSLATE_NOOP("TGame", "Earth"), QT_TRANSLATE_NOOP("TGame", "Dark")};
 
 QString Resource(int r)
 {
-    return QString::fromLatin1(ResourceNames[r]);
+    return TGame::tr(ResourceNames[r]);
 }
 
 // The symbol painted in the background to the left of a status value: a strip as tall as the
@@ -34,17 +37,16 @@ QRect SymbolBeside(const QWidget& value)
 void TGame::SetStatusToolTips()
 {
     for (int p = 0; p < PlayerCount; ++p) {
-        const QString who = World ? GameText(World->Players[p].Name) : QStringLiteral("player %1").arg(p + 1);
+        const QString who = World ? GameText(World->Players[p].Name) : TGame::tr("player %1").arg(p + 1);
         (p == 0 ? Name0 : Name1)
-            ->setToolTip(QStringLiteral("%1, the %2 player (rename in Options, O)")
-                             .arg(who, p == 0 ? QStringLiteral("first") : QStringLiteral("second")));
+            ->setToolTip(TGame::tr("%1, the %2 player (rename in Options, O)")
+                             .arg(who, p == 0 ? TGame::tr("first") : TGame::tr("second")));
         (p == 0 ? Live0 : Live1)
             ->setToolTip(
-                QStringLiteral("Castle life of %1: the castle falls at 0, and the game is lost").arg(who));
+                TGame::tr("Castle life of %1: the castle falls at 0, and the game is lost").arg(who));
         for (int r = 0; r < ResourceCount; ++r)
             (p == 0 ? Res0 : Res1)[r]->setToolTip(
-                QStringLiteral(
-                    "%1 of %2: the book's prices are paid in it; each turn brings one random resource")
+                TGame::tr("%1 of %2: the book's prices are paid in it; each turn brings one random resource")
                     .arg(Resource(r), who));
     }
 }
@@ -52,55 +54,52 @@ void TGame::SetStatusToolTips()
 void TGame::SetToolTips()
 {
     SetStatusToolTips();
-    I[1]->setToolTip(QStringLiteral("The selected place, monster or corpse"));
-    InfoL[1]->setToolTip(QStringLiteral("Name of the selected place, monster or corpse"));
+    I[1]->setToolTip(TGame::tr("The selected place, monster or corpse"));
+    InfoL[1]->setToolTip(TGame::tr("Name of the selected place, monster or corpse"));
     const QString values[4] = {
-        QStringLiteral("Life: what is left of its full life"),
-        QStringLiteral("Steps: left this turn, of its steps a turn"),
-        QStringLiteral("Power: the damage of one strike"),
-        QStringLiteral(
+        TGame::tr("Life: what is left of its full life"),
+        TGame::tr("Steps: left this turn, of its steps a turn"), TGame::tr("Power: the damage of one strike"),
+        TGame::tr(
             "Range: how far it strikes along a row or column; (n): a line strike that hits every cell up "
             "to n, friend or foe")};
     for (int i = 2; i <= 5; ++i) {
         I[i]->setToolTip(values[i - 2]);
         InfoL[i]->setToolTip(values[i - 2]);
     }
-    InfoL[6]->setToolTip(QStringLiteral("Whose monster it is"));
+    InfoL[6]->setToolTip(TGame::tr("Whose monster it is"));
 
-    ButtonInfoP->setToolTip(QStringLiteral("The place: the ground of the selected cell"));
-    ButtonInfoM->setToolTip(QStringLiteral("The monster on the selected cell"));
-    ButtonInfoC->setToolTip(QStringLiteral("The corpses lying on the selected cell"));
-    ButtonInfoL->setToolTip(QStringLiteral("The corpse before"));
-    ButtonInfoR->setToolTip(QStringLiteral("The corpse after"));
+    ButtonInfoP->setToolTip(TGame::tr("The place: the ground of the selected cell"));
+    ButtonInfoM->setToolTip(TGame::tr("The monster on the selected cell"));
+    ButtonInfoC->setToolTip(TGame::tr("The corpses lying on the selected cell"));
+    ButtonInfoL->setToolTip(TGame::tr("The corpse before"));
+    ButtonInfoR->setToolTip(TGame::tr("The corpse after"));
 
-    ButtonEndTurn->setToolTip(QStringLiteral("End turn (E)"));
-    ButtonSpells->setToolTip(
-        QStringLiteral("Spell book: buy creatures, cast spells (S; S or Esc closes it)"));
-    ButtonOptions->setToolTip(QStringLiteral("Options: names, style, who plays, games (O; Esc closes)"));
-    ButtonExit->setToolTip(QStringLiteral("Exit the game (Ctrl+Q)"));
+    ButtonEndTurn->setToolTip(TGame::tr("End turn (E)"));
+    ButtonSpells->setToolTip(TGame::tr("Spell book: buy creatures, cast spells (S; S or Esc closes it)"));
+    ButtonOptions->setToolTip(TGame::tr("Options: names, style, who plays, games (O; Esc closes)"));
+    ButtonExit->setToolTip(TGame::tr("Exit the game (Ctrl+Q)"));
 
     // The book.
     for (int r = 0; r < ResourceCount; ++r) {
-        const QString price = QStringLiteral("Price in %1").arg(Resource(r));
+        const QString price = TGame::tr("Price in %1").arg(Resource(r));
         BookRIR[r]->setToolTip(price);
         BookRR[r]->setToolTip(price);
     }
-    BookRI[1]->setToolTip(QStringLiteral("The creature"));
-    const QString bookValues[4] = {QStringLiteral("Life"), QStringLiteral("Steps a turn"),
-                                   QStringLiteral("Power: the damage of one strike"),
-                                   QStringLiteral("Range; (n): a line strike that hits every cell up to n")};
+    BookRI[1]->setToolTip(TGame::tr("The creature"));
+    const QString bookValues[4] = {TGame::tr("Life"), TGame::tr("Steps a turn"),
+                                   TGame::tr("Power: the damage of one strike"),
+                                   TGame::tr("Range; (n): a line strike that hits every cell up to n")};
     for (int i = 2; i <= 5; ++i) {
         BookRI[i]->setToolTip(bookValues[i - 2]);
         BookR[i]->setToolTip(bookValues[i - 2]);
     }
-    BookRN->setToolTip(QStringLiteral("The line chosen"));
-    BookBL->setToolTip(QStringLiteral("Page back"));
-    BookBR->setToolTip(QStringLiteral("Page forward"));
-    BookBS->setToolTip(QStringLiteral("The spells"));
-    BookBC->setToolTip(QStringLiteral("The creatures"));
+    BookRN->setToolTip(TGame::tr("The line chosen"));
+    BookBL->setToolTip(TGame::tr("Page back"));
+    BookBR->setToolTip(TGame::tr("Page forward"));
+    BookBS->setToolTip(TGame::tr("The spells"));
+    BookBC->setToolTip(TGame::tr("The creatures"));
     for (LabelControl* line : BookLN)
-        line->setToolTip(
-            QStringLiteral("Click to read; double click a creature in the bright colour to buy it"));
+        line->setToolTip(TGame::tr("Click to read; double click a creature in the bright colour to buy it"));
 
     // The status symbols are painted in the background, left of their values.
     BackGround->installEventFilter(this);

@@ -67,7 +67,7 @@ void TGame::ShowTurn(bool announce)
         TurnNotice->hide();
         return;
     }
-    TurnNotice->setCaption(QStringLiteral("  %1 to play  ").arg(GameText(World->Players[current].Name)));
+    TurnNotice->setCaption(tr("  %1 to play  ").arg(GameText(World->Players[current].Name)));
     const QRect board(QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize());
     PlaceNotice(*TurnNotice, board.center().y() - TurnNotice->height() / 2);
     TurnNotice->show();

@@ -3,10 +3,12 @@
 #include "shell/game_application.h"
 #include "shell/new_game_dialog.h"
 #include "toolkit/controls.h"
+#include "toolkit/data_words.h"
 #include "toolkit/game_colour.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
+#include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
 #include "view/key_frame.h"
 #include "view/turn_mark.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -146,10 +149,22 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
 
     CreateControls();
     CreateAnimation();
+    // The folder's own translations of its words; a line that cannot be read is told, the rest kept.
+    QStringList wordProblems;
+    for (const DataWordsProblem& problem : LoadDataWords(BaseDirectory))
+        wordProblems
+            << QStringLiteral("%1:%2: %3")
+                   .arg(QString::fromStdString(problem.File).replace(QLatin1Char('\\'), QLatin1Char('/')))
+                   .arg(problem.Line)
+                   .arg(DataWordsProblemText());
+    if (!wordProblems.isEmpty())
+        ShowMessage(tr("Some translations of this game's words cannot be read:\n%1")
+                        .arg(wordProblems.join(QLatin1Char('\n'))));
     SetToolTips();
     ConnectViews();
     ConnectEvents();
     NewGame();
+    Built = true;
     Timer1->start();
 }
 
@@ -300,7 +315,6 @@ void TGame::CreateControls()
     listFont.setPixelSize(28);
     listFont.setBold(true);
     ListPanel->setFont(listFont);
-    ListPanel->setPlaceholderText(QStringLiteral("Последние ходы"));
     ListPanel->setItemDelegate(new FixedRowHeight(32, ListPanel));
     QPalette listPalette = ListPanel->palette();
     listPalette.setColor(QPalette::Button, GameColour(SystemButtonHighlight));
@@ -308,47 +322,48 @@ void TGame::CreateControls()
     ListPanel->setPalette(listPalette);
     ListPanel->hide();
 
-    OptionsPanel = MakeGroupBox(this, "OptionsPanel", QStringLiteral("Опции"));
+    OptionsPanel = MakeGroupBox(this, "OptionsPanel", QString());
     OptionsPanel->setGeometry(258, 62, 448, 347);
     // The panel lies over the board in the window's own colour, not see-through.
     OptionsPanel->setAutoFillBackground(true);
     // The panel's own labels show on the panel's colour, so they draw no background of their own.
-    OptStr[1] = Label(OptionsPanel, "OptStr1", {107, 29, 53, 19}, QStringLiteral("Игрок 1"), Font{});
-    OptStr[2] = Label(OptionsPanel, "OptStr2", {107, 95, 53, 19}, QStringLiteral("Игрок 2"), Font{});
-    OptStr[3] = Label(OptionsPanel, "OptStr3", {67, 219, 73, 19}, QStringLiteral("Non stop!!!"), Font{});
-    OptStr[4] =
-        Label(OptionsPanel, "OptStr4", {67, 238, 123, 19}, QStringLiteral("Non stop attack!!!"), Font{});
-    OptStr[5] = Label(OptionsPanel, "OptStr5", {107, 159, 32, 19}, QStringLiteral("Style"), Font{});
-    OptAccept = MakeButton(OptionsPanel, "OptAccept", QStringLiteral("Принять"));
+    OptStr[1] = Label(OptionsPanel, "OptStr1", {107, 29, 53, 19}, QString(), Font{});
+    OptStr[2] = Label(OptionsPanel, "OptStr2", {107, 95, 53, 19}, QString(), Font{});
+    OptStr[3] = Label(OptionsPanel, "OptStr3", {67, 219, 73, 19}, QString(), Font{});
+    OptStr[4] = Label(OptionsPanel, "OptStr4", {67, 238, 123, 19}, QString(), Font{});
+    OptStr[5] = Label(OptionsPanel, "OptStr5", {107, 159, 32, 19}, QString(), Font{});
+    OptAccept = MakeButton(OptionsPanel, "OptAccept", QString());
     OptAccept->setGeometry(86, 270, 96, 48);
     OptName1 = MakeEdit(OptionsPanel, "OptName1");
     OptName1->setGeometry(38, 57, 191, 27);
     OptName2 = MakeEdit(OptionsPanel, "OptName2");
     OptName2->setGeometry(38, 124, 191, 27);
-    NonStop = MakeCheckBox(OptionsPanel, "NonStop", QStringLiteral("NonStop"));
+    NonStop = MakeCheckBox(OptionsPanel, "NonStop", QString());
     NonStop->setGeometry(38, 219, 20, 20);
-    NonStopAttack = MakeCheckBox(OptionsPanel, "NonStopAttack", QStringLiteral("NonStop"));
+    NonStopAttack = MakeCheckBox(OptionsPanel, "NonStopAttack", QString());
     NonStopAttack->setGeometry(38, 238, 20, 20);
     OptStyle = MakeEdit(OptionsPanel, "OptStyle");
     OptStyle->setGeometry(38, 188, 191, 27);
     // Who plays each side, beside the side's name.
-    OptPlays = Label(OptionsPanel, "OptPlays", {290, 29, 40, 19}, QStringLiteral("Plays"), Font{});
+    OptPlays = Label(OptionsPanel, "OptPlays", {290, 29, 40, 19}, QString(), Font{});
     OptSeat1 = MakeComboBox(OptionsPanel, "OptSeat1");
     OptSeat1->setGeometry(240, 57, 180, 27);
     OptSeat2 = MakeComboBox(OptionsPanel, "OptSeat2");
     OptSeat2->setGeometry(240, 124, 180, 27);
     for (QComboBox* seat : {OptSeat1, OptSeat2})
         seat->addItems(SeatNames());
+    // Further settings, one row each under the controls above; the panel grows to hold them.
+    OptRowsArea = new QWidget(OptionsPanel);
+    OptRowsArea->setObjectName(QStringLiteral("OptRows"));
+    OptRows = new QFormLayout(OptRowsArea);
+    OptRows->setContentsMargins(0, 0, 0, 0);
+    OptRows->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    OptLanguage = MakeComboBox(OptionsPanel, "OptLanguage");
+    AddOptionRow("OptLanguageLabel", OptLanguage);
     // The game commands, under who plays; their pictures come with the style.
     ButtonNewGame = Button(OptionsPanel, "ButtonNewGame", {262, 186, 136, 40}, 0, false, 4);
     ButtonSave = Button(OptionsPanel, "ButtonSave", {262, 232, 136, 40}, 0, false, 4);
     ButtonLoad = Button(OptionsPanel, "ButtonLoad", {262, 278, 136, 40}, 0, false, 4);
-    ButtonNewGame->setText(QStringLiteral("New game…"));
-    ButtonSave->setText(QStringLiteral("Save…"));
-    ButtonLoad->setText(QStringLiteral("Load…"));
-    ButtonNewGame->setToolTip(QStringLiteral("A new game (Ctrl+N)"));
-    ButtonSave->setToolTip(QStringLiteral("Save the game in a file (Ctrl+S)"));
-    ButtonLoad->setToolTip(QStringLiteral("Load a saved game or an autosave (Ctrl+O)"));
     for (QLineEdit* edit : {OptName1, OptName2, OptStyle})
         SetBase(edit, GameColour(SystemButtonHighlight));
     for (QLineEdit* edit : {OptName1, OptName2})
@@ -360,8 +375,9 @@ void TGame::CreateControls()
     QWidget::setTabOrder(OptSeat2, NonStop);
     QWidget::setTabOrder(NonStop, NonStopAttack);
     QWidget::setTabOrder(NonStopAttack, OptStyle);
+    QWidget::setTabOrder(OptStyle, OptLanguage);
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Style"));
+    Button1 = MakeButton(this, "Button1", QString());
     Button1->setGeometry(408, 8, 49, 25);
     Button1->hide();
     QWidget::setTabOrder(ListPanel, OptionsPanel);
@@ -421,8 +437,10 @@ void TGame::CreateControls()
         addAction(made);
         return made;
     };
-    NewGameAction = action("NewGameAction", QStringLiteral("New game"), Qt::Key_N);
-    SaveAction = action("SaveAction", QStringLiteral("Save"), Qt::Key_S);
-    LoadAction = action("LoadAction", QStringLiteral("Load"), Qt::Key_O);
-    QuitAction = action("QuitAction", QStringLiteral("Quit"), Qt::Key_Q);
+    NewGameAction = action("NewGameAction", QString(), Qt::Key_N);
+    SaveAction = action("SaveAction", QString(), Qt::Key_S);
+    LoadAction = action("LoadAction", QString(), Qt::Key_O);
+    QuitAction = action("QuitAction", QString(), Qt::Key_Q);
+    DressOptionsPanel();
+    Retranslate();
 }

@@ -63,6 +63,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,7 @@ class TurnMark;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -267,8 +269,8 @@ class TGame : public QWidget
     QImage BlankPicture;
     // The window follows the screen it is on (connected when first shown).
     bool FollowsScreens = false;
-    // The lines of the turn log, as ListPanel holds them (Windows-1251).
-    std::vector<std::string>& TurnLog = Play.TurnLog;
+    // The turn log, one entry a finished turn; ListPanel shows it in the current language.
+    std::vector<TurnEntry>& TurnLog = Play.TurnLog;
     // The computer's actions of this turn still to play, and the timer that plays them.
     std::vector<Action> ComputerPlan;
     bool ComputerBookShown = false; // the book shows the purchase that is the next action
@@ -348,6 +350,19 @@ class TGame : public QWidget
     QComboBox* OptAnimation = nullptr;      // off, normal, fast
     QCheckBox* OptAnimateComputer = nullptr; // the computer's actions animated
     QLineEdit* OptStyle = nullptr;
+    // The language the game speaks: the system's, or one the game has (kept between runs).
+    QComboBox* OptLanguage = nullptr;
+    // The rows under the panel's fixed controls: a label and a field each. A new setting is one
+    // AddOptionRow call in CreateControls, its label's text set in Retranslate; the panel grows.
+    QWidget* OptRowsArea = nullptr;
+    QFormLayout* OptRows = nullptr;
+    QLabel* AddOptionRow(const char* labelName, QWidget* field);
+    // Every fixed text of the window in the current language (also at each change of language).
+    void Retranslate();
+    // A line of the turn log in the current language.
+    static QString TurnLogText(const TurnEntry& entry);
+    // What the end of the game says: the winner, or "You won"/"You lost" beside the computer.
+    QString VictoryText(const Victory& victory) const;
     QPushButton* Button1 = nullptr;
     QTimer* Timer1 = nullptr;
     LabelControl* ComputerNotice = nullptr; // says that the computer is playing
@@ -369,6 +384,7 @@ class TGame : public QWidget
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // Tab belongs to the game while the options panel is closed.
@@ -378,7 +394,19 @@ class TGame : public QWidget
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool Built = false; // the constructor has run: a change of language words the game too
+    // The style's button pictures as the style names them; a button's words show in the
+    // window's language where the style has a face in that language (InLanguage).
+    std::map<SpeedButton*, std::string> GlyphPictures;
+    // The picture of a button in the current language: "<folder>\<language>\<name>.bmp" beside
+    // the named one when the style has it, else the named one.
+    std::string InLanguage(const std::string& picture) const;
+    // The button pictures again, in the current language.
+    void ReloadGlyphs();
     void CreateControls();
+    // The options panel in the game's look, and its rows placed under its fixed controls.
+    void DressOptionsPanel();
+    void LayOutOptionRows();
     void ConnectViews();
     void ConnectEvents();
     void NewGame();
@@ -442,7 +470,7 @@ constexpr QSize DesignWindowSize{1024, 768};
 QSize StyleWindowSize(const std::string& baseDirectory);
 
 // The rows of a seat box: "Person", then the computer at each level.
-const QStringList& SeatNames();
+QStringList SeatNames(); // in the current language
 QString LevelName(Level level);
 Seat SeatChoice(const QComboBox& box);
 void ShowSeat(QComboBox& box, Seat seat);

@@ -15,6 +15,7 @@
 #include "shell/game_window.h"
 #include "shell/scaled_host.h"
 #include "toolkit/fonts.h"
+#include "toolkit/language.h"
 #include "toolkit/screen_scale.h"
 
 #include <QCommandLineParser>
@@ -63,6 +64,7 @@ struct CommandLine {
     bool continueNewest = false; // --continue
     QString save;                // the save to load: --load FILE, or a save file given alone
     std::optional<std::uint32_t> seed; // --seed N, or none for a fresh deal
+    QString language;            // --lang: a language code, or empty for the player's setting or the system's
     QString error;
 };
 
@@ -132,6 +134,11 @@ struct Options {
                        "seed plays the same game again, draw for draw. Without it every launch deals a new "
                        "game, and says its seed on the terminal."),
         QStringLiteral("N")};
+    QCommandLineOption lang{
+        QStringLiteral("lang"),
+        QStringLiteral("Speaks LANG (en or ru) in the window for this run, whatever the options "
+                       "panel or the system say."),
+        QStringLiteral("LANG")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options)
@@ -143,7 +150,7 @@ void Describe(QCommandLineParser& parser, const Options& options)
     for (const QCommandLineOption& option :
          {options.help, options.version, options.check, options.arena, options.game, options.scale,
           options.computer, options.level, options.pace, options.animation, options.computerAnimation,
-          options.continueGame, options.load, options.seed})
+          options.continueGame, options.load, options.seed, options.lang})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -161,6 +168,16 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
     }
     const QStringList folders = parser.positionalArguments();
     command.folder = parser.value(options.game);
+    if (parser.isSet(options.lang)) {
+        const QString given = parser.value(options.lang);
+        command.language = Language::CodeOf(given);
+        if (command.language.isEmpty() || command.language != given.trimmed().toLower()) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--lang takes %1, not '%2'.")
+                                .arg(Language::Codes().join(QStringLiteral(" or ")), given);
+            return command;
+        }
+    }
     if (parser.isSet(options.scale)) {
         bool number = false;
         const double scale = QLocale::c().toDouble(parser.value(options.scale), &number);
@@ -351,6 +368,8 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
 {
     GameApplication application(argc, argv);
     InstallFontSubstitutions();
+    // The language is chosen before the window exists, so that it is built in it.
+    Language::Apply(Language::Choose(command.language, Language::Setting(), QLocale::system().uiLanguages()));
 
     // A fresh deal from the system's source of chance unless the command line names one; the
     // seed is told so that the launch can be played again.

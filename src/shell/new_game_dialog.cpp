@@ -55,12 +55,9 @@ QColor PlainColour(int code)
     return OpenGroundColour;
 }
 
-// The starting resource words the game knows, in Windows-1251 bytes.
-const char* const ResourceWords[] = {
-    "\xcc\xed\xee\xe3\xee",     // "Много"
-    "\xd1\xf0\xe5\xe4\xed\xe5", // "Средне"
-    "\xcc\xe0\xeb\xee",         // "Мало"
-};
+// The starting amounts the game knows, most first.
+const StartingResources Amounts[] = {StartingResources::Plenty, StartingResources::Middling,
+                                     StartingResources::Few};
 
 int UnitsOf(const std::string& word)
 {
@@ -229,7 +226,7 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
     : QDialog(parent), base_(baseDirectory), defaults_(defaults)
 {
     setObjectName(QStringLiteral("NewGame"));
-    setWindowTitle(QStringLiteral("New game"));
+    setWindowTitle(tr("New game"));
 
     maps_ = new QListWidget;
     maps_->setObjectName(QStringLiteral("NewGameMaps"));
@@ -242,17 +239,16 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
     mapPicture_->setWordWrap(true);
     mapPicture_->setFixedSize(BoardWidth * LargeCell + 8, BoardHeight * LargeCell + 8);
     mapPicture_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    auto* mapBox = new QGroupBox(QStringLiteral("Map"));
+    auto* mapBox = new QGroupBox(tr("Map"));
     auto* mapLayout = new QHBoxLayout(mapBox);
     mapLayout->addWidget(maps_, 1);
     mapLayout->addWidget(mapPicture_);
 
-    auto* playersBox = new QGroupBox(QStringLiteral("Players"));
+    auto* playersBox = new QGroupBox(tr("Players"));
     auto* players = new QGridLayout(playersBox);
-    players->addWidget(new QLabel(QStringLiteral("Name")), 0, 1);
-    players->addWidget(new QLabel(QStringLiteral("Plays")), 0, 2);
-    const QString sides[PlayerCount] = {QStringLiteral("First player (top left)"),
-                                        QStringLiteral("Second player (bottom right)")};
+    players->addWidget(new QLabel(tr("Name")), 0, 1);
+    players->addWidget(new QLabel(tr("Plays")), 0, 2);
+    const QString sides[PlayerCount] = {tr("First player (top left)"), tr("Second player (bottom right)")};
     const std::string* defaultNames[PlayerCount] = {&defaults.Name1, &defaults.Name2};
     for (int player = 0; player < PlayerCount; ++player) {
         const QString number = QString::number(player + 1);
@@ -281,13 +277,16 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
 
     resources_ = new QComboBox;
     resources_->setObjectName(QStringLiteral("NewGameResources"));
-    for (const char* word : ResourceWords)
-        resources_->addItem(QStringLiteral("%1 (%2)").arg(GameText(word)).arg(UnitsOf(word)),
-                            QByteArray(word));
+    // Shown in the player's language; the item keeps the file's word, written back as it was.
+    for (StartingResources amount : Amounts) {
+        const QString name = amount == StartingResources::Plenty     ? tr("Plenty (%1)")
+                             : amount == StartingResources::Middling ? tr("Middling (%1)")
+                                                                     : tr("Few (%1)");
+        resources_->addItem(name.arg(ResourceUnits(amount)), QByteArray::fromStdString(ResourceWord(amount)));
+    }
     // An unknown word counts as none, and is kept while the player keeps none.
     const int defaultUnits = StartingResourceUnits(defaults);
-    resources_->addItem(QStringLiteral("None (0)"),
-                        defaultUnits == 0 ? Bytes(defaults.Resorses) : QByteArray());
+    resources_->addItem(tr("None (0)"), defaultUnits == 0 ? Bytes(defaults.Resorses) : QByteArray());
     for (int row = 0; row < resources_->count(); ++row)
         if (UnitsOf(StringOf(resources_->itemData(row))) == defaultUnits)
             resources_->setCurrentIndex(row);
@@ -296,13 +295,12 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
     life_->setObjectName(QStringLiteral("NewGameLife"));
     life_->setRange(LeastCastleLife, MostCastleLife);
     life_->setValue(CastleLife(defaults));
-    life_->setToolTip(QStringLiteral("%1 to %2").arg(LeastCastleLife).arg(MostCastleLife));
+    life_->setToolTip(tr("%1 to %2").arg(LeastCastleLife).arg(MostCastleLife));
 
-    auto* gameBox = new QGroupBox(QStringLiteral("Game"));
+    auto* gameBox = new QGroupBox(tr("Game"));
     auto* game = new QHBoxLayout(gameBox);
-    const std::pair<QString, QWidget*> settings[] = {{QStringLiteral("&Style"), style_},
-                                                     {QStringLiteral("Starting &resources"), resources_},
-                                                     {QStringLiteral("Castle &life"), life_}};
+    const std::pair<QString, QWidget*> settings[] = {
+        {tr("&Style"), style_}, {tr("Starting &resources"), resources_}, {tr("Castle &life"), life_}};
     for (const auto& [text, control] : settings) {
         auto* label = new QLabel(text);
         label->setBuddy(control);
@@ -314,7 +312,7 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
     game->addStretch(1);
 
     auto* buttons = new QDialogButtonBox;
-    start_ = buttons->addButton(QStringLiteral("Start"), QDialogButtonBox::AcceptRole);
+    start_ = buttons->addButton(tr("Start"), QDialogButtonBox::AcceptRole);
     start_->setObjectName(QStringLiteral("NewGameStart"));
     start_->setDefault(true);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -354,7 +352,7 @@ void NewGameDialog::AddMaps()
         try {
             picture = MapPreview(base_, map, cellPixels, defaults_.Castle1, defaults_.Castle2);
         } catch (const DataError& error) {
-            item->setText(GameText(map) + QStringLiteral("\ncannot be read"));
+            item->setText(GameText(map) + tr("\ncannot be read"));
             item->setToolTip(MessageText(error.what()));
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
             item->setIcon(missing);
@@ -396,7 +394,7 @@ void NewGameDialog::ShowMap()
     if (playable)
         mapPicture_->setPixmap(QPixmap::fromImage(pictures_[std::size_t(row)]));
     else
-        mapPicture_->setText(QStringLiteral("This game has no map that can be played."));
+        mapPicture_->setText(tr("This game has no map that can be played."));
     shownRow_ = playable ? row : -1;
     start_->setEnabled(playable);
 }

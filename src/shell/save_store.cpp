@@ -1,5 +1,6 @@
 #include "shell/save_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -98,12 +99,14 @@ QString WriteSaveFile(const QString& path, const QByteArray& bytes)
     std::error_code failure;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
     if (failure) {
-        return QStringLiteral("The game could not be saved: the folder %1 could not be made (%2).")
+        return QCoreApplication::translate(
+                   "SaveStore", "The game could not be saved: the folder %1 could not be made (%2).")
             .arg(Quoted(folder), QString::fromLocal8Bit(failure.message()));
     }
     // An unfinished QSaveFile removes what it wrote and leaves the file at path as it was.
     const auto failed = [&](const QString& why) {
-        return QStringLiteral("The game could not be saved as \"%1\" in the folder %2: %3.")
+        return QCoreApplication::translate("SaveStore",
+                                           "The game could not be saved as \"%1\" in the folder %2: %3.")
             .arg(target.fileName(), Quoted(folder), why);
     };
     QSaveFile file(target.absoluteFilePath());
@@ -129,16 +132,18 @@ bool ReadSaveFile(const QString& path, QByteArray& bytes, QString& error)
 {
     QFile file(path);
     const auto failed = [&](const QString& why) {
-        error = QStringLiteral("The saved game %1 could not be read: %2.").arg(Quoted(path), why);
+        error = QCoreApplication::translate("SaveStore", "The saved game %1 could not be read: %2.")
+                    .arg(Quoted(path), why);
         return false;
     };
     if (!file.open(QIODevice::ReadOnly))
         return failed(file.errorString());
     if (file.isSequential())
-        return failed(QStringLiteral("it is not a file"));
+        return failed(QCoreApplication::translate("SaveStore", "it is not a file"));
     if (file.size() > SaveFileLimit) {
-        return failed(QStringLiteral("it is larger than %1 MB, too large to be a saved game")
-                          .arg(SaveFileLimit / (1024 * 1024)));
+        return failed(
+            QCoreApplication::translate("SaveStore", "it is larger than %1 MB, too large to be a saved game")
+                .arg(SaveFileLimit / (1024 * 1024)));
     }
     QByteArray read = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -167,14 +172,15 @@ bool SaveStore::IsGameId(const QString& gameId)
 QString SaveStore::Autosave(const QString& gameId, const QByteArray& bytes)
 {
     if (!IsGameId(gameId)) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "SaveStore",
                    "The game could not be saved: \"%1\" is not a game's identifier (letters, digits, "
                    "'-' and '_' only).")
             .arg(gameId);
     }
     if (root_.isEmpty()) {
-        return QStringLiteral(
-            "The game could not be saved: the system names no folder for the player's data.");
+        return QCoreApplication::translate(
+            "SaveStore", "The game could not be saved: the system names no folder for the player's data.");
     }
 
     const std::vector<AutosaveFile> all = FindAutosaves(root_);

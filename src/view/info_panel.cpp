@@ -3,6 +3,7 @@
 #include "game/spell_text.h"
 #include "rules/rules.h"
 #include "toolkit/device_pixels.h"
+#include "toolkit/data_words.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
@@ -16,30 +17,51 @@
 #include <algorithm>
 
 const std::array<AbilityIcon, 21> AbilityIcons{{
-    {"MonMagic", Ability{}, "Magic: a mark only, it changes nothing in play (spells are cast from the book)"},
-    {"Attack", Ability::Attack, "Can strike this turn: spent by a strike, back at the end of the turn"},
-    {"Attacking", Ability::Attacking, "Attacking: a mark only, it changes nothing in play"},
-    {"AttackOnBuild", Ability::AttackOnBuild, "Siege: +5 damage when it strikes a castle"},
-    {"BeDead", Ability::BeDead, "Undead: takes double damage from a sun strike"},
-    {"DrinkBlood", Ability::DrinkBlood, "Drinks blood: heals by the damage it deals"},
-    {"Extract", Ability::Extract, "Extracts: its side gains one more resource each turn"},
-    {"Fly", Ability::Fly, "Flies: passes over other monsters"},
-    {"InOut", Ability::InOut, "In and out: a mark only, it changes nothing in play"},
-    {"ItIsWall", Ability::ItIsWall, "Wall: a mark only, it changes nothing in play"},
+    {"MonMagic", Ability{},
+     QT_TRANSLATE_NOOP("InfoPanel",
+                       "Magic: a mark only, it changes nothing in play (spells are cast from the book)")},
+    {"Attack", Ability::Attack,
+     QT_TRANSLATE_NOOP("InfoPanel", "Can strike this turn: spent by a strike, back at the end of the turn")},
+    {"Attacking", Ability::Attacking,
+     QT_TRANSLATE_NOOP("InfoPanel", "Attacking: a mark only, it changes nothing in play")},
+    {"AttackOnBuild", Ability::AttackOnBuild,
+     QT_TRANSLATE_NOOP("InfoPanel", "Siege: +5 damage when it strikes a castle")},
+    {"BeDead", Ability::BeDead,
+     QT_TRANSLATE_NOOP("InfoPanel", "Undead: takes double damage from a sun strike")},
+    {"DrinkBlood", Ability::DrinkBlood,
+     QT_TRANSLATE_NOOP("InfoPanel", "Drinks blood: heals by the damage it deals")},
+    {"Extract", Ability::Extract,
+     QT_TRANSLATE_NOOP("InfoPanel", "Extracts: its side gains one more resource each turn")},
+    {"Fly", Ability::Fly, QT_TRANSLATE_NOOP("InfoPanel", "Flies: passes over other monsters")},
+    {"InOut", Ability::InOut,
+     QT_TRANSLATE_NOOP("InfoPanel", "In and out: a mark only, it changes nothing in play")},
+    {"ItIsWall", Ability::ItIsWall,
+     QT_TRANSLATE_NOOP("InfoPanel", "Wall: a mark only, it changes nothing in play")},
     {"MagicalProtection", Ability::MagicalProtection,
-     "Magic protection: harmful spells do not touch it; helpful ones still do"},
+     QT_TRANSLATE_NOOP("InfoPanel",
+                       "Magic protection: harmful spells do not touch it; helpful ones still do")},
     {"PhysicalProtection", Ability::PhysicalProtection,
-     "Physical protection: strikes do it no harm; poison still does"},
-    {"Poison", Ability::Poison, "Poisoned: loses 1 life at every end of turn"},
-    {"Poisoner", Ability::Poisoner, "Poisoner: its strike poisons the victim"},
-    {"Resurection", Ability::Resurection, "Resurrection: a mark only, it changes nothing in play"},
-    {"Shield", Ability::Shield, "Shield: halves the damage it takes (rounded up)"},
+     QT_TRANSLATE_NOOP("InfoPanel", "Physical protection: strikes do it no harm; poison still does")},
+    {"Poison", Ability::Poison,
+     QT_TRANSLATE_NOOP("InfoPanel", "Poisoned: loses 1 life at every end of turn")},
+    {"Poisoner", Ability::Poisoner,
+     QT_TRANSLATE_NOOP("InfoPanel", "Poisoner: its strike poisons the victim")},
+    {"Resurection", Ability::Resurection,
+     QT_TRANSLATE_NOOP("InfoPanel", "Resurrection: a mark only, it changes nothing in play")},
+    {"Shield", Ability::Shield,
+     QT_TRANSLATE_NOOP("InfoPanel", "Shield: halves the damage it takes (rounded up)")},
     {"Steal", Ability::Steal,
-     "Thief: standing on the enemy's land when its turn begins, it takes one of the enemy's resources"},
-    {"Stone", Ability::Stone, "Stone skin: halves the damage it takes (rounded up)"},
-    {"SunAttack", Ability::SunAttack, "Sun strike: double damage against the undead"},
-    {"TakeForse", Ability::TakeForse, "Takes force: gains the power of every monster it kills"},
-    {"WallWalk", Ability::WallWalk, "Wall walker: a mark only, it changes nothing in play"},
+     QT_TRANSLATE_NOOP(
+         "InfoPanel",
+         "Thief: standing on the enemy's land when its turn begins, it takes one of the enemy's resources")},
+    {"Stone", Ability::Stone,
+     QT_TRANSLATE_NOOP("InfoPanel", "Stone skin: halves the damage it takes (rounded up)")},
+    {"SunAttack", Ability::SunAttack,
+     QT_TRANSLATE_NOOP("InfoPanel", "Sun strike: double damage against the undead")},
+    {"TakeForse", Ability::TakeForse,
+     QT_TRANSLATE_NOOP("InfoPanel", "Takes force: gains the power of every monster it kills")},
+    {"WallWalk", Ability::WallWalk,
+     QT_TRANSLATE_NOOP("InfoPanel", "Wall walker: a mark only, it changes nothing in play")},
 }};
 
 namespace
@@ -55,7 +77,8 @@ bool HasIcon(const MonType& monster, const AbilityIcon& icon)
 QString SpellName(const WorldType& world, int row)
 {
     const bool named = row >= 0 && row < MaxBookEntries && !world.Book.Spells.Name[row].empty();
-    return named ? GameText(world.Book.Spells.Name[row]) : QStringLiteral("A spell");
+    return named ? DataText(world.Book.Spells.Name[row])
+                 : QCoreApplication::translate("InfoPanel", "A spell");
 }
 
 void ShowValue(const InfoPanel& panel, int index, const QString& value);
@@ -86,7 +109,7 @@ void ShowPlace(const InfoPanel& panel, const WorldType& world)
     const int code = world.Map[selection.Y][selection.X];
     panel.I[1]->loadPicture(*panel.BaseDirectory + TerrainPicture(code == 0 ? 1 : code));
     panel.I[1]->show();
-    panel.L[1]->setCaption(GameText(TerrainName(code)));
+    panel.L[1]->setCaption(QCoreApplication::translate("InfoPanel", TerrainName(code).c_str()));
 }
 
 // Value index runs from 2 (life) to 5 (range), as the controls I2..I5 and L2..L5 are named.
@@ -108,7 +131,7 @@ void ShowMonster(const InfoPanel& panel, const WorldType& world)
     const MonType& monster = owner.Monsters[selection.Monster];
 
     panel.I[1]->loadPicture(*panel.BaseDirectory + "pic\\mon\\" + monster.Name + ".bmp");
-    panel.L[1]->setCaption(GameText(monster.Name));
+    panel.L[1]->setCaption(DataText(monster.Name));
     panel.I[1]->show();
     ShowValue(panel, 2, QStringLiteral("%1/%2").arg(monster.Life).arg(monster.MaxLife));
     ShowValue(panel, 3, QStringLiteral("%1/%2").arg(monster.MovesLeft).arg(monster.Speed));
@@ -138,7 +161,7 @@ void ShowCorpse(const InfoPanel& panel, const WorldType& world)
     if (corpse < 0 || corpse >= MaxCorpses)
         return;
     panel.I[1]->loadPicture(*panel.BaseDirectory + "pic\\corpse\\1.bmp");
-    panel.L[1]->setCaption(GameText(world.Corpses[corpse].Name));
+    panel.L[1]->setCaption(DataText(world.Corpses[corpse].Name));
     panel.I[1]->show();
 }
 
@@ -148,18 +171,18 @@ std::string TerrainName(int code)
 {
     switch (code) {
     case 0:
-        return "Non";
+        return QT_TRANSLATE_NOOP("InfoPanel", "Non");
     case 1:
     case 4:
     case 5:
     case 6:
     case 7:
     case 8:
-        return "Green";
+        return QT_TRANSLATE_NOOP("InfoPanel", "Green");
     case 2:
-        return "Red";
+        return QT_TRANSLATE_NOOP("InfoPanel", "Red");
     case 3:
-        return "Blue";
+        return QT_TRANSLATE_NOOP("InfoPanel", "Blue");
     default:
         return std::string();
     }
@@ -209,7 +232,7 @@ void ShowSkillIcon(const InfoPanel& panel, int slot, const std::string& name)
     QString what;
     for (const AbilityIcon& icon : AbilityIcons)
         if (icon.Name == name)
-            what = QString::fromUtf8(icon.What.data(), qsizetype(icon.What.size()));
+            what = QCoreApplication::translate("InfoPanel", std::string(icon.What).c_str());
     panel.Pic[slot]->setToolTip(what);
     panel.Pic[slot]->show();
 }

@@ -58,8 +58,8 @@ extern const std::array<AbilityIcon, 21> AbilityIcons;
 constexpr std::array<const char*, 4> ValueIcons{"live", "speed", "attac", "D"};
 constexpr int MaxAbilityIcons = 15;
 
-// The terrain's name in the place view: "Non" for 0, "Green" for open ground (1 and 4 to 8),
-// "Red" for 2, "Blue" for 3.
+// The terrain's name in the place view (English, shown translated): "Non" for 0, "Green" for open
+// ground (1 and 4 to 8), "Red" for 2, "Blue" for 3.
 std::string TerrainName(int code);
 
 void ShowInfo(const InfoPanel& panel, const WorldType& world);

@@ -151,7 +151,7 @@ TEST(ComputerWindow, TwoComputersFightASeededGameToTheVictoryMessage)
     const Victory victory = CheckVictory(*game.World);
     ASSERT_NE(victory.Result, Outcome::None) << "after " << game.TurnLog.size() << " turns";
     EXPECT_FALSE(game.isVisible());
-    EXPECT_EQ(messages.messages, QStringList{GameText(victory.Message)});
+    EXPECT_EQ(messages.messages, QStringList{game.VictoryText(victory)});
     EXPECT_GT(game.TurnLog.size(), 10u);
 }
 

@@ -451,7 +451,7 @@ TEST(SavingWindow, AfterAVictoryThePlayerChoosesANewGameOrQuits)
     game.Timer1Timer();
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(messages.messages.size(), 2);
-    EXPECT_EQ(messages.messages[0], QStringLiteral("Aldric win!!!"));
+    EXPECT_EQ(messages.messages[0], QStringLiteral("Aldric wins!"));
     EXPECT_TRUE(game.isVisible());
     ExpectFieldGame(game);
 

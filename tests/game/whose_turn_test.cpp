@@ -84,8 +84,8 @@ TEST(WhoseTurn, TheStatusOfThePlayerOnTurnIsFramedAndTheOthersDimmedInBothStyles
             ExpectMarked(game, 1);
         }
         // A longer name widens the bar's label; the mark follows the new layout.
-        game.OptName2->setText(QStringLiteral("Morwen of the Long Name"));
         game.SpeedButton3Click();
+        game.OptName2->setText(QStringLiteral("Morwen of the Long Name"));
         game.OptAcceptClick();
         EXPECT_TRUE(game.StatusMark[1]->parts()[0].contains(game.Name1->geometry() & game.rect()));
         // The status's tooltips name the player as renamed.

@@ -187,8 +187,8 @@ TEST(WindowGame, TheDefaultGameIsPlayedToAFallenCastle)
     ASSERT_EQ(messages.messages.size(), 1) << messages.messages.join('\n').toStdString();
     const Victory victory = CheckVictory(*game.World);
     ASSERT_NE(victory.Result, Outcome::None);
-    EXPECT_TRUE(messages.messages[0].endsWith(QStringLiteral("win!!!")) ||
-                messages.messages[0] == QStringLiteral("Drawn game!!!"))
+    EXPECT_TRUE(messages.messages[0].endsWith(QStringLiteral("wins!")) ||
+                messages.messages[0] == QStringLiteral("Drawn game!"))
         << messages.messages[0].toStdString();
     EXPECT_EQ(game.ListPanel->count(), turns);
     std::cout << "castle fell after " << turns << " turns, " << players.bought << " creatures bought, "

@@ -114,7 +114,7 @@ TEST(SaveFile, KeepsEveryByteOfTheGameTexts)
 
     Game game = GameOfFolder(GameDir, "field", 3);
     game.World->Players[0].Name = "\xC8\xE2\xE0\xED \"\\ \x98";
-    game.TurnLog.push_back("\xCA\xEE\xED\xE5\xF6 \xF5\xEE\xE4\xE0");
+    game.TurnLog.push_back(ReadTurnLogLine("\xCA\xEE\xED\xE5\xF6 \xF5\xEE\xE4\xE0"));
     const Game loaded = ReadSave(WriteSave(game, HeaderOf("field"))).Play;
     EXPECT_EQ(loaded.World->Players[0].Name, game.World->Players[0].Name);
     EXPECT_EQ(loaded.TurnLog, game.TurnLog);

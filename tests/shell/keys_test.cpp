@@ -179,6 +179,7 @@ TEST_F(KeysTest, APanelThatHoldsTheWindowLetsOnlyItsKeysThrough)
 TEST_F(KeysTest, TheKeysComeBackToTheGameFromAFieldOfTheClosedOptionsPanel)
 {
     click(game->ButtonOptions);
+    game->OptName1->clear();
     game->OptName1->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(game->focusWidget(), game->OptName1);
     Keys(*game, {Qt::Key_E, Qt::Key_Tab});

@@ -130,7 +130,7 @@ TEST_F(NewGameDialogTest, OpensOnTheFoldersMapsAndStylesAndTheParameters)
     EXPECT_EQ(combo("NewGameStyle").currentText(), QStringLiteral("T"));
     EXPECT_EQ(edit("NewGameName1").text(), QStringLiteral("Иван"));
     EXPECT_EQ(edit("NewGameName2").text(), QStringLiteral("Olga"));
-    EXPECT_TRUE(combo("NewGameResources").currentText().startsWith(QStringLiteral("Средне")));
+    EXPECT_TRUE(combo("NewGameResources").currentText().startsWith(QStringLiteral("Middling")));
     EXPECT_EQ(life().value(), 30);
     EXPECT_EQ(combo("NewGameSeat1").currentText(), SeatNames()[0]);
     EXPECT_EQ(combo("NewGameSeat2").currentText(), QStringLiteral("Computer: hard"));
@@ -178,7 +178,7 @@ TEST_F(NewGameDialogTest, EachResourceRowGivesTheGameItsUnits)
     open();
     QComboBox& resources = combo("NewGameResources");
     const std::vector<std::pair<QString, int>> rows = {
-        {"Много", 36}, {"Средне", 18}, {"Мало", 6}, {"None", 0}};
+        {"Plenty", 36}, {"Middling", 18}, {"Few", 6}, {"None", 0}};
     ASSERT_EQ(resources.count(), int(rows.size()));
     for (int row = 0; row < resources.count(); ++row) {
         SCOPED_TRACE(resources.itemText(row).toStdString());

@@ -358,10 +358,10 @@ TEST_F(PlayTest, EndOfTurnLogsTheTurnAndHandsOver)
     click(game->ButtonEndTurn);
     EXPECT_EQ(game->TurnNumber, 2);
     ASSERT_EQ(game->ListPanel->count(), 3);
-    EXPECT_EQ(game->ListPanel->itemText(0), QStringLiteral("Конец хода 1 игока ") + ivan + ".");
-    EXPECT_EQ(game->ListPanel->itemText(1), QStringLiteral("Конец хода 1 игока Olga."));
-    EXPECT_EQ(game->ListPanel->itemText(2), QStringLiteral("Конец хода 2 игока ") + ivan + ".");
-    EXPECT_EQ(game->TurnLog[1], "\xCA\xEE\xED\xE5\xF6 \xF5\xEE\xE4\xE0 1 \xE8\xE3\xEE\xEA\xE0 Olga.");
+    EXPECT_EQ(game->ListPanel->itemText(0), QStringLiteral("End of turn 1 of ") + ivan + ".");
+    EXPECT_EQ(game->ListPanel->itemText(1), QStringLiteral("End of turn 1 of Olga."));
+    EXPECT_EQ(game->ListPanel->itemText(2), QStringLiteral("End of turn 2 of ") + ivan + ".");
+    EXPECT_EQ(game->TurnLog[1], (TurnEntry{1, "Olga", {}}));
     EXPECT_TRUE(game->ListPanel->isHidden());
 }
 
@@ -415,8 +415,7 @@ TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
     EXPECT_EQ(game->StyleDirectory, folder.base() + "Styles\\T\\");
 
     click(game->ButtonEndTurn);
-    EXPECT_EQ(game->TurnLog[0],
-              "\xCA\xEE\xED\xE5\xF6 \xF5\xEE\xE4\xE0 1 \xE8\xE3\xEE\xEA\xE0 \xC0\xED\xED\xE0 ?.");
+    EXPECT_EQ(game->TurnLog[0], (TurnEntry{1, "\xC0\xED\xED\xE0 ?", {}}));
 
     click(game->ButtonOptions);
     game->OptName1->clear();

@@ -20,9 +20,9 @@ TEST(Victory, TimerAnnouncesTheOutcomeAndClosesTheWindow)
         QString message; // empty: the game goes on
     };
     const std::vector<Case> cases = {
-        {"second castle falls", 5, 0, QStringLiteral("Иван win!!!")},
-        {"first castle below zero", -3, 4, QStringLiteral("Olga win!!!")},
-        {"both fall", 0, -2, QStringLiteral("Drawn game!!!")},
+        {"second castle falls", 5, 0, QStringLiteral("Иван wins!")},
+        {"first castle below zero", -3, 4, QStringLiteral("Olga wins!")},
+        {"both fall", 0, -2, QStringLiteral("Drawn game!")},
         {"both standing", 1, 1, QString()},
     };
     FixedSeed seed;
@@ -58,7 +58,7 @@ TEST(Victory, RunningTimerShowsOneMessage)
     for (int waited = 0; waited < 2000 && game.isVisible(); waited += 20)
         QTest::qWait(20);
     QTest::qWait(300); // a stopped timer gives no further tick
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Drawn game!!!")});
+    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Drawn game!")});
     EXPECT_FALSE(game.isVisible());
 }
 

@@ -82,7 +82,7 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem)
         {"ButtonOptions", "SpeedButton", "Game", {888, 576, 113, 42}, false, true},
         {"ButtonExit", "SpeedButton", "Game", {888, 616, 113, 41}, false, true},
         {"ListPanel", "QComboBox", "Game", {441, 718, 237, 40}, true, true},
-        {"OptionsPanel", "QGroupBox", "Game", {258, 62, 448, 347}, true, true},
+        {"OptionsPanel", "QGroupBox", "Game", {258, 62, 448, 370}, true, true}, // grown to hold its rows
         {"OptSeat1", "QComboBox", "OptionsPanel", {240, 57, 180, 27}, false, true},
         {"OptSeat2", "QComboBox", "OptionsPanel", {240, 124, 180, 27}, false, true},
         {"OptStr4", "LabelControl", "OptionsPanel", {67, 238, 0, 0}, false, false},
@@ -214,7 +214,7 @@ TEST_F(WindowTest, ControlsCarryTheirDesignLooks)
         {"BookR5", "R(D)", 20, false, false, game.palette().color(QPalette::WindowText).rgb(), true},
         {"L6", "", 20, false, false, game.palette().color(QPalette::WindowText).rgb(), true},
         {"L", "Quillmoor", 14, false, false, game.palette().color(QPalette::WindowText).rgb(), true},
-        {"OptStr1", QStringLiteral("Игрок 1"), 14, false, false,
+        {"OptStr1", QStringLiteral("Player 1"), 14, false, false,
          game.palette().color(QPalette::WindowText).rgb(), true},
     };
     for (const Case& c : cases) {
@@ -236,9 +236,9 @@ TEST_F(WindowTest, ControlsCarryTheirDesignLooks)
     EXPECT_EQ(game.Name0->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(game.Live0->backgroundColour().rgb(), qRgb(192, 192, 192));
 
-    EXPECT_EQ(game.OptionsPanel->title(), QStringLiteral("Опции"));
-    EXPECT_EQ(game.OptAccept->text(), QStringLiteral("Принять"));
-    EXPECT_EQ(game.ListPanel->placeholderText(), QStringLiteral("Последние ходы"));
+    EXPECT_EQ(game.OptionsPanel->title(), QStringLiteral("Options"));
+    EXPECT_EQ(game.OptAccept->text(), QStringLiteral("Accept"));
+    EXPECT_EQ(game.ListPanel->placeholderText(), QStringLiteral("Last turns"));
     EXPECT_EQ(game.ListPanel->font().pixelSize(), 28);
     EXPECT_TRUE(game.ListPanel->font().bold());
     game.ListPanel->addItem(QStringLiteral("1"));

@@ -3,15 +3,15 @@
 //
 // --start-scale-window=WxH first chooses the factor the window of that size is drawn at on the
 // screen, before the application exists, as the game does at start.
+#include "toolkit/language.h"
 #include "toolkit/screen_scale.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
@@ -40,6 +40,8 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // The tests speak English unless a test chooses otherwise: the tester's locale changes nothing.
+    Language::Apply(QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
