@@ -69,6 +69,7 @@ void CheckMonsterCatalogue(FolderCheck& check);
 void CheckBookTables(FolderCheck& check);
 void CheckStyles(FolderCheck& check);
 void CheckBoardPictures(FolderCheck& check);
+void CheckSounds(FolderCheck& check);
 
 // True when the game's number rule reads a number in text (else it takes its default).
 bool IsNumber(const std::string& text);

@@ -19,7 +19,7 @@ std::vector<Problem> CheckGameFolder(const std::string& base)
     }
     // A file that is there but cannot be read ends its own check only.
     for (void (*part)(FolderCheck&) : {CheckParametersFile, CheckMaps, CheckMonsterCatalogue, CheckBookTables,
-                                       CheckStyles, CheckBoardPictures}) {
+                                       CheckStyles, CheckBoardPictures, CheckSounds}) {
         try {
             part(check);
         } catch (const DataError& error) {

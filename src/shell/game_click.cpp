@@ -53,7 +53,12 @@ void TGame::Layer_ClickMouseDown(Qt::MouseButton button, int x, int y)
 
 Change TGame::Act(const Action& action)
 {
+    const bool person = !Play.Seats[World->CurrentPlayer].Computer;
     const Change change = Apply(Play, action);
+    // A person hears when the rules do not take a press, a purchase or a spell.
+    if (!change.Accepted && person &&
+        !(action.What == Action::Kind::Press && action.Button == MouseButton::Other))
+        PlaySound(Sound::Refused);
     if (change.TurnEnded)
         Autosave();
     try {

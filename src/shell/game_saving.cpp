@@ -301,6 +301,7 @@ void TGame::Timer1Timer()
         return;
     Timer1->stop();
     StopComputer();
+    PlayEnding(victory.Result);
     // The winner is announced; then a new game, or the end.
     for (;;) {
         if (AskQuestion(GameText(victory.Message), {NewGameAnswer(), QStringLiteral("Quit")}) != 0) {

@@ -147,6 +147,7 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     SetToolTips();
     ConnectViews();
     ConnectEvents();
+    CreateSoundControls();
     NewGame();
     Timer1->start();
 }

@@ -49,6 +49,8 @@
 #include "rules/world.h"
 #include "save/save_file.h"
 #include "shell/save_store.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 #include "view/board_view.h"
 #include "view/info_panel.h"
 
@@ -80,6 +82,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QSlider;
 class QTimer;
 class QKeyEvent;
 class QLabel;
@@ -126,6 +129,31 @@ class TGame : public QWidget
     void HurryComputer();
     // Milliseconds between two of the computer's actions (0 in tests: as fast as events go).
     int Pace = 330;
+
+    // --- Sound ---------------------------------------------------------------------------
+    // The player's setting, kept between runs (QSettings, group "sound"): sound on or off and
+    // its volume (0 to 100). The options panel and M change it.
+    bool SoundOn = true;
+    int SoundVolume = 80;
+    // What makes the output for the setting (main gives MakeSoundOut). Without one, as in the
+    // tests and under --no-sound, the window plays nothing and creates no multimedia object.
+    using SoundMaker = std::function<std::unique_ptr<SoundOut>(bool on, const std::string& base, int volume)>;
+    void SetSoundMaker(SoundMaker maker);
+    // Sound off for this run whatever the setting (--no-sound): the panel's controls are greyed.
+    void SilenceForRun();
+    // Changes the setting, keeps it and makes the output follow it.
+    void SetSoundOn(bool on);
+    void SetSoundVolume(int percent);
+    // Plays a sound now; plays cues at their times (those at 0 ms at once).
+    void PlaySound(Sound sound);
+    void PlayCues(const std::vector<Cue>& cues);
+    // The end of the battle: victory, or defeat when the computer beat a person (or nobody won).
+    void PlayEnding(Outcome outcome);
+    bool SoundSilenced = false; // --no-sound
+    std::unique_ptr<SoundOut> Sounds = std::make_unique<NullSound>();
+    SoundMaker MakeSound;
+    QCheckBox* OptSound = nullptr;
+    QSlider* OptVolume = nullptr;
 
     // --- Keeping games ---------------------------------------------------------------------
     // The text of a save of the game in the window.
@@ -359,6 +387,9 @@ class TGame : public QWidget
 
   private:
     void CreateControls();
+    // The options panel's sound controls, the setting read, and their handlers.
+    void CreateSoundControls();
+    void ShowSoundSetting();
     void ConnectViews();
     void ConnectEvents();
     void NewGame();

@@ -12,6 +12,7 @@
 #include "shell/game_application.h"
 #include "shell/game_window.h"
 #include "shell/scaled_host.h"
+#include "sound/sound.h"
 #include "toolkit/screen_scale.h"
 #include "toolkit/fonts.h"
 
@@ -47,6 +48,7 @@ struct CommandLine {
     Seat seats[PlayerCount];
     int pace = -1; // milliseconds between the computer's actions, or -1 for the window's own
     bool continueNewest = false; // --continue
+    bool noSound = false;        // --no-sound
     QString save;                // the save to load: --load FILE, or a save file given alone
     QString error;
 };
@@ -90,6 +92,10 @@ struct Options {
         QStringLiteral("continue"),
         QStringLiteral("Continues the newest autosave (the game keeps one at every end of turn, in "
                        "~/.local/share/quillmoor/saves). If it cannot be read, the one before it is offered.")};
+    QCommandLineOption noSound{
+        QStringLiteral("no-sound"),
+        QStringLiteral("Plays without sound this time; the sound setting of the options panel stays as "
+                       "it is.")};
     QCommandLineOption load{QStringLiteral("load"),
                             QStringLiteral("Loads the saved game FILE (a .qmsave file). A save file given "
                                            "alone as the only argument is loaded too."),
@@ -104,7 +110,7 @@ void Describe(QCommandLineParser& parser, const Options& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption& option : {options.help, options.version, options.check, options.game,
                                              options.scale, options.computer, options.level, options.pace,
-                                             options.continueGame, options.load})
+                                             options.continueGame, options.load, options.noSound})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -172,6 +178,7 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
             return command;
         }
     }
+    command.noSound = parser.isSet(options.noSound);
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
@@ -242,6 +249,12 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
         return 1;
     if (command.pace >= 0)
         game->Pace = command.pace;
+    // Sound as the player set it, unless this run is silent; without an audio device the game
+    // plays in silence and prints nothing.
+    if (command.noSound)
+        game->SilenceForRun();
+    else
+        game->SetSoundMaker(MakeSoundOut);
     // The window shows whole inside the screen's free area, drawn smaller by its host when it
     // must be (the host multiplies the desktop's own factor).
     std::unique_ptr<ScaledHost> host;
