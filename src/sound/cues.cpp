@@ -100,8 +100,10 @@ std::vector<Cue> Cues(const Events& events, int speed)
             bool monster = false;
             bool castle = false;
             int died = -1;
+            // A power or speed spell curses or blesses by the sign of what it did to its targets.
             Sound spell = SpellSound(e.Effect, e.Before, e.After);
-            bool spellKnown = e.Effect != SpellEffect::None;
+            bool spellKnown = e.Effect != SpellEffect::None && e.Effect != SpellEffect::Power &&
+                              e.Effect != SpellEffect::Speed;
             while (last + 1 < count && Consequence(events[last + 1].What)) {
                 const Event& c = events[++last];
                 if (c.What == K::Hit)

@@ -29,6 +29,13 @@ Event Of(K kind, int before = 0, int after = 0)
     return e;
 }
 
+Event Cast(SpellEffect effect)
+{
+    Event e = Of(K::Cast);
+    e.Effect = effect;
+    return e;
+}
+
 Event Affected(SpellEffect effect, int before, int after)
 {
     Event e = Of(K::Affected, before, after);
@@ -114,13 +121,14 @@ TEST(SoundCues, EachActionPlaysItsSoundsWhenTheBattleShowsThem)
          {{S::Place, 0, 0}, {S::Place, 100, 1}},
          {{S::Place, 0, 0}}},
         {"fire on three monsters killing two: one spell, one death at its end",
-         {Of(K::Cast), Affected(SpellEffect::Damage, 4, 0), Of(K::Died), Affected(SpellEffect::Damage, 2, 0),
-          Of(K::Died), Affected(SpellEffect::Damage, 9, 5)},
+         {Cast(SpellEffect::Damage), Affected(SpellEffect::Damage, 4, 0), Of(K::Died),
+          Affected(SpellEffect::Damage, 2, 0), Of(K::Died), Affected(SpellEffect::Damage, 9, 5)},
          {{S::Harm, 0, 0}, {S::Death, 350, 2}},
          {{S::Harm, 0, 0}, {S::Death, 175, 2}},
          {{S::Harm, 0, 0}, {S::Death, 0, 2}}},
         {"a weakening spell is a curse, a strengthening one a blessing",
-         {Of(K::Cast), Affected(SpellEffect::Power, 5, 3), Of(K::Cast), Affected(SpellEffect::Speed, 2, 4)},
+         {Cast(SpellEffect::Power), Affected(SpellEffect::Power, 5, 3), Cast(SpellEffect::Speed),
+          Affected(SpellEffect::Speed, 2, 4)},
          {{S::Curse, 0, 0}, {S::Blessing, 350, 2}},
          {{S::Curse, 0, 0}, {S::Blessing, 175, 2}},
          {{S::Curse, 0, 0}, {S::Blessing, 0, 2}}},
@@ -136,6 +144,16 @@ TEST(SoundCues, EachActionPlaysItsSoundsWhenTheBattleShowsThem)
          {{S::TurnEnd, 0, 2}, {S::Curse, 0, 3}, {S::Death, 350, 5}},
          {{S::TurnEnd, 0, 2}, {S::Curse, 0, 3}, {S::Death, 175, 5}},
          {{S::TurnEnd, 0, 2}, {S::Curse, 0, 3}, {S::Death, 0, 5}}},
+        {"a spell on a castle: its sound, then the stone struck as it ends",
+         {Cast(SpellEffect::Damage), Of(K::CastleHit, 20, 15)},
+         {{S::Harm, 0, 0}, {S::CastleHit, 350, 0}},
+         {{S::Harm, 0, 0}, {S::CastleHit, 175, 0}},
+         {{S::Harm, 0, 0}, {S::CastleHit, 0, 0}}},
+        {"a spell that reached nobody still sounds as its kind",
+         {Cast(SpellEffect::Heal)},
+         {{S::Heal, 0, 0}},
+         {{S::Heal, 0, 0}},
+         {{S::Heal, 0, 0}}},
         {"nothing happened", {}, {}, {}, {}},
     };
     for (const Row& row : rows) {

@@ -6,12 +6,33 @@
 #include "toolkit/screen_scale.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+
+namespace
+{
+
+QtMessageHandler printMessage = nullptr;
+
+// The tests run with sound off and make no multimedia object: anything Qt Multimedia prints
+// (its failure to reach a sound server, a sound effect's complaint) fails the test printing it.
+void GuardMultimedia(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    static const QRegularExpression multimedia(
+        QStringLiteral("PulseAudio|QSoundEffect|QAudioSink|QMediaDevices|No audio device"));
+    if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("qt.multimedia")) ||
+        multimedia.match(text).hasMatch())
+        ADD_FAILURE() << "Qt Multimedia printed: " << text.toStdString();
+    if (printMessage)
+        printMessage(type, context, text);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,6 +61,7 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    printMessage = qInstallMessageHandler(GuardMultimedia);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
