@@ -4,6 +4,7 @@
 // the next position in turn; "evaluations" is the mean number of positions the planner weighed.
 #include "ai/computer_player.h"
 #include "data/parameters.h"
+#include "game/action.h"
 #include "game/game.h"
 #include "game/start.h"
 #include "rules/rules.h"
@@ -128,5 +129,44 @@ BENCHMARK(PlanMidGameHard)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanCrowdEasy)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanCrowdNormal)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanCrowdHard)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace
+{
+
+// The turns the computer at Normal plays on the mid-play positions, applied to copies of them:
+// with the events of every action recorded, and without (the floor the events cost is set on).
+void ApplyTurns(benchmark::State& state, EventRecord record)
+{
+    static const std::vector<std::pair<Game, std::vector<Action>>> turns = [] {
+        std::vector<std::pair<Game, std::vector<Action>>> planned;
+        for (const Game& game : MidGames())
+            planned.emplace_back(game, PlanTurn(game, Level::Normal));
+        return planned;
+    }();
+    std::size_t next = 0;
+    std::size_t events = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto& [position, actions] = turns[next++ % turns.size()];
+        Game game = position;
+        state.ResumeTiming();
+        for (const Action& action : actions)
+            events += Apply(game, action, record).Happened.size();
+    }
+    benchmark::DoNotOptimize(events);
+}
+
+void ApplyWithEvents(benchmark::State& state)
+{
+    ApplyTurns(state, EventRecord::Kept);
+}
+void ApplyWithoutEvents(benchmark::State& state)
+{
+    ApplyTurns(state, EventRecord::Skipped);
+}
+BENCHMARK(ApplyWithEvents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ApplyWithoutEvents)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -73,6 +73,7 @@ const Row Rows[] = {
     {"resident memory after start-up", "StartupGame", "bare window", "StartupBare", "rss_kB", 1.3},
     {"hard's turn, mid-play", "PlanMidGameHard", "normal's turn", "PlanMidGameNormal", "", 5.0},
     {"hard's turn, 25 monsters a side", "PlanCrowdHard", "normal's turn", "PlanCrowdNormal", "", 5.0},
+    {"a turn's actions with events", "ApplyWithEvents", "the same without", "ApplyWithoutEvents", "", 1.05},
 };
 
 // Figures with a limit of their own rather than a floor.

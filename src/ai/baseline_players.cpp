@@ -110,7 +110,7 @@ bool HarmsOwnSide(const Game& game, const Action& press)
 {
     Game trial(game);
     const std::vector<int> before = OwnLife(*trial.World);
-    Apply(trial, press);
+    Apply(trial, press, EventRecord::Skipped);
     const std::vector<int> after = OwnLife(*trial.World);
     if (after.size() < before.size())
         return true;

@@ -38,7 +38,7 @@ bool PlayAction(Game& game, const Action& action, std::vector<Action>& actions)
 {
     if (!Accepts(game, action))
         return false;
-    const Change change = Apply(game, action);
+    const Change change = Apply(game, action, EventRecord::Skipped);
     if (!change.Accepted)
         return false;
     actions.push_back(action);
@@ -83,7 +83,7 @@ bool PlayCast(Game& game, const Cast& cast, std::vector<Action>& actions)
         return false;
     const Action press = Action::Press(MouseButton::Left, cast.X, cast.Y);
     if (Accepts(game, press)) {
-        const Change change = Apply(game, press);
+        const Change change = Apply(game, press, EventRecord::Skipped);
         if (change.Accepted)
             actions.push_back(press);
         if (change.Click.Cast)

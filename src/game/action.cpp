@@ -37,6 +37,8 @@ Change FinishTurn(Game& game)
     if (world.CurrentPlayer == 1)
         ++game.TurnNumber;
     EndTurn(world);
+    if (Recording())
+        Record({.What = Event::Kind::TurnPassed, .Player = world.CurrentPlayer, .Amount = game.TurnNumber});
     SelectCell(world, world.Selection.X, world.Selection.Y);
     BuildMoveZone(world);
     BuildAttackZone(world);
@@ -101,9 +103,11 @@ bool Accepts(const Game& game, const Action& action)
     return true;
 }
 
-Change Apply(Game& game, const Action& action)
+namespace
 {
-    RandomScope chance(game.Random);
+
+Change ApplyRecorded(Game& game, const Action& action)
+{
     switch (action.What) {
     case Action::Kind::Press: {
         Change change;
@@ -119,4 +123,21 @@ Change Apply(Game& game, const Action& action)
         break;
     }
     return FinishTurn(game);
+}
+
+} // namespace
+
+Change Apply(Game& game, const Action& action, EventRecord record)
+{
+    RandomScope chance(game.Random);
+    if (record == EventRecord::Skipped)
+        return ApplyRecorded(game, action);
+    Events happened;
+    Change change;
+    {
+        EventScope record(happened);
+        change = ApplyRecorded(game, action);
+    }
+    change.Happened = std::move(happened);
+    return change;
 }

@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "rules/board_click.h"
+#include "rules/events.h"
 
 #include <string>
 
@@ -38,6 +39,7 @@ struct Change {
     SpellRefusal Refused = SpellRefusal::None; // ChooseSpell: why the spell cannot be cast now
     bool TurnEnded = false;                    // EndTurn: the other player is on turn
     std::string LogLine;                       // EndTurn: the line added to the turn log (Windows-1251)
+    Events Happened; // what the rules did, in order (see rules/events.h): moves, blows, deaths...
 };
 
 // Whether the rules would take the action now, without applying it: a press that applies a
@@ -57,4 +59,8 @@ bool Accepts(const Game& game, const Action& action);
 //   EndTurn  the placing ends, the turn is logged ("Конец хода N игока Name."), the turn
 //            number grows after the second player, the rules of the end of turn run, and the
 //            selection and its zones are made again for the player now on turn.
-Change Apply(Game& game, const Action& action);
+// Change::Happened lists what the action did on the board, in the order the rules did it; a
+// trial on a copy of the game that only wants the outcome (the computer player's, a preview)
+// asks for no record and pays nothing for it.
+enum class EventRecord { Kept, Skipped };
+Change Apply(Game& game, const Action& action, EventRecord record = EventRecord::Kept);

@@ -158,7 +158,7 @@ PressPreview PreviewPress(const Game& game, int x, int y)
 
     Game copy = TaggedCopy(game);
     const int moverTag = Tag(sel.Player, sel.Monster);
-    Apply(copy, Action::Press(MouseButton::Right, x, y));
+    Apply(copy, Action::Press(MouseButton::Right, x, y), EventRecord::Skipped);
     const WorldType& after = *copy.World;
 
     preview.Move = rules.Move;
@@ -189,7 +189,7 @@ PressPreview PreviewCast(const Game& game, int x, int y)
         world.CastZone[y][x] != 1)
         return preview;
     Game copy = TaggedCopy(game);
-    if (!Apply(copy, Action::Press(MouseButton::Left, x, y)).Click.Cast)
+    if (!Apply(copy, Action::Press(MouseButton::Left, x, y), EventRecord::Skipped).Click.Cast)
         return preview;
     const WorldType& after = *copy.World;
     preview.Cast = true;

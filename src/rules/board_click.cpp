@@ -1,5 +1,6 @@
 #include "rules/board_click.h"
 
+#include "rules/events.h"
 #include "rules/rules.h"
 
 namespace
@@ -23,6 +24,22 @@ void AfterStrike(WorldType& world, PlayOptions options)
     BuildAttackZone(world);
 }
 
+// The selected monster strikes toward x,y: what the blow does follows as its own events.
+void RecordStrike(WorldType& world, int x, int y)
+{
+    const MonType* striker = SelectedMonster(world);
+    if (striker == nullptr || !Recording())
+        return;
+    Record({.What = Event::Kind::Struck,
+            .Player = world.Selection.Player,
+            .Monster = world.Selection.Monster,
+            .X = striker->X,
+            .Y = striker->Y,
+            .ToX = x,
+            .ToY = y,
+            .Name = striker->Name});
+}
+
 void Place(WorldType& world, int x, int y, Purchase purchase, ClickResult& result)
 {
     const int player = world.CurrentPlayer;
@@ -36,9 +53,19 @@ void Place(WorldType& world, int x, int y, Purchase purchase, ClickResult& resul
     }
     const bool priced = purchase.Row >= 0 && purchase.Row < MaxBookEntries;
     result.Placed = priced && Summon(world, x, y, purchase.Creature);
-    if (result.Placed)
+    if (result.Placed) {
         for (int r = 0; r < ResourceCount; ++r)
             PayResource(world, player, world.Book.Creatures.Cost[r][purchase.Row], r);
+        const PlayerType& owner = world.Players[player];
+        if (Recording())
+            Record({.What = Event::Kind::Placed,
+                    .Player = player,
+                    .Monster = owner.MonsterCount - 1,
+                    .X = x,
+                    .Y = y,
+                    .Row = purchase.Row,
+                    .Name = owner.Monsters[owner.MonsterCount - 1].Name});
+    }
     ClearCastZone(world);
     ClearAttackZone(world);
     ClearMoveZone(world);
@@ -139,6 +166,7 @@ ClickResult ClickBoard(WorldType& world, MouseButton button, int x, int y, Purch
         SelectWithZones(world, x, y);
     }
     if (rules.Strike) {
+        RecordStrike(world, x, y);
         if (lineStrike)
             LineAttack(world, x, y);
         else
@@ -146,6 +174,7 @@ ClickResult ClickBoard(WorldType& world, MouseButton button, int x, int y, Purch
         AfterStrike(world, options);
     }
     if (rules.StrikeCastle) {
+        RecordStrike(world, x, y);
         AttackCell(world, x, y);
         AfterStrike(world, options);
     }

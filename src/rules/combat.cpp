@@ -1,4 +1,5 @@
 // The attack zone, strikes on monsters and castles, deaths and corpses.
+#include "rules/events.h"
 #include "rules/rules.h"
 
 #include <algorithm>
@@ -25,6 +26,19 @@ bool ChangeValue(int& life, int maxLife, int amount)
     if (life > maxLife)
         life = maxLife;
     return life <= 0;
+}
+
+// A monster's life changed by a blow (or by the blood it drank).
+void RecordHit(int player, int slot, const MonType& monster, int before)
+{
+    Record({.What = Event::Kind::Hit,
+            .Player = player,
+            .Monster = slot,
+            .X = monster.X,
+            .Y = monster.Y,
+            .Before = before,
+            .After = monster.Life,
+            .Name = monster.Name});
 }
 
 bool SelectedAttacker(const WorldType& world)
@@ -101,8 +115,17 @@ void AttackCell(WorldType& world, int x, int y)
         }
     }
     const int castle = CastleAt(world, x, y);
-    if (castle != 0 && SelectedAttacker(world))
+    if (castle != 0 && SelectedAttacker(world)) {
+        const int before = world.Players[castle - 1].Life;
         StrikeCastle(world, world.Selection.Player, world.Selection.Monster, castle - 1);
+        if (Recording())
+            Record({.What = Event::Kind::CastleHit,
+                    .Player = castle - 1,
+                    .X = x,
+                    .Y = y,
+                    .Before = before,
+                    .After = world.Players[castle - 1].Life});
+    }
 }
 
 void LineAttack(WorldType& world, int x, int y)
@@ -146,9 +169,17 @@ void StrikeMonster(WorldType& world, int attackerPlayer, int attacker, int defen
     const int dealt = Clamp(damage);
     if (HasAbility(a, Ability::Poisoner))
         SetAbility(d, Ability::Poison);
-    if (HasAbility(a, Ability::DrinkBlood))
+    if (HasAbility(a, Ability::DrinkBlood)) {
+        const int before = a.Life;
         ChangeLife(a, dealt);
-    if (ChangeLife(d, Clamp(-static_cast<long long>(dealt)))) {
+        if (Recording() && a.Life != before)
+            RecordHit(attackerPlayer, attacker, a, before);
+    }
+    const int before = d.Life;
+    const bool killed = ChangeLife(d, Clamp(-static_cast<long long>(dealt)));
+    if (Recording())
+        RecordHit(defenderPlayer, defender, d, before);
+    if (killed) {
         if (HasAbility(a, Ability::TakeForse))
             a.Power = Clamp(static_cast<long long>(a.Power) + d.Power);
         KillMonster(world, defenderPlayer, defender);
@@ -183,6 +214,14 @@ void KillMonster(WorldType& world, int player, int monster)
     if (!ValidMonster(world, player, monster))
         return;
     const MonType& dead = world.Players[player].Monsters[monster];
+    if (Recording())
+        Record({.What = Event::Kind::Died,
+                .Player = player,
+                .Monster = monster,
+                .X = dead.X,
+                .Y = dead.Y,
+                .Corpse = true,
+                .Name = dead.Name});
     AddCorpse(world, dead.X, dead.Y, dead.Name);
     RemoveMonster(world, player, monster);
 }

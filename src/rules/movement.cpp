@@ -1,4 +1,5 @@
 // The movement zone of the selected monster, and moving it.
+#include "rules/events.h"
 #include "rules/rules.h"
 
 bool CanPass(const WorldType& world, int x, int y, const MonType& monster)
@@ -73,11 +74,66 @@ void BuildMoveZone(WorldType& world)
     world.MoveZoneValid = 1;
 }
 
+namespace
+{
+
+// The cells a walker crosses to reach x,y, first to last, as the move zone found them: from the
+// target back down the distances to the monster's cell, trying left, right, up, down in turn.
+std::vector<BoardCell> WalkedPath(const WorldType& world, const MonType& monster, int x, int y)
+{
+    std::vector<BoardCell> path{{x, y}};
+    auto distance = [&](int cx, int cy) {
+        if (!OnBoard(cx, cy))
+            return 0;
+        if (cx == monster.X && cy == monster.Y)
+            return 1;
+        return world.MoveZone[cy][cx] / 10;
+    };
+    int d = distance(x, y);
+    int cx = x;
+    int cy = y;
+    static constexpr int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    while (d > 1) {
+        bool stepped = false;
+        for (const auto& step : steps) {
+            const int nx = cx + step[0];
+            const int ny = cy + step[1];
+            if (distance(nx, ny) == d - 1) {
+                cx = nx;
+                cy = ny;
+                --d;
+                path.push_back({cx, cy});
+                stepped = true;
+                break;
+            }
+        }
+        if (!stepped)
+            break;
+    }
+    if (path.back() != BoardCell{monster.X, monster.Y})
+        path.push_back({monster.X, monster.Y});
+    return {path.rbegin(), path.rend()};
+}
+
+} // namespace
+
 void MoveMonster(WorldType& world, int x, int y, bool freeMove)
 {
     MonType* monster = SelectedMonster(world);
     if (monster == nullptr || !OnBoard(x, y))
         return;
+    if (Recording()) {
+        Event moved{.What = Event::Kind::Moved,
+                    .Player = world.Selection.Player,
+                    .Monster = world.Selection.Monster,
+                    .X = x,
+                    .Y = y,
+                    .Flier = HasAbility(*monster, Ability::Fly),
+                    .Name = monster->Name};
+        moved.Path = moved.Flier ? std::vector<BoardCell>{{monster->X, monster->Y}, {x, y}}
+                                 : WalkedPath(world, *monster, x, y);
+        Record(std::move(moved));
+    }
     monster->X = x;
     monster->Y = y;
     if (!freeMove)

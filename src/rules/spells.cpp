@@ -1,4 +1,5 @@
 // Casting the spells of the book: their targets, their effects, and the lasting ones' end.
+#include "rules/events.h"
 #include "rules/rules.h"
 
 #include <algorithm>
@@ -189,36 +190,77 @@ void AddLasting(MonType& monster, SpellEffect effect, int applied, int turns, in
     monster.Lasting[monster.LastingCount++] = {effect, applied, std::max(turns, 1), row};
 }
 
+// The value a spell's effect changes on a monster: its life, power or speed, or 1 while a state
+// such as poison or a ward holds and 0 without it.
+int AffectedValue(const MonType& monster, SpellEffect effect)
+{
+    switch (effect) {
+    case SpellEffect::Power:
+        return monster.Power;
+    case SpellEffect::Speed:
+        return monster.Speed;
+    case SpellEffect::Poison:
+    case SpellEffect::Cure:
+        return HasAbility(monster, Ability::Poison) ? 1 : 0;
+    case SpellEffect::Halve:
+    case SpellEffect::Ward:
+        return HasLasting(monster, effect) ? 1 : 0;
+    default:
+        return monster.Life;
+    }
+}
+
+// The spell's effect on one monster; true when it dies of it (the caller then kills it).
+bool ApplyToMonster(MonType& monster, const SpellType& spell, int row);
+
 // The spell on one monster it reaches; a death moves the owner's later monsters down a slot.
 void CastOnMonster(WorldType& world, const SpellType& spell, int row, int owner, int slot)
 {
     MonType& monster = world.Players[owner].Monsters[slot];
     if (!AffectsMonster(spell, monster))
         return;
+    const int before = AffectedValue(monster, spell.Effect);
+    const bool killed = ApplyToMonster(monster, spell, row);
+    if (Recording())
+        Record({.What = Event::Kind::Affected,
+                .Player = owner,
+                .Monster = slot,
+                .X = monster.X,
+                .Y = monster.Y,
+                .Before = before,
+                .After = AffectedValue(monster, spell.Effect),
+                .Amount = spell.Turns,
+                .Row = row,
+                .Effect = spell.Effect,
+                .Name = monster.Name});
+    if (killed)
+        KillMonster(world, owner, slot);
+}
+
+bool ApplyToMonster(MonType& monster, const SpellType& spell, int row)
+{
     switch (spell.Effect) {
     case SpellEffect::Damage:
     case SpellEffect::Sun: {
         long long damage = spell.Amount;
         if (spell.Effect == SpellEffect::Sun && HasAbility(monster, Ability::BeDead))
             damage *= 2;
-        if (ChangeLife(monster, static_cast<int>(-std::min<long long>(damage, INT_MAX))))
-            KillMonster(world, owner, slot);
-        return;
+        return ChangeLife(monster, static_cast<int>(-std::min<long long>(damage, INT_MAX)));
     }
     case SpellEffect::Heal:
         ChangeLife(monster, spell.Amount);
-        return;
+        return false;
     case SpellEffect::Poison:
         SetAbility(monster, Ability::Poison);
-        return;
+        return false;
     case SpellEffect::Cure:
         SetAbility(monster, Ability::Poison, false);
-        return;
+        return false;
     case SpellEffect::Power: {
         const int before = monster.Power;
         monster.Power = AddFloored(before, spell.Amount);
         AddLasting(monster, spell.Effect, monster.Power - before, spell.Turns, row);
-        return;
+        return false;
     }
     case SpellEffect::Speed: {
         const int before = monster.Speed;
@@ -226,19 +268,19 @@ void CastOnMonster(WorldType& world, const SpellType& spell, int row, int owner,
         const int applied = monster.Speed - before;
         monster.MovesLeft = AddFloored(monster.MovesLeft, applied);
         AddLasting(monster, spell.Effect, applied, spell.Turns, row);
-        return;
+        return false;
     }
     case SpellEffect::Drain:
         monster.Power = AddFloored(monster.Power, spell.Amount);
         monster.Life =
             static_cast<int>(std::max<long long>(1, static_cast<long long>(monster.Life) - spell.Amount));
-        return;
+        return false;
     case SpellEffect::Halve:
     case SpellEffect::Ward:
         AddLasting(monster, spell.Effect, 0, spell.Turns, row);
-        return;
+        return false;
     default:
-        return;
+        return false;
     }
 }
 
@@ -247,6 +289,13 @@ void CloseCell(WorldType& world, const SpellType& spell, int row, int x, int y)
     world.Closed[world.ClosedCount++] = {
         x, y, world.Map[y][x], world.CurrentPlayer, std::max(spell.Turns, 1), row};
     world.Map[y][x] = VoidTerrain;
+    if (Recording())
+        Record({.What = Event::Kind::WallUp,
+                .Player = world.CurrentPlayer,
+                .X = x,
+                .Y = y,
+                .Amount = std::max(spell.Turns, 1),
+                .Row = row});
 }
 
 void RaiseCorpse(WorldType& world, int x, int y)
@@ -260,6 +309,13 @@ void RaiseCorpse(WorldType& world, int x, int y)
     MonType& risen = caster.Monsters[caster.MonsterCount - 1];
     risen.MovesLeft = 0;
     SetAbility(risen, Ability::Attack, false);
+    if (Recording())
+        Record({.What = Event::Kind::Raised,
+                .Player = world.CurrentPlayer,
+                .Monster = caster.MonsterCount - 1,
+                .X = x,
+                .Y = y,
+                .Name = risen.Name});
     const int count = std::min(world.CorpseCount, MaxCorpses);
     std::move(world.Corpses + corpse + 1, world.Corpses + count, world.Corpses + corpse);
     world.Corpses[count - 1] = CorpseType{};
@@ -330,12 +386,30 @@ bool CastSpell(WorldType& world, int row, int x, int y)
     for (int r = 0; r < ResourceCount; ++r)
         PayResource(world, world.CurrentPlayer, world.Book.Spells.Cost[r][row], r);
     world.SpellCast = 1;
+    if (Recording())
+        Record({.What = Event::Kind::Cast,
+                .Player = world.CurrentPlayer,
+                .X = x,
+                .Y = y,
+                .Row = row,
+                .Effect = spell.Effect,
+                .Name = world.Book.Spells.Name[row]});
     switch (spell.Target) {
     case SpellTarget::Castle: {
         const int castle = CastleAt(world, x, y) - 1;
         const long long amount =
             spell.Effect == SpellEffect::Heal ? spell.Amount : -static_cast<long long>(spell.Amount);
+        const int before = ValidPlayer(castle) ? world.Players[castle].Life : 0;
         ChangeCastleLife(world, castle, static_cast<int>(std::clamp<long long>(amount, -INT_MAX, INT_MAX)));
+        if (Recording() && ValidPlayer(castle))
+            Record({.What = Event::Kind::CastleHit,
+                    .Player = castle,
+                    .X = x,
+                    .Y = y,
+                    .Before = before,
+                    .After = world.Players[castle].Life,
+                    .Row = row,
+                    .Effect = spell.Effect});
         return true;
     }
     case SpellTarget::Land:
@@ -362,6 +436,15 @@ void EndLastingSpells(WorldType& world)
                     monster.Lasting[kept++] = lasting;
                     continue;
                 }
+                if (Recording())
+                    Record({.What = Event::Kind::LastingEnded,
+                            .Player = static_cast<int>(&owner - world.Players),
+                            .Monster = j,
+                            .X = monster.X,
+                            .Y = monster.Y,
+                            .Row = lasting.Row,
+                            .Effect = lasting.Effect,
+                            .Name = monster.Name});
                 if (lasting.Effect == SpellEffect::Power)
                     monster.Power = AddFloored(monster.Power, -lasting.Applied);
                 if (lasting.Effect == SpellEffect::Speed)
@@ -380,6 +463,8 @@ void EndLastingSpells(WorldType& world)
         }
         if (OnBoard(cell.X, cell.Y))
             world.Map[cell.Y][cell.X] = cell.Terrain;
+        if (Recording())
+            Record({.What = Event::Kind::WallDown, .Player = cell.Owner, .X = cell.X, .Y = cell.Y, .Row = cell.Row});
     }
     for (int i = kept; i < MaxClosedCells; ++i)
         world.Closed[i] = ClosedCell{};

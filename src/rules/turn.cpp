@@ -1,4 +1,5 @@
 // The end of turn: income, thefts, refreshing, poison and the dead; resources.
+#include "rules/events.h"
 #include "rules/rules.h"
 
 namespace
@@ -7,6 +8,12 @@ namespace
 bool ValidResource(int index)
 {
     return index >= 0 && index < ResourceCount;
+}
+
+void RecordIncome(int player, int resource)
+{
+    if (Recording())
+        Record({.What = Event::Kind::Income, .Player = player, .Amount = 1, .Resource = resource});
 }
 
 int LiveCount(const PlayerType& player)
@@ -38,8 +45,19 @@ void EndTurn(WorldType& world)
         if (world.Map[monster.Y][monster.X] != old + 2)
             continue;
         const int r = StealResource(world, old);
-        if (r >= 0)
+        if (r >= 0) {
             ++thieves.Resources[r];
+            if (Recording())
+                Record({.What = Event::Kind::Theft,
+                        .Player = cur,
+                        .Monster = j,
+                        .Other = old,
+                        .X = monster.X,
+                        .Y = monster.Y,
+                        .Amount = 1,
+                        .Resource = r,
+                        .Name = monster.Name});
+        }
     }
 
     RefreshMonsters(world, cur);
@@ -52,10 +70,15 @@ void Income(WorldType& world, int player)
     if (!ValidPlayer(player))
         return;
     PlayerType& owner = world.Players[player];
-    ++owner.Resources[RandomBelow(ResourceCount)];
+    const int first = RandomBelow(ResourceCount);
+    ++owner.Resources[first];
+    RecordIncome(player, first);
     for (int j = 0; j < LiveCount(owner); ++j) {
-        if (HasAbility(owner.Monsters[j], Ability::Extract))
-            ++owner.Resources[RandomBelow(ResourceCount)];
+        if (HasAbility(owner.Monsters[j], Ability::Extract)) {
+            const int r = RandomBelow(ResourceCount);
+            ++owner.Resources[r];
+            RecordIncome(player, r);
+        }
     }
 }
 
@@ -84,8 +107,19 @@ void RefreshMonsters(WorldType& world, int player)
         MonType& monster = owner.Monsters[j];
         monster.MovesLeft = monster.Speed;
         SetAbility(monster, Ability::Attack);
-        if (HasAbility(monster, Ability::Poison))
+        if (HasAbility(monster, Ability::Poison)) {
+            const int before = monster.Life;
             ChangeLife(monster, -1);
+            if (Recording())
+                Record({.What = Event::Kind::Poisoned,
+                        .Player = player,
+                        .Monster = j,
+                        .X = monster.X,
+                        .Y = monster.Y,
+                        .Before = before,
+                        .After = monster.Life,
+                        .Name = monster.Name});
+        }
     }
 }
 
