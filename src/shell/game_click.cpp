@@ -59,6 +59,8 @@ Change TGame::Act(const Action& action)
     if (!change.Accepted && person &&
         !(action.What == Action::Kind::Press && action.Button == MouseButton::Other))
         PlaySound(Sound::Refused);
+    // What the action did sounds at once: the window shows its result at once.
+    PlayCues(Cues(change.Happened, 0));
     if (change.TurnEnded)
         Autosave();
     try {

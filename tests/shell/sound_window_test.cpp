@@ -119,6 +119,24 @@ TEST_F(SoundWindowTest, APressTheRulesDoNotTakeSoundsRefusedAndOneTheyTakeDoesNo
     EXPECT_EQ(std::vector<Sound>{Sound::Refused}, heard.played);
 }
 
+TEST_F(SoundWindowTest, AnActionSoundsWhatItDid)
+{
+    // The turn passes with its bell; a creature bought then placed arrives with its sound.
+    EXPECT_TRUE(game->KeyPressed(Qt::Key_E));
+    EXPECT_EQ(std::vector<Sound>{Sound::TurnEnd}, heard.played);
+    heard.played.clear();
+    game->Act(Action::Choose(0)); // a wolf, which the second player can pay for
+    ASSERT_EQ(1, world().CastZoneValid);
+    std::optional<QPoint> zone;
+    for (int y = 0; y < BoardHeight && !zone; ++y)
+        for (int x = 0; x < BoardWidth && !zone; ++x)
+            if (world().CastZone[y][x] != 0)
+                zone = QPoint(x, y);
+    ASSERT_TRUE(zone);
+    pressAt(cellMiddle(zone->x(), zone->y()));
+    EXPECT_EQ(std::vector<Sound>{Sound::Place}, heard.played);
+}
+
 TEST_F(SoundWindowTest, TheEndOfABattleIsAVictoryUnlessTheComputerBeatAPerson)
 {
     const struct {
