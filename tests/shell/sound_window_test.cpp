@@ -125,7 +125,7 @@ TEST_F(SoundWindowTest, AnActionSoundsWhatItDid)
     EXPECT_TRUE(game->KeyPressed(Qt::Key_E));
     EXPECT_EQ(std::vector<Sound>{Sound::TurnEnd}, heard.played);
     heard.played.clear();
-    game->Act(Action::Choose(0)); // a wolf, which the second player can pay for
+    Apply(game->Play, Action::Choose(0)); // a wolf, which the second player can pay for
     ASSERT_EQ(1, world().CastZoneValid);
     std::optional<QPoint> zone;
     for (int y = 0; y < BoardHeight && !zone; ++y)
