@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the game, its tests and its tools need (Debian 12).
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev
+packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev
           fonts-urw-base35 fonts-dejavu-core xvfb xdotool imagemagick
           clang libclang-rt-14-dev  # clang and its libFuzzer runtime, for scripts/fuzz.sh
           libssl-dev  # SHA-256 and secure random bytes of network play

@@ -79,6 +79,7 @@ void CheckBoardPictures(FolderCheck& check);
 void CheckNameWidths(FolderCheck& check);
 // lang\<language>.txt: every line a text, a tab and its translation.
 void CheckDataWords(FolderCheck& check);
+void CheckSounds(FolderCheck& check);
 
 // True when the game's number rule reads a number in text (else it takes its default).
 bool IsNumber(const std::string& text);

@@ -129,7 +129,8 @@ std::vector<Problem> CheckGameFolder(const std::string& base)
     const std::vector<std::string> undecoded = CheckEncodings(check);
     // A file that is there but cannot be read ends its own check only.
     for (void (*part)(FolderCheck&) : {CheckParametersFile, CheckMaps, CheckMonsterCatalogue, CheckBookTables,
-                                       CheckStyles, CheckNameWidths, CheckBoardPictures, CheckDataWords}) {
+                                       CheckStyles, CheckNameWidths, CheckBoardPictures, CheckDataWords,
+                                       CheckSounds}) {
         try {
             part(check);
         } catch (const DataError& error) {

@@ -58,10 +58,17 @@ Change TGame::Act(const Action& action)
     FinishAnimation();
     const bool computer = Play.ComputerOnTurn();
     const Change change = Apply(Play, action);
+    // A person hears when the rules do not take a press, a purchase or a spell.
+    if (!change.Accepted && !computer &&
+        !(action.What == Action::Kind::Press && action.Button == MouseButton::Other))
+        PlaySound(Sound::Refused);
+    // What the action did sounds as the board shows it: at once, or at its moments of the
+    // animation (a press that finishes the animation early lets its sounds play on).
+    const AnimationSpeed speed = computer && !AnimateComputer ? AnimationSpeed::Off : Speed;
+    PlayCues(Cues(change.Happened, static_cast<int>(speed)));
     if (change.TurnEnded)
         Autosave();
-    const Timeline timeline =
-        BuildTimeline(change.Happened, computer && !AnimateComputer ? AnimationSpeed::Off : Speed);
+    const Timeline timeline = BuildTimeline(change.Happened, speed);
     if (timeline.Duration > 0) {
         Animate(action, change, timeline);
         return change;

@@ -38,11 +38,12 @@ bool CanStillAct(const MonType& monster)
 
 void TGame::keyPressEvent(QKeyEvent* event)
 {
-    if (ComputerPlaying()) {
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const bool mute = event->key() == Qt::Key_M && !(event->modifiers() & chords);
+    if (ComputerPlaying() && !mute) {
         HurryComputer();
         return;
     }
-    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (!(event->modifiers() & chords) && KeyPressed(event->key(), event->isAutoRepeat()))
         return;
     QWidget::keyPressEvent(event);
@@ -117,6 +118,11 @@ void TGame::SelectNextMonster()
 
 bool TGame::KeyPressed(int key, bool autoRepeat)
 {
+    // M turns the sound off or on at any time, the computer's turn too.
+    if (key == Qt::Key_M && !autoRepeat && !SoundSilenced) {
+        SetSoundOn(!SoundOn);
+        return true;
+    }
     FinishAnimation();
     if (ComputerPlaying()) {
         HurryComputer();

@@ -329,6 +329,7 @@ void TGame::Timer1Timer()
         return;
     Timer1->stop();
     StopComputer();
+    PlayEnding(victory.Result);
     // The winner is announced; then a new game, or the end.
     for (;;) {
         if (AskQuestion(VictoryText(victory), {NewGameAnswer(), TGame::tr("Quit")}) != 0) {

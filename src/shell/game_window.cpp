@@ -163,6 +163,7 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     SetToolTips();
     ConnectViews();
     ConnectEvents();
+    CreateSoundControls();
     NewGame();
     Built = true;
     Timer1->start();

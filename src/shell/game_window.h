@@ -50,6 +50,8 @@
 #include "save/save_file.h"
 #include "shell/save_store.h"
 #include "view/anim_layer.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 #include "view/board_view.h"
 #include "view/info_panel.h"
 
@@ -83,6 +85,7 @@ class QFormLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QSlider;
 class QTimer;
 class QKeyEvent;
 class QLabel;
@@ -146,6 +149,30 @@ class TGame : public QWidget
     AnimationLayer* Layer_Animation = nullptr;
     std::unique_ptr<Animator> Animation;
     bool ComputerShopShown = false; // the book showed a purchase of the computer this turn
+    // --- Sound ---------------------------------------------------------------------------
+    // The player's setting, kept between runs (QSettings, group "sound"): sound on or off and
+    // its volume (0 to 100). The options panel and M change it.
+    bool SoundOn = true;
+    int SoundVolume = 80;
+    // What makes the output for the setting (main gives MakeSoundOut). Without one, as in the
+    // tests and under --no-sound, the window plays nothing and creates no multimedia object.
+    using SoundMaker = std::function<std::unique_ptr<SoundOut>(bool on, const std::string& base, int volume)>;
+    void SetSoundMaker(SoundMaker maker);
+    // Sound off for this run whatever the setting (--no-sound): the panel's controls are greyed.
+    void SilenceForRun();
+    // Changes the setting, keeps it and makes the output follow it.
+    void SetSoundOn(bool on);
+    void SetSoundVolume(int percent);
+    // Plays a sound now; plays cues at their times (those at 0 ms at once).
+    void PlaySound(Sound sound);
+    void PlayCues(const std::vector<Cue>& cues);
+    // The end of the battle: victory, or defeat when the computer beat a person (or nobody won).
+    void PlayEnding(Outcome outcome);
+    bool SoundSilenced = false; // --no-sound
+    std::unique_ptr<SoundOut> Sounds = std::make_unique<NullSound>();
+    SoundMaker MakeSound;
+    QCheckBox* OptSound = nullptr;
+    QSlider* OptVolume = nullptr;
 
     // --- Keeping games ---------------------------------------------------------------------
     // The text of a save of the game in the window.
@@ -407,6 +434,9 @@ class TGame : public QWidget
     // The options panel in the game's look, and its rows placed under its fixed controls.
     void DressOptionsPanel();
     void LayOutOptionRows();
+    // The options panel's sound controls, the setting read, and their handlers.
+    void CreateSoundControls();
+    void ShowSoundSetting();
     void ConnectViews();
     void ConnectEvents();
     void NewGame();

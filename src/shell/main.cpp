@@ -14,6 +14,7 @@
 #include "shell/game_application.h"
 #include "shell/game_window.h"
 #include "shell/scaled_host.h"
+#include "sound/sound.h"
 #include "toolkit/fonts.h"
 #include "toolkit/language.h"
 #include "toolkit/screen_scale.h"
@@ -62,6 +63,7 @@ struct CommandLine {
     QString animation;           // --animation: off, normal or fast; empty for the kept setting
     QString computerAnimation;   // --computer-animation: on or off; empty for the kept setting
     bool continueNewest = false; // --continue
+    bool noSound = false;        // --no-sound
     QString save;                // the save to load: --load FILE, or a save file given alone
     std::optional<std::uint32_t> seed; // --seed N, or none for a fresh deal
     QString language;            // --lang: a language code, or empty for the player's setting or the system's
@@ -124,6 +126,10 @@ struct Options {
         QStringLiteral("continue"),
         QStringLiteral("Continues the newest autosave (the game keeps one at every end of turn, in "
                        "~/.local/share/quillmoor/saves). If it cannot be read, the one before it is offered.")};
+    QCommandLineOption noSound{
+        QStringLiteral("no-sound"),
+        QStringLiteral("Plays without sound this time; the sound setting of the options panel stays as "
+                       "it is.")};
     QCommandLineOption load{QStringLiteral("load"),
                             QStringLiteral("Loads the saved game FILE (a .qmsave file). A save file given "
                                            "alone as the only argument is loaded too."),
@@ -150,7 +156,7 @@ void Describe(QCommandLineParser& parser, const Options& options)
     for (const QCommandLineOption& option :
          {options.help, options.version, options.check, options.arena, options.game, options.scale,
           options.computer, options.level, options.pace, options.animation, options.computerAnimation,
-          options.continueGame, options.load, options.seed, options.lang})
+          options.continueGame, options.load, options.seed, options.lang, options.noSound})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -258,6 +264,7 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
             return command;
         }
     }
+    command.noSound = parser.isSet(options.noSound);
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
@@ -400,6 +407,12 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
     host->FitScreen();
     host->RestoreWindowState();
     host->show();
+    // Sound as the player set it, unless this run is silent; without an audio device the game
+    // plays in silence and prints nothing.
+    if (command.noSound)
+        game->SilenceForRun();
+    else
+        game->SetSoundMaker(MakeSoundOut);
     // Once the window is up, the game asked for is loaded, or the computer takes the sides the
     // command line gives it (and plays at once if it begins). A save that cannot be continued
     // is told and the new game stays.

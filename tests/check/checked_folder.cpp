@@ -33,7 +33,23 @@ CheckedFolder::CheckedFolder()
     for (const char* name : {"Goblin", "Wolf"})
         writeKeyedPicture(std::string("pic/mon/") + name + ".bmp", {40, 40}, QColor(200, 40, 40));
     writeKeyedPicture("Styles/T/buttons/exit.bmp", {32, 8}, QColor(40, 40, 200));
+    for (Sound sound : AllSounds())
+        write("sound/" + SoundFileName(sound), WaveOf(1, 16, "\x01\x00\xff\xff"));
     writeTexts();
+}
+
+std::string WaveOf(int format, int bits, const std::string& data)
+{
+    const auto little = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+        return out;
+    };
+    const std::uint32_t rate = 22050;
+    return "RIFF" + little(36 + data.size(), 4) + "WAVEfmt " + little(16, 4) + little(format, 2) + little(1, 2) +
+           little(rate, 4) + little(rate * bits / 8, 4) + little(bits / 8, 2) + little(bits, 2) + "data" +
+           little(data.size(), 4) + data;
 }
 
 void CheckedFolder::writeTexts() const

@@ -2,9 +2,12 @@
 // a shop and a spell for the book, and a layout for its style "T" that places the board, the
 // book, a control placed from the book and a button with its picture.
 //
+// Every sound of the game is a short WAV file.
+//
 // Each text file is kept as its lines, so a test changes one line and knows its number.
 #pragma once
 
+#include "sound/sound.h"
 #include "support/game_folder.h"
 
 #include <string>
@@ -31,3 +34,6 @@ class CheckedFolder : public GameFolder
     // Every problem the checker reports, as it prints them (UTF-8).
     std::vector<std::string> reported() const;
 };
+
+// A mono WAV file of the data at 22050 samples a second: format 1 is PCM, 3 floating point.
+std::string WaveOf(int format, int bits, const std::string& data);

@@ -544,3 +544,33 @@ TEST(GameCheckMistakes, BoardPictures)
          {}},
     });
 }
+
+TEST(GameCheckMistakes, Sounds)
+{
+    const std::string silently = ": the game plays this sound silently";
+    ExpectPrinted({
+        {"no sound file", Nothing, {"sound/death.wav: the sound file is missing or cannot be read" + silently},
+         "sound/death.wav"},
+        {"not a WAV file",
+         [](CheckedFolder& f) { f.write("sound/step.wav", "ID3\x03 not a wave at all"); },
+         {"sound/step.wav: not a WAV file" + silently}},
+        {"floating-point samples",
+         [](CheckedFolder& f) { f.write("sound/heal.wav", WaveOf(3, 32, std::string(8, '\0'))); },
+         {"sound/heal.wav: the WAV file is not 8- or 16-bit PCM, mono or stereo, at 8000 to 96000 samples a "
+          "second" +
+          silently}},
+        {"no sound in it",
+         [](CheckedFolder& f) { f.write("sound/wall.wav", WaveOf(1, 16, "")); },
+         {"sound/wall.wav: the WAV file has no sound data" + silently}},
+        {"cut off in its header",
+         [](CheckedFolder& f) { f.write("sound/raise.wav", WaveOf(1, 16, "\x01\x02").substr(0, 30)); },
+         {"sound/raise.wav: the WAV file's format chunk is cut short" + silently}},
+        // Found in any letter case, as the pictures are.
+        {"a sound in other letter case",
+         [](CheckedFolder& f) {
+             f.remove("sound/place.wav");
+             f.write("sound/Place.WAV", WaveOf(1, 8, "\x80\x81"));
+         },
+         {}},
+    });
+}

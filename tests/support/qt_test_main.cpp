@@ -7,11 +7,32 @@
 #include "toolkit/screen_scale.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+
+namespace
+{
+
+QtMessageHandler printMessage = nullptr;
+
+// The tests run with sound off and make no multimedia object: anything Qt Multimedia prints
+// (its failure to reach a sound server, a sound effect's complaint) fails the test printing it.
+void GuardMultimedia(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    static const QRegularExpression multimedia(
+        QStringLiteral("PulseAudio|QSoundEffect|QAudioSink|QMediaDevices|No audio device"));
+    if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("qt.multimedia")) ||
+        multimedia.match(text).hasMatch())
+        ADD_FAILURE() << "Qt Multimedia printed: " << text.toStdString();
+    if (printMessage)
+        printMessage(type, context, text);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,6 +63,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The tests speak English unless a test chooses otherwise: the tester's locale changes nothing.
     Language::Apply(QStringLiteral("en"));
+    printMessage = qInstallMessageHandler(GuardMultimedia);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
