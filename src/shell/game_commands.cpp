@@ -125,6 +125,7 @@ void TGame::OptAcceptClick()
     Name0->setCaption(GameText(World->Players[0].Name));
     Name1->setCaption(GameText(World->Players[1].Name));
     ShowTurn(false);
+    ShowBattleLog(); // the log names the players as they are now called
     const bool restyled = !style.isEmpty() && ChangeStyle(GameBytes(style));
     OptionsPanel->hide();
     // A creature waiting to be placed still holds the window.
