@@ -718,8 +718,8 @@ std::string GameFingerprint(const std::string& folder, const std::string& map)
 namespace
 {
 
-// The battle log's events: each a line of the kind's word and the values that are not zero; a
-// path is its cells' x and y one after another.
+// The battle log's events: each a line of the kind's word and the values that differ from an
+// event's defaults; a path is its cells' x and y one after another.
 const char* const EventWords[] = {"moved", "struck",   "hit",          "died",      "castleHit", "placed",
                                   "cast",  "affected", "raised",       "wallUp",    "wallDown",  "income",
                                   "theft", "poisoned", "lastingEnded", "turnPassed"};
@@ -733,9 +733,9 @@ struct EventNumber {
     int highest;
 };
 const EventNumber EventNumbers[] = {
-    {"player", &Event::Player, NoPlayer, PlayerCount - 1},
+    {"player", &Event::Player, 0, NoPlayer},
     {"monster", &Event::Monster, -1, MaxMonsters - 1},
-    {"other", &Event::Other, NoPlayer, PlayerCount - 1},
+    {"other", &Event::Other, 0, NoPlayer},
     {"x", &Event::X, -1, BoardWidth},
     {"y", &Event::Y, -1, BoardHeight},
     {"toX", &Event::ToX, -1, BoardWidth},
@@ -749,9 +749,10 @@ const EventNumber EventNumbers[] = {
 
 Json EventJson(const Event& e)
 {
+    static const Event none;
     Json event{{"kind", EventWords[int(e.What)]}};
     for (const EventNumber& number : EventNumbers)
-        if (e.*number.value != 0)
+        if (e.*number.value != none.*number.value)
             event[number.key] = e.*number.value;
     if (e.Effect != SpellEffect::None)
         event["effect"] = int(e.Effect);
@@ -839,8 +840,14 @@ Event ReadEvent(const Node& node, const Json& json)
         node["kind"].Fail("is not a kind of event");
     e.What = Event::Kind(kind - std::begin(EventWords));
     for (const EventNumber& number : EventNumbers)
-        if (json.contains(number.key))
-            e.*number.value = node[number.key].Int(number.lowest, number.highest);
+        if (json.contains(number.key)) {
+            const int value = node[number.key].Int(number.lowest, number.highest);
+            // A player is one of the two or none.
+            if ((number.value == &Event::Player || number.value == &Event::Other) && value != NoPlayer &&
+                !ValidPlayer(value))
+                node[number.key].Fail("is " + std::to_string(value) + ", not a player");
+            e.*number.value = value;
+        }
     if (json.contains("effect"))
         e.Effect = SpellEffect(node["effect"].Int(0, int(SpellEffect::Raise)));
     if (json.contains("flier"))

@@ -31,8 +31,7 @@ int Shown(int life)
     return std::max(life, 0);
 }
 
-} // namespace
-
+// Writes the turns of the log for one reader, in the world's names.
 class LogWriter
 {
     Q_DECLARE_TR_FUNCTIONS(BattleLog)
@@ -317,6 +316,8 @@ class LogWriter
     const WorldType& world_;
     int reader_;
 };
+
+} // namespace
 
 int LogReader(const Game& game)
 {

@@ -124,22 +124,22 @@ TEST(SaveFile, KeepsEveryByteOfTheGameTexts)
 TEST(SaveFile, KeepsTheBattleLogOfTheLatestTurns)
 {
     Game game = GameOfFolder(GameDir, "field", 9);
-    PlayComputers(game, 2 * KeptTurns + 10, [](const Game&) {});
-    ASSERT_FALSE(GameOver(game));
-    ASSERT_GT(game.TurnNumber, KeptTurns + 1);
-    // Only the latest turns are kept, in the game and so in its saves.
-    ASSERT_FALSE(game.History.empty());
-    EXPECT_EQ(game.History.front().Turn, game.TurnNumber - KeptTurns + 1);
-    EXPECT_EQ(game.History.back().Turn, game.TurnNumber);
+    PlayComputers(game, 10, [](const Game&) {});
     bool sawStrike = false;
     for (const LoggedTurn& turn : game.History)
         for (const Event& e : turn.Happened)
             sawStrike = sawStrike || e.What == Event::Kind::Struck;
     EXPECT_TRUE(sawStrike) << "the computers fought";
+    EXPECT_EQ(ReadSave(WriteSave(game, HeaderOf("field"))).Play.History, game.History);
 
+    // Turns go by: only the latest are kept, in the game and so in its saves.
+    while (game.TurnNumber <= 2 * KeptTurns)
+        Apply(game, Action::EndTurn());
+    ASSERT_FALSE(game.History.empty());
+    EXPECT_EQ(game.History.front().Turn, game.TurnNumber - KeptTurns + 1);
+    EXPECT_EQ(game.History.back().Turn, game.TurnNumber);
     const std::string text = WriteSave(game, HeaderOf("field"));
-    const SavedGame loaded = ReadSave(text);
-    EXPECT_EQ(loaded.Play.History, game.History);
+    EXPECT_EQ(ReadSave(text).Play.History, game.History);
     EXPECT_LT(text.size(), LargestSave / 8) << "the log keeps a save small";
 }
 

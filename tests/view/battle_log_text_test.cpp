@@ -3,6 +3,7 @@
 #include "view/battle_log_text.h"
 #include "view/battle_log_view.h"
 
+#include <QCoreApplication>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
