@@ -6,11 +6,11 @@
 
 void TGame::CreateLogControls()
 {
-    // Beside the board, between the info panel and the command buttons; the counter in the
-    // slot of the upper status bar. A style places both.
+    // Beside the board, between the info panel and the command buttons, the counter over the
+    // log. A style places both.
     const QColor ink(0x3A, 0x28, 0x16);
     LogPanel = new BattleLogView(this, QStringLiteral("LogPanel"));
-    LogPanel->setGeometry(858, 400, 158, 128);
+    LogPanel->setGeometry(858, 422, 158, 106);
     QFont face(QStringLiteral("Century Gothic"));
     face.setPixelSize(12);
     LogPanel->setGameFont(face);
@@ -25,8 +25,8 @@ void TGame::CreateLogControls()
     face.setPixelSize(14);
     face.setBold(true);
     TurnCount->setGameFont(face);
-    TurnCount->setFontColour(ink);
-    TurnCount->setGeometry(552, 6, 100, 20);
+    TurnCount->setFontColour(QColor(0xF0, 0xE4, 0xC8));
+    TurnCount->setGeometry(858, 400, 158, 20);
     TurnCount->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
