@@ -46,7 +46,8 @@ TEST(BattleLogWindow, AfterTheComputersTurnThePanelHoldsItsActions)
     const QStringList lines = game.LogPanel->texts();
     const qsizetype heading = lines.indexOf(QStringLiteral("Turn 1: %1").arg(computer));
     ASSERT_GE(heading, 0) << lines.join('\n').toStdString();
-    // Every creature the computer bought, in the order it bought them, then its income.
+    // Every creature the computer bought, in the order it bought them; at the end of its turn the
+    // person gains their resources.
     const PlayerType& bought = game.World->Players[1];
     ASSERT_GT(bought.MonsterCount, 0);
     qsizetype at = heading;
@@ -56,7 +57,7 @@ TEST(BattleLogWindow, AfterTheComputersTurnThePanelHoldsItsActions)
         EXPECT_GT(found, at) << line.toStdString() << "\n" << lines.join('\n').toStdString();
         at = std::max(at, found);
     }
-    EXPECT_TRUE(lines.indexOf(QRegularExpression(QStringLiteral("^%1 gains .+").arg(computer)), at) > at);
+    EXPECT_GT(lines.indexOf(QRegularExpression(QStringLiteral("^You gain .+")), at), at);
     // The person's turn has begun, and the log speaks to them.
     EXPECT_EQ(lines.back(), "Turn 2: your turn");
     EXPECT_EQ(game.TurnCount->caption(), "Turn 2");
