@@ -989,7 +989,7 @@ struct TurnOption {
     double Value = 0;
 };
 
-// Makes to the game from is, but for its turn log, in the memory to holds already: a world is
+// Makes to the game from is, but for its turn log and battle log, in the memory to holds already: a world is
 // large, and a turn tries many casts each on a game of its own.
 void CopyInto(Game& to, const Game& from)
 {
@@ -997,6 +997,7 @@ void CopyInto(Game& to, const Game& from)
     to.TurnNumber = from.TurnNumber;
     to.Placing = from.Placing;
     to.TurnLog.clear();
+    to.History.clear();
     to.Options = from.Options;
     std::copy(std::begin(from.Seats), std::end(from.Seats), std::begin(to.Seats));
     to.Random = from.Random;

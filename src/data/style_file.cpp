@@ -82,6 +82,7 @@ std::vector<ControlFamily> ControlFamilies()
         {Joined(Numbered("BookRIR", 0, 5), Numbered("BookRI", 1, 5)), box, Placement::BookRelative},
         {Joined(Numbered("BookRR", 0, 5), Numbered("BookR", 2, 5)), label, Placement::BookRelative},
         {{"BookRInfo"}, labelBox, Placement::BookRelative},
+        {{"LogPanel", "TurnCount"}, labelBox, Placement::Client}, // the battle log, the turn's number
     };
 }
 

@@ -133,10 +133,13 @@ Change Apply(Game& game, const Action& action, EventRecord record)
         return ApplyRecorded(game, action);
     Events happened;
     Change change;
+    const int turn = game.TurnNumber;
+    const int player = game.CurrentPlayer();
     {
         EventScope record(happened);
         change = ApplyRecorded(game, action);
     }
+    AddToLog(game.History, turn, player, happened);
     change.Happened = std::move(happened);
     return change;
 }

@@ -4,7 +4,7 @@ Game::Game() : World(std::make_unique<WorldType>()) {}
 
 Game::Game(const Game& other)
     : World(std::make_unique<WorldType>(*other.World)), TurnNumber(other.TurnNumber), Placing(other.Placing),
-      TurnLog(other.TurnLog), Options(other.Options), Random(other.Random)
+      TurnLog(other.TurnLog), History(other.History), Options(other.Options), Random(other.Random)
 {
     for (int p = 0; p < PlayerCount; ++p)
         Seats[p] = other.Seats[p];
@@ -22,8 +22,8 @@ Game& Game::operator=(const Game& other)
 bool Game::operator==(const Game& other) const
 {
     return *World == *other.World && TurnNumber == other.TurnNumber && Placing == other.Placing &&
-           TurnLog == other.TurnLog && Options == other.Options && Seats[0] == other.Seats[0] &&
-           Seats[1] == other.Seats[1] && Random == other.Random;
+           TurnLog == other.TurnLog && History == other.History && Options == other.Options &&
+           Seats[0] == other.Seats[0] && Seats[1] == other.Seats[1] && Random == other.Random;
 }
 
 bool Game::ComputerOnTurn() const

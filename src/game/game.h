@@ -7,6 +7,7 @@
 // Game; the computer player plans on copies of it.
 #pragma once
 
+#include "game/battle_log.h"
 #include "rules/board_click.h"
 #include "rules/rules.h"
 #include "rules/world.h"
@@ -55,6 +56,7 @@ class Game
     int TurnNumber = 1;               // counts a turn of each player as one
     Purchase Placing;                 // the creature waiting to be placed (while CastZoneValid is 1)
     std::vector<TurnEntry> TurnLog;   // one entry a finished turn
+    BattleLog History;                // what the actions did, the latest turns' events
     PlayOptions Options;
     Seat Seats[PlayerCount];
     RandomEngine Random{DefaultRandomSeed};

@@ -798,6 +798,76 @@ std::string GameFingerprint(const std::string& folder, const std::string& map)
     return fingerprint;
 }
 
+namespace
+{
+
+// The battle log's events: each a line of the kind's word and the values that differ from an
+// event's defaults; a path is its cells' x and y one after another.
+const char* const EventWords[] = {"moved", "struck",   "hit",          "died",      "castleHit", "placed",
+                                  "cast",  "affected", "raised",       "wallUp",    "wallDown",  "income",
+                                  "theft", "poisoned", "lastingEnded", "turnPassed"};
+constexpr int EventKinds = int(sizeof EventWords / sizeof EventWords[0]);
+static_assert(EventKinds == int(Event::Kind::TurnPassed) + 1);
+
+struct EventNumber {
+    const char* key;
+    int Event::*value;
+    int lowest;
+    int highest;
+};
+const EventNumber EventNumbers[] = {
+    {"player", &Event::Player, 0, NoPlayer},
+    {"monster", &Event::Monster, -1, MaxMonsters - 1},
+    {"other", &Event::Other, 0, NoPlayer},
+    {"x", &Event::X, -1, BoardWidth},
+    {"y", &Event::Y, -1, BoardHeight},
+    {"toX", &Event::ToX, -1, BoardWidth},
+    {"toY", &Event::ToY, -1, BoardHeight},
+    {"before", &Event::Before, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+    {"after", &Event::After, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+    {"amount", &Event::Amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+    {"row", &Event::Row, 0, MaxBookEntries - 1},
+    {"resource", &Event::Resource, 0, ResourceCount - 1},
+};
+
+Json EventJson(const Event& e)
+{
+    static const Event none;
+    Json event{{"kind", EventWords[int(e.What)]}};
+    for (const EventNumber& number : EventNumbers)
+        if (e.*number.value != none.*number.value)
+            event[number.key] = e.*number.value;
+    if (e.Effect != SpellEffect::None)
+        event["effect"] = int(e.Effect);
+    if (e.Flier)
+        event["flier"] = true;
+    if (e.Corpse)
+        event["corpse"] = true;
+    if (!e.Name.empty())
+        event["name"] = Text(e.Name);
+    if (!e.Path.empty()) {
+        Json path = Json::array();
+        for (const BoardCell& cell : e.Path)
+            path.insert(path.end(), {cell.X, cell.Y});
+        event["path"] = path;
+    }
+    return event;
+}
+
+Json BattleLogJson(const BattleLog& log)
+{
+    Json turns = Json::array();
+    for (const LoggedTurn& turn : log) {
+        Json events = Json::array();
+        for (const Event& e : turn.Happened)
+            events.push_back(EventJson(e));
+        turns.push_back(Json{{"turn", turn.Turn}, {"player", turn.Player}, {"events", events}});
+    }
+    return turns;
+}
+
+} // namespace
+
 std::string WriteSave(const Game& game, const SaveHeader& header)
 {
     if (!ValidGameId(header.GameId))
@@ -827,6 +897,9 @@ std::string WriteSave(const Game& game, const SaveHeader& header)
         {"world", WorldJson(*game.World)}};
     if (header.Seed)
         save["seed"] = *header.Seed;
+    // The battle log (the latest KeptTurns turns; a game without one writes none).
+    if (!game.History.empty())
+        save["battleLog"] = BattleLogJson(game.History);
     std::string text;
     try {
         Print(save, 0, text);
@@ -839,6 +912,77 @@ std::string WriteSave(const Game& game, const SaveHeader& header)
                         " MB; a save holds at most " + std::to_string(LargestSave >> 20) + " MB).");
     return text;
 }
+
+namespace
+{
+
+// The most events a turn of the battle log may hold in a save.
+constexpr std::size_t LongestTurnOfEvents = 100000;
+
+Event ReadEvent(const Node& node, const Json& json)
+{
+    Event e;
+    const std::string word = node["kind"].Utf8();
+    const auto kind = std::find(std::begin(EventWords), std::end(EventWords), word);
+    if (kind == std::end(EventWords))
+        node["kind"].Fail("is not a kind of event");
+    e.What = Event::Kind(kind - std::begin(EventWords));
+    for (const EventNumber& number : EventNumbers)
+        if (json.contains(number.key)) {
+            const int value = node[number.key].Int(number.lowest, number.highest);
+            // A player is one of the two or none.
+            if ((number.value == &Event::Player || number.value == &Event::Other) && value != NoPlayer &&
+                !ValidPlayer(value))
+                node[number.key].Fail("is " + std::to_string(value) + ", not a player");
+            e.*number.value = value;
+        }
+    if (json.contains("effect"))
+        e.Effect = SpellEffect(node["effect"].Int(0, int(SpellEffect::Raise)));
+    if (json.contains("flier"))
+        e.Flier = node["flier"].Bool();
+    if (json.contains("corpse"))
+        e.Corpse = node["corpse"].Bool();
+    if (json.contains("name"))
+        e.Name = node["name"].GameText();
+    if (json.contains("path")) {
+        const Node path = node["path"];
+        const std::size_t numbers = path.List(0, 2 * BoardWidth * BoardHeight);
+        if (numbers % 2 != 0)
+            path.Fail("holds an x without its y");
+        for (std::size_t i = 0; i < numbers; i += 2)
+            e.Path.push_back({path[i].Int(0, BoardWidth - 1), path[i + 1].Int(0, BoardHeight - 1)});
+    }
+    return e;
+}
+
+// The battle log of a save; a save written before the game kept one has none.
+void ReadBattleLog(const Node& root, const Json& json, BattleLog& log)
+{
+    if (!json.contains("battleLog"))
+        return;
+    const Node turns = root["battleLog"];
+    const std::size_t count = turns.List(0, 2 * KeptTurns + 2);
+    const Json& turnsJson = json["battleLog"];
+    for (std::size_t t = 0; t < count; ++t) {
+        const Node turn = turns[t];
+        if (!turnsJson[t].is_object())
+            turn.Fail("should be a group of values");
+        LoggedTurn logged;
+        logged.Turn = turn["turn"].Int(1, LatestTurn);
+        logged.Player = turn["player"].Int(0, PlayerCount - 1);
+        const Node events = turn["events"];
+        const std::size_t size = events.List(0, LongestTurnOfEvents);
+        for (std::size_t i = 0; i < size; ++i) {
+            const Json& event = turnsJson[t]["events"][i];
+            if (!event.is_object())
+                events[i].Fail("should be a group of values");
+            logged.Happened.push_back(ReadEvent(events[i], event));
+        }
+        log.push_back(std::move(logged));
+    }
+}
+
+} // namespace
 
 SavedGame ParseSave(const std::string& text)
 {
@@ -908,6 +1052,7 @@ SavedGame ParseSave(const std::string& text)
     game.TurnLog.reserve(lines);
     for (std::size_t i = 0; i < lines; ++i)
         game.TurnLog.push_back(ReadTurnLogLine(log[i].GameText()));
+    ReadBattleLog(root, json, game.History);
     ReadRandom(root["random"], game.Random);
     if (json.contains("seed"))
         saved.Header.Seed = root["seed"].Word();

@@ -82,6 +82,8 @@ Change TGame::Act(const Action& action)
             StartComputerTurn();
         throw;
     }
+    if (!change.Happened.empty())
+        ShowBattleLog();
     RefreshCellBox();
     if (change.TurnEnded)
         StartComputerTurn();

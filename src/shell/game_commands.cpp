@@ -129,6 +129,7 @@ void TGame::OptAcceptClick()
     Name0->setCaption(GameText(World->Players[0].Name));
     Name1->setCaption(GameText(World->Players[1].Name));
     ShowTurn(false);
+    ShowBattleLog(); // the log names the players as they are now called
     // The box shows the current style: only another one is made current.
     const bool restyled = !style.isEmpty() && GameBytes(style) != StyleName && ChangeStyle(GameBytes(style));
     OptionsPanel->hide();

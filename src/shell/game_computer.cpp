@@ -62,6 +62,7 @@ void TGame::SetSeat(int player, Seat seat)
         return;
     Play.Seats[player] = seat;
     ShowSeat(player == 0 ? *OptSeat1 : *OptSeat2, seat);
+    ShowBattleLog(); // "your" follows who plays
     if (player != World->CurrentPlayer)
         return;
     if (!seat.Computer && ComputerPlaying()) {

@@ -4,6 +4,7 @@
 #include "shell/game_window.h"
 #include "toolkit/image_control.h"
 #include "toolkit/speed_button.h"
+#include "view/battle_log_view.h"
 #include "view/key_frame.h"
 #include "view/player_status.h"
 
@@ -139,6 +140,11 @@ bool TGame::KeyPressed(int key, bool autoRepeat)
         if (key != Qt::Key_Escape)
             return false;
         CloseOptionsPanel();
+        return true;
+    }
+    // Page Up and Page Down scroll the battle log back and forth, whatever else holds the window.
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        LogPanel->scrollPages(key == Qt::Key_PageUp ? 1 : -1);
         return true;
     }
     // The book: Esc or S closes it as a press on the board does.

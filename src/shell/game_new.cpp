@@ -66,6 +66,7 @@ void TGame::BeginGame()
     Name1->setCaption(GameText(World->Players[1].Name));
     LoadSelectionPicture(Board);
     ListPanel->clear();
+    ShowBattleLog();
     RedrawAll();
     ShowTurn(true);
 }

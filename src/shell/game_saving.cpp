@@ -222,6 +222,7 @@ void TGame::ShowWholeGame()
     ListPanel->clear();
     for (const TurnEntry& entry : Play.TurnLog)
         ListPanel->addItem(TurnLogText(entry));
+    ShowBattleLog();
     Handle([this] {
         // The book as the game left it: open at its page, or closed with the creature chosen
         // waiting to be placed (then only the board takes presses, as after a purchase). The

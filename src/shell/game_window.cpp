@@ -308,6 +308,7 @@ void TGame::CreateControls()
     ButtonOptions = Button(this, "ButtonOptions", {888, 576, 113, 42}, 2, true, 1);
     ButtonExit = Button(this, "ButtonExit", {888, 616, 113, 41}, 2, true, 1);
     InfoL[6] = Label(this, "L6", {916, 67, 61, 23}, QStringLiteral("Player"), smallFont);
+    CreateLogControls();
 
     // Windowed controls: they lie over every picture and label.
     ListPanel = MakeComboBox(this, "ListPanel");

@@ -70,6 +70,7 @@
 #include <string>
 #include <vector>
 
+class BattleLogView;
 class ImageControl;
 class KeyFrame;
 struct NewGameChoice;
@@ -408,6 +409,12 @@ class TGame : public QWidget
     // labels spread otherwise (among the board's cells) are each a part of their own.
     QVector<QRect> StatusParts(int player) const;
     KeyFrame* KeyCellFrame = nullptr;       // the keyboard's frame on the board
+    // The battle log (what happened this turn and the turns before, newest last) and the turn's
+    // number; a style places both ("LogPanel", "TurnCount").
+    BattleLogView* LogPanel = nullptr;
+    LabelControl* TurnCount = nullptr;
+    // Writes the game's battle log in the panel and its turn number in the counter.
+    void ShowBattleLog();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -437,6 +444,7 @@ class TGame : public QWidget
     // The options panel's sound controls, the setting read, and their handlers.
     void CreateSoundControls();
     void ShowSoundSetting();
+    void CreateLogControls();
     void ConnectViews();
     void ConnectEvents();
     void NewGame();

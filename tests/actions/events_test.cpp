@@ -326,6 +326,8 @@ TEST(Events, OnlyTheActionsThatAskForThemAreRecorded)
         EXPECT_TRUE(silent.Happened.empty()) << Describe(action);
         EXPECT_EQ(loud.Accepted, silent.Accepted) << Describe(action);
     }
-    EXPECT_TRUE(recorded == quiet); // recording changes nothing in the game
+    EXPECT_FALSE(recorded.History.empty()); // the recorded game keeps what happened in its log
+    recorded.History.clear();
+    EXPECT_TRUE(recorded == quiet); // and recording changes nothing else in the game
     EXPECT_FALSE(Recording());      // and no scope outlives its action
 }

@@ -45,8 +45,8 @@ TEST(StyleKeys, AreTheGeometryKeysThenEveryControlFamilyThenTheColours)
 {
     const std::vector<StyleKey>& keys = StyleKeys();
     const int placementKeys =
-        16 * 5 + 5 * 6 + 20 * 4 + 6 * 5 + 4 * 6 + 4 + 4 * 4 + 12 * 5 + 11 * 4 + 10 * 5 + 7 + 2;
-    EXPECT_EQ(427, placementKeys);
+        16 * 5 + 5 * 6 + 20 * 4 + 6 * 5 + 4 * 6 + 4 + 4 * 4 + 12 * 5 + 11 * 4 + 10 * 5 + 7 + 2 * 7 + 2;
+    EXPECT_EQ(441, placementKeys);
     // Then the owners' two colours and two marks.
     ASSERT_EQ(static_cast<std::size_t>(10 + placementKeys + 4), keys.size());
     EXPECT_EQ(keys[keys.size() - 3].Text, "LocationColorOwner1");
@@ -66,7 +66,7 @@ TEST(StyleKeys, AreTheGeometryKeysThenEveryControlFamilyThenTheColours)
     using K = StyleKeyKind;
     using S = StyleSuffix;
     // Indexes counted by hand from the family sizes: 10 geometry keys, then 80, 30, 80,
-    // 30, 24, 4, 16, 60, 44, 50 and 7 placement keys, then the two colours.
+    // 30, 24, 4, 16, 60, 44, 50, 7 and 14 placement keys, then the two colours.
     const std::vector<Case> cases = {
         {0, "MultiplierSet", K::Geometry, "MultiplierSet", S::None, false, false},
         {1, "MultiplierNormal", K::Geometry, "MultiplierNormal", S::None, false, false},
@@ -101,8 +101,11 @@ TEST(StyleKeys, AreTheGeometryKeysThenEveryControlFamilyThenTheColours)
         {408, "LocationBookR2X", K::Control, "BookR2", S::X, true, false},
         {428, "LocationBookRInfoX", K::Control, "BookRInfo", S::X, true, false},
         {434, "LocationBookRInfoName", K::Control, "BookRInfo", S::Name, true, false},
-        {435, "LocationColorPossible", K::Colour, "LocationColorPossible", S::None, false, false},
-        {436, "LocationColorImpossible", K::Colour, "LocationColorImpossible", S::None, false, false},
+        {435, "LocationLogPanelX", K::Control, "LogPanel", S::X, false, false},
+        {441, "LocationLogPanelName", K::Control, "LogPanel", S::Name, false, false},
+        {448, "LocationTurnCountName", K::Control, "TurnCount", S::Name, false, false},
+        {449, "LocationColorPossible", K::Colour, "LocationColorPossible", S::None, false, false},
+        {450, "LocationColorImpossible", K::Colour, "LocationColorImpossible", S::None, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

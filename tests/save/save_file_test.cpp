@@ -50,6 +50,7 @@ void ExpectSameGame(const Game& loaded, const Game& original, const std::string&
     EXPECT_EQ(loaded.TurnNumber, original.TurnNumber) << where;
     EXPECT_EQ(loaded.Placing, original.Placing) << where;
     EXPECT_EQ(loaded.TurnLog, original.TurnLog) << where;
+    EXPECT_EQ(loaded.History, original.History) << where;
     EXPECT_EQ(loaded.Options, original.Options) << where;
     EXPECT_EQ(loaded.Seats[0], original.Seats[0]) << where;
     EXPECT_EQ(loaded.Seats[1], original.Seats[1]) << where;
@@ -118,6 +119,46 @@ TEST(SaveFile, KeepsEveryByteOfTheGameTexts)
     const Game loaded = ReadSave(WriteSave(game, HeaderOf("field"))).Play;
     EXPECT_EQ(loaded.World->Players[0].Name, game.World->Players[0].Name);
     EXPECT_EQ(loaded.TurnLog, game.TurnLog);
+}
+
+TEST(SaveFile, KeepsTheBattleLogOfTheLatestTurns)
+{
+    Game game = GameOfFolder(GameDir, "field", 9);
+    PlayComputers(game, 10, [](const Game&) {});
+    bool sawStrike = false;
+    for (const LoggedTurn& turn : game.History)
+        for (const Event& e : turn.Happened)
+            sawStrike = sawStrike || e.What == Event::Kind::Struck;
+    EXPECT_TRUE(sawStrike) << "the computers fought";
+    EXPECT_EQ(ReadSave(WriteSave(game, HeaderOf("field"))).Play.History, game.History);
+
+    // Turns go by: only the latest are kept, in the game and so in its saves.
+    while (game.TurnNumber <= 2 * KeptTurns)
+        Apply(game, Action::EndTurn());
+    ASSERT_FALSE(game.History.empty());
+    EXPECT_EQ(game.History.front().Turn, game.TurnNumber - KeptTurns + 1);
+    EXPECT_EQ(game.History.back().Turn, game.TurnNumber);
+    const std::string text = WriteSave(game, HeaderOf("field"));
+    EXPECT_EQ(ReadSave(text).Play.History, game.History);
+    EXPECT_LT(text.size(), LargestSave / 8) << "the log keeps a save small";
+}
+
+TEST(SaveFile, ASaveWithoutABattleLogLoadsWithAnEmptyOne)
+{
+    Game game = GameOfFolder(GameDir, "field", 5);
+    PlayComputers(game, 4, [](const Game&) {});
+    ASSERT_FALSE(game.History.empty());
+    Json json = Json::parse(WriteSave(game, HeaderOf("field")));
+    ASSERT_TRUE(json.contains("battleLog"));
+    json.erase("battleLog");
+    const SavedGame older = ReadSave(json.dump(1));
+    EXPECT_TRUE(older.Play.History.empty());
+    EXPECT_EQ(WorldText(*older.Play.World), WorldText(*game.World));
+    // Played on, it logs from there.
+    Game playing = older.Play;
+    for (const Action& action : PlanTurn(playing, Level::Normal))
+        Apply(playing, action);
+    EXPECT_FALSE(playing.History.empty());
 }
 
 // --- Files that are not sound saves ---------------------------------------------------------
@@ -340,6 +381,12 @@ TEST(SaveFile, RefusesFilesThatAreNotSoundSavesOfThisGameSayingWhy)
          }(),
          "damaged"},
         {"a missing world", Edited([](Json& j) { j.erase("world"); }), "lacks world"},
+        {"an event of no kind", Edited([](Json& j) { j["battleLog"][0]["events"][0]["kind"] = "exploded"; }),
+         "battleLog[0].events[0].kind is not a kind of event"},
+        {"a path cut short", Edited([](Json& j) {
+             j["battleLog"][0]["events"][0]["path"] = {1, 2, 3};
+         }),
+         "battleLog[0].events[0].path holds an x without its y"},
         {"a monster off the board",
          Edited([](Json& j) { j["world"]["players"][0]["monsters"][0]["x"] = BoardWidth; }),
          "world.players[0].monsters[0].x is 18, out of the range"},

@@ -1,0 +1,39 @@
+// The battle log's panel and the turn counter of the window.
+#include "shell/game_window.h"
+#include "toolkit/label_control.h"
+#include "view/battle_log_text.h"
+#include "view/battle_log_view.h"
+
+void TGame::CreateLogControls()
+{
+    // Beside the board, between the info panel and the command buttons, the counter over the
+    // log. A style places both.
+    const QColor ink(0x3A, 0x28, 0x16);
+    LogPanel = new BattleLogView(this, QStringLiteral("LogPanel"));
+    LogPanel->setGeometry(858, 422, 158, 106);
+    QFont face(QStringLiteral("Century Gothic"));
+    face.setPixelSize(12);
+    LogPanel->setGameFont(face);
+    LogPanel->setFontColour(ink);
+    LogPanel->setToolTip(tr("What happened this turn and the turns before: the wheel or Page Up and "
+                            "Page Down scroll it back"));
+
+    TurnCount = new LabelControl(this, QStringLiteral("TurnCount"));
+    TurnCount->setAutoSize(false);
+    TurnCount->setTransparent(true);
+    TurnCount->setAlignment(Qt::AlignCenter);
+    face.setPixelSize(14);
+    face.setBold(true);
+    TurnCount->setGameFont(face);
+    TurnCount->setFontColour(QColor(0xF0, 0xE4, 0xC8));
+    TurnCount->setGeometry(858, 400, 158, 20);
+    TurnCount->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TGame::ShowBattleLog()
+{
+    if (LogPanel == nullptr)
+        return;
+    LogPanel->setLines(WriteLog(Play.History, *World, LogReader(Play)));
+    TurnCount->setCaption(TurnCaption(Play.TurnNumber));
+}
