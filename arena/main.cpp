@@ -184,7 +184,7 @@ int main(int argc, char** argv)
             progress = [](std::size_t finished, std::size_t all) {
                 std::fprintf(stderr, "\r%zu / %zu games", finished, all);
             };
-        const std::vector<Record> records = PlayAll(options, parameters, fixtures, progress);
+        const std::vector<arena::Record> records = PlayAll(options, parameters, fixtures, progress);
         if (progress)
             std::fprintf(stderr, "\r%*s\r", 40, "");
 

@@ -6,6 +6,7 @@
 #include "mid_game.h"
 #include "rules/rules.h"
 #include "toolkit/image_control.h"
+#include "toolkit/device_pixels.h"
 #include "view/anim_layer.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,10 @@ struct Crowd {
         WorldType& w = *game->World;
         PlayerType& p = w.Players[player];
         MonType& m = p.Monsters[p.MonsterCount++];
-        m = w.Catalogue.Monsters[(p.MonsterCount * 7) % w.Catalogue.Count];
+        int kinds = 0;
+        while (kinds < MaxCatalogue && !w.Catalogue.Monsters[kinds].Name.empty())
+            ++kinds;
+        m = w.Catalogue.Monsters[(p.MonsterCount * 7) % std::max(kinds, 1)];
         m.Life = m.MaxLife;
         m.X = cell.x();
         m.Y = cell.y();
