@@ -2,6 +2,229 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BattleLog</name>
+    <message>
+        <source>Turn %1</source>
+        <translation>Ход %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Игрок %1</translation>
+    </message>
+    <message>
+        <source>Turn %1: your turn</source>
+        <translation>Ход %1: ваш ход</translation>
+    </message>
+    <message>
+        <source>Turn %1: %2</source>
+        <translation>Ход %1: %2</translation>
+    </message>
+    <message>
+        <source>Your %1</source>
+        <translation>%1 (ваш)</translation>
+    </message>
+    <message>
+        <source>your %1</source>
+        <translation>%1 (ваш)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2</source>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>your castle</source>
+        <translation>ваш замок</translation>
+    </message>
+    <message>
+        <source>%1&apos;s castle</source>
+        <translation>замок игрока %1</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Солнце</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Огонь</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Воздух</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Вода</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Земля</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тьма</translation>
+    </message>
+    <message>
+        <source>resource %1</source>
+        <translation>ресурс %1</translation>
+    </message>
+    <message>
+        <source>a lasting spell</source>
+        <translation>долгое заклинание</translation>
+    </message>
+    <message>
+        <source>%1 power %2</source>
+        <translation>%1: сила %2</translation>
+    </message>
+    <message>
+        <source>%1 speed %2</source>
+        <translation>%1: скорость %2</translation>
+    </message>
+    <message>
+        <source>%1 poisoned</source>
+        <translation>%1 отравлен</translation>
+    </message>
+    <message>
+        <source>%1 untouched</source>
+        <translation>%1 не затронут</translation>
+    </message>
+    <message>
+        <source>%1 cured</source>
+        <translation>%1 исцелён</translation>
+    </message>
+    <message>
+        <source>%1 takes half of every blow</source>
+        <translation>%1 получает половину каждого удара</translation>
+    </message>
+    <message>
+        <source>%1 is warded from blows</source>
+        <translation>%1 защищён от ударов</translation>
+    </message>
+    <message>
+        <source>%1 flies %2 -&gt; %3</source>
+        <translation>%1 летит %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1 moves %2 -&gt; %3</source>
+        <translation>%1 идёт %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 dies</source>
+        <translation>%1 погибает</translation>
+    </message>
+    <message>
+        <source>You buy a %1</source>
+        <translation>Вы покупаете: %1</translation>
+    </message>
+    <message>
+        <source>%1 buys a %2</source>
+        <translation>%1 покупает: %2</translation>
+    </message>
+    <message>
+        <source>%1 rises at %2</source>
+        <translation>%1 восстаёт на %2</translation>
+    </message>
+    <message>
+        <source>A wall rises at %1 for 1 turn</source>
+        <translation>Стена встаёт на %1 на 1 ход</translation>
+    </message>
+    <message>
+        <source>A wall rises at %1 for %2 turns</source>
+        <translation>Стена встаёт на %1, ходов: %2</translation>
+    </message>
+    <message>
+        <source>The wall at %1 falls</source>
+        <translation>Стена на %1 падает</translation>
+    </message>
+    <message>
+        <source>You steal %1 %2 from %3</source>
+        <translation>Вы крадёте у игрока %3: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 steals %2 %3 from you</source>
+        <translation>%1 крадёт у вас: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 steals %2 %3 from %4</source>
+        <translation>%1 крадёт у игрока %4: %2 %3</translation>
+    </message>
+    <message>
+        <source>Poison bites %1: %2</source>
+        <translation>Яд жалит %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2 wears off</source>
+        <translation>%1 на %2 кончается</translation>
+    </message>
+    <message>
+        <source>%1 strikes %2</source>
+        <translation>%1 бьёт %2</translation>
+    </message>
+    <message>
+        <source>%1 strikes %2: %3, it dies</source>
+        <translation>%1 бьёт %2: %3, тот погибает</translation>
+    </message>
+    <message>
+        <source>%1 strikes %2: %3</source>
+        <translation>%1 бьёт %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, dies</source>
+        <translation>%1 %2, погибает</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 strikes: %2</source>
+        <translation>%1 бьёт: %2</translation>
+    </message>
+    <message>
+        <source> (drinks blood: %1)</source>
+        <translation> (пьёт кровь: %1)</translation>
+    </message>
+    <message>
+        <source>%1 rises</source>
+        <translation>%1 восстаёт</translation>
+    </message>
+    <message>
+        <source>a wall at %1 for 1 turn</source>
+        <translation>стена на %1 на 1 ход</translation>
+    </message>
+    <message>
+        <source>a wall at %1 for %2 turns</source>
+        <translation>стена на %1, ходов: %2</translation>
+    </message>
+    <message>
+        <source>You cast %1 on %2</source>
+        <translation>Вы колдуете %1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 casts %2 on %3</source>
+        <translation>%1 колдует %2 на %3</translation>
+    </message>
+    <message>
+        <source>You cast %1: %2</source>
+        <translation>Вы колдуете %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 casts %2: %3</source>
+        <translation>%1 колдует %2: %3</translation>
+    </message>
+    <message>
+        <source>You gain %1</source>
+        <translation>Вы получаете %1</translation>
+    </message>
+    <message>
+        <source>%1 gains %2</source>
+        <translation>%1 получает %2</translation>
+    </message>
+</context>
+<context>
     <name>CellDescription</name>
     <message>
         <source>, striker</source>
@@ -209,6 +432,69 @@
         <source>Blue</source>
         <translation>Синяя</translation>
     </message>
+    <message>
+        <source>Castle of %1</source>
+        <translation>Замок игрока %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDialog</name>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Load a game</source>
+        <translation>Загрузить игру</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>autosave</source>
+        <translation>автосохранение</translation>
+    </message>
+    <message>
+        <source>cannot be loaded</source>
+        <translation>не загружается</translation>
+    </message>
+    <message>
+        <source>No saved game yet: the game keeps one at every end of turn.</source>
+        <translation>Сохранённых игр ещё нет: игра сохраняется сама в конце каждого хода.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Other file…</source>
+        <translation>Другой файл…</translation>
+    </message>
+    <message>
+        <source>Choose a save kept in another folder</source>
+        <translation>Выбрать сохранение из другой папки</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>NewGameDialog</name>
@@ -325,10 +611,6 @@ cannot be read</source>
 <context>
     <name>SpellBook</name>
     <message>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
         <source>Click to read; double click a creature in the bright colour to buy it</source>
         <translation>Щелчок — прочитать; двойной щелчок по яркому существу — купить его</translation>
     </message>
@@ -337,8 +619,12 @@ cannot be read</source>
         <translation>Щелчок — прочитать; двойной щелчок — прочесть заклинание</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>Ошибка!</translation>
+        <source>No such creature in this game: this row of the shop (data/CREATE.myp) names no creature.</source>
+        <translation>Такого существа нет в этой игре: эта строка магазина (data/CREATE.myp) не называет существа.</translation>
+    </message>
+    <message>
+        <source>No such creature in this game: the game&apos;s creatures (data/mon.myp) have none called &quot;%1&quot;, so it cannot be bought.</source>
+        <translation>Такого существа нет в этой игре: среди существ игры (data/mon.myp) нет «%1», поэтому его нельзя купить.</translation>
     </message>
 </context>
 <context>
@@ -935,6 +1221,66 @@ Continue the autosave before it, written %3?</source>
 %1</source>
         <translation>Некоторые переводы слов этой игры не читаются:
 %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстрая</translation>
+    </message>
+    <message>
+        <source>How moves, blows and spells are shown on the board</source>
+        <translation>Как на доске показываются ходы, удары и заклинания</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s too</source>
+        <translation>И компьютера</translation>
+    </message>
+    <message>
+        <source>Whether the computer&apos;s actions are animated too</source>
+        <translation>Показывать ли анимацию и для действий компьютера</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>What happened this turn and the turns before: the wheel or Page Up and Page Down scroll it back</source>
+        <translation>Что случилось в этот и прошлые ходы: колесо мыши или Page Up и Page Down прокручивают назад</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Sound is off for this run (--no-sound)</source>
+        <translation>Звук выключен на этот запуск (--no-sound)</translation>
+    </message>
+    <message>
+        <source>No audio device: the game plays in silence</source>
+        <translation>Нет звукового устройства: игра идёт без звука</translation>
+    </message>
+    <message>
+        <source>Sound effects on or off (M)</source>
+        <translation>Звуковые эффекты: вкл. или выкл. (M)</translation>
+    </message>
+    <message>
+        <source>Volume: %1 %</source>
+        <translation>Громкость: %1 %</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSettings>
 
 namespace
@@ -28,18 +31,17 @@ void TGame::CreateAnimation()
     Layer_Animation = new AnimationLayer(this, Board);
     Animation = std::make_unique<Animator>(*Layer_Animation, std::make_unique<RealClock>());
 
-    // One row at the foot of the options panel, which grows to hold it.
-    const int row = OptionsPanel->height() - 6;
-    OptionsPanel->resize(OptionsPanel->width(), OptionsPanel->height() + 30);
-    OptAnimation = MakeComboBox(OptionsPanel, "OptAnimation");
-    OptAnimation->setGeometry(38, row, 191, 27);
-    OptAnimation->addItems({tr("Animation: off"), tr("Animation: normal"), tr("Animation: fast")});
-    OptAnimation->setToolTip(tr("How moves, blows and spells are shown on the board"));
-    OptAnimateComputer = MakeCheckBox(OptionsPanel, "OptAnimateComputer", tr("Animate the computer"));
-    OptAnimateComputer->setGeometry(240, row, 190, 27);
-    OptAnimateComputer->setToolTip(tr("Whether the computer's actions are animated too"));
-    QWidget::setTabOrder(OptStyle, OptAnimation);
-    QWidget::setTabOrder(OptAnimation, OptAnimateComputer);
+    // A row of the options panel: the speed, and whether the computer's actions are animated.
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    OptAnimation = MakeComboBox(row, "OptAnimation");
+    OptAnimation->addItems({QString(), QString(), QString()});
+    OptAnimateComputer = MakeCheckBox(row, "OptAnimateComputer", QString());
+    line->addWidget(OptAnimation, 1);
+    line->addWidget(OptAnimateComputer);
+    AddOptionRow("OptAnimationLabel", row);
+    RetranslateAnimation();
 
     QSettings settings;
     settings.beginGroup(QStringLiteral("animation"));
@@ -51,6 +53,20 @@ void TGame::CreateAnimation()
             [this](int index) { SetAnimation(SpeedRows[std::clamp(index, 0, 2)], AnimateComputer, true); });
     connect(OptAnimateComputer, &QCheckBox::toggled, this,
             [this](bool on) { SetAnimation(Speed, on, true); });
+}
+
+void TGame::RetranslateAnimation()
+{
+    if (OptAnimation == nullptr)
+        return;
+    const QStringList speeds = {tr("Off"), tr("Normal"), tr("Fast")};
+    for (int i = 0; i < OptAnimation->count() && i < speeds.size(); ++i)
+        OptAnimation->setItemText(i, speeds[i]);
+    OptAnimation->setToolTip(tr("How moves, blows and spells are shown on the board"));
+    OptAnimateComputer->setText(tr("The computer's too"));
+    OptAnimateComputer->setToolTip(tr("Whether the computer's actions are animated too"));
+    if (auto* label = qobject_cast<QLabel*>(OptRows->labelForField(OptAnimation->parentWidget())))
+        label->setText(tr("Animation"));
 }
 
 void TGame::SetAnimation(AnimationSpeed speed, bool computer, bool keep)

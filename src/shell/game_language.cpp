@@ -144,6 +144,8 @@ void TGame::Retranslate()
     OptLanguage->blockSignals(false);
     if (auto* label = qobject_cast<QLabel*>(OptRows->labelForField(OptLanguage)))
         label->setText(tr("Language"));
+    RetranslateSound();
+    RetranslateAnimation();
     LayOutOptionRows();
 
     if (!Built)

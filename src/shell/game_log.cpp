@@ -10,7 +10,7 @@ void TGame::CreateLogControls()
     // log. A style places both.
     const QColor ink(0x3A, 0x28, 0x16);
     LogPanel = new BattleLogView(this, QStringLiteral("LogPanel"));
-    LogPanel->setGeometry(858, 422, 158, 106);
+    LogPanel->setGeometry(858, 422, 158, 70); // above End turn, where a style names no place
     QFont face(QStringLiteral("Century Gothic"));
     face.setPixelSize(12);
     LogPanel->setGameFont(face);

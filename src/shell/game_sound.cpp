@@ -5,6 +5,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -27,20 +30,32 @@ void TGame::CreateSoundControls()
     SoundOn = settings.value(OnKey, true).toBool();
     SoundVolume = std::clamp(settings.value(VolumeKey, DefaultVolume).toInt(), 0, 100);
 
-    // One row under the panel's other fields: the switch, then the volume.
-    OptSound = MakeCheckBox(OptionsPanel, QStringLiteral("OptSound"), tr("Sound"));
-    OptSound->setGeometry(38, 320, 96, 22);
-    OptVolume = new QSlider(Qt::Horizontal, OptionsPanel);
+    // A row of the options panel: the switch, then the volume.
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    OptSound = MakeCheckBox(row, QStringLiteral("OptSound"), QString());
+    OptVolume = new QSlider(Qt::Horizontal, row);
     OptVolume->setObjectName(QStringLiteral("OptVolume"));
     OptVolume->setRange(0, 100);
     OptVolume->setPageStep(10);
-    OptVolume->setGeometry(138, 320, 110, 22);
-    OptVolume->setAccessibleName(tr("Volume"));
-    QWidget::setTabOrder(OptStyle, OptSound);
-    QWidget::setTabOrder(OptSound, OptVolume);
-    ShowSoundSetting();
+    line->addWidget(OptSound);
+    line->addWidget(OptVolume, 1);
+    AddOptionRow("OptSoundLabel", row);
+    RetranslateSound();
     connect(OptSound, &QCheckBox::toggled, this, &TGame::SetSoundOn);
     connect(OptVolume, &QSlider::valueChanged, this, &TGame::SetSoundVolume);
+}
+
+void TGame::RetranslateSound()
+{
+    if (OptSound == nullptr)
+        return;
+    OptSound->setText(tr("On"));
+    OptVolume->setAccessibleName(tr("Volume"));
+    if (auto* label = qobject_cast<QLabel*>(OptRows->labelForField(OptSound->parentWidget())))
+        label->setText(tr("Sound"));
+    ShowSoundSetting();
 }
 
 void TGame::ShowSoundSetting()

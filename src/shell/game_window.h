@@ -443,6 +443,9 @@ class TGame : public QWidget
     void LayOutOptionRows();
     // The options panel's sound controls, the setting read, and their handlers.
     void CreateSoundControls();
+    // The texts of the sound and animation rows, in the window's language.
+    void RetranslateSound();
+    void RetranslateAnimation();
     void ShowSoundSetting();
     void CreateLogControls();
     void ConnectViews();

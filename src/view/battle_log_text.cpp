@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+
+using std::size_t; // spelt plainly below: the translation tools take std:: for a class
 
 namespace
 {
@@ -43,7 +46,7 @@ class LogWriter
     {
         out.push_back({Heading(turn), true});
         const Events& events = turn.Happened;
-        std::size_t i = 0;
+        size_t i = 0;
         while (i < events.size())
             i = Next(events, i, out);
     }
@@ -90,7 +93,7 @@ class LogWriter
                                                                      QT_TR_NOOP("Earth"), QT_TR_NOOP("Dark")};
         if (resource < 0 || resource >= ResourceCount)
             return tr("resource %1").arg(resource);
-        return tr(names[std::size_t(resource)]);
+        return tr(names[size_t(resource)]);
     }
 
     QString SpellName(int row) const
@@ -125,7 +128,7 @@ class LogWriter
     }
 
     // Writes the line of events[i] and those that belong to it; the index after them.
-    std::size_t Next(const Events& events, std::size_t i, std::vector<LogLine>& out) const
+    size_t Next(const Events& events, size_t i, std::vector<LogLine>& out) const
     {
         const Event& e = events[i];
         switch (e.What) {
@@ -200,7 +203,7 @@ class LogWriter
     }
 
     // A blow and what it did: the monsters and castle it hit, who died, a blood drinker's healing.
-    std::size_t Strike(const Events& events, std::size_t i, std::vector<LogLine>& out) const
+    size_t Strike(const Events& events, size_t i, std::vector<LogLine>& out) const
     {
         struct Target {
             QString Who;
@@ -210,7 +213,7 @@ class LogWriter
         const Event& striker = events[i];
         std::vector<Target> targets;
         QString healed;
-        std::size_t j = i + 1;
+        size_t j = i + 1;
         for (; j < events.size(); ++j) {
             const Event& e = events[j];
             if (e.What == K::Hit && SameMonster(e, striker) && e.After > e.Before) {
@@ -253,11 +256,11 @@ class LogWriter
     }
 
     // A spell and what it did to each target: "Aldric casts Fire Rain: Bat 4 -> 2, Wolf 7 -> 5".
-    std::size_t Cast(const Events& events, std::size_t i, std::vector<LogLine>& out) const
+    size_t Cast(const Events& events, size_t i, std::vector<LogLine>& out) const
     {
         const Event& cast = events[i];
         QStringList parts;
-        std::size_t j = i + 1;
+        size_t j = i + 1;
         for (; j < events.size(); ++j) {
             const Event& e = events[j];
             if (e.What == K::Affected)
@@ -295,18 +298,18 @@ class LogWriter
     }
 
     // The resources a player gains at the end of a turn, in one line: "Aldric gains 2 Fire, 1 Air".
-    std::size_t Income(const Events& events, std::size_t i, std::vector<LogLine>& out) const
+    size_t Income(const Events& events, size_t i, std::vector<LogLine>& out) const
     {
         const int player = events[i].Player;
         std::array<int, ResourceCount> gained{};
-        std::size_t j = i;
+        size_t j = i;
         for (; j < events.size() && events[j].What == K::Income && events[j].Player == player; ++j)
             if (events[j].Resource >= 0 && events[j].Resource < ResourceCount)
-                gained[std::size_t(events[j].Resource)] += events[j].Amount;
+                gained[size_t(events[j].Resource)] += events[j].Amount;
         QStringList parts;
         for (int r = 0; r < ResourceCount; ++r)
-            if (gained[std::size_t(r)] != 0)
-                parts << QStringLiteral("%1 %2").arg(gained[std::size_t(r)]).arg(Resource(r));
+            if (gained[size_t(r)] != 0)
+                parts << QStringLiteral("%1 %2").arg(gained[size_t(r)]).arg(Resource(r));
         const QString what = parts.join(QStringLiteral(", "));
         out.push_back(
             {You(player) ? tr("You gain %1").arg(what) : tr("%1 gains %2").arg(PlayerName(player), what)});

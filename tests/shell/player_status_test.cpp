@@ -31,7 +31,7 @@ TEST_F(StatusTest, LabelsShowLifeAndResourcesOfBothPlayers)
     }
     ShowPlayerStatus(world, game);
 
-    EXPECT_EQ(caption("Live0"), "-3");
+    EXPECT_EQ(caption("Live0"), "0"); // a fallen castle shows no life, never less
     EXPECT_EQ(caption("Live1"), "0");
     const char* const expected0[] = {"0", "7", "14", "21", "28", "35"};
     const char* const expected1[] = {"100", "101", "102", "103", "104", "-95"};
