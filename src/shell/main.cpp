@@ -478,6 +478,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application;
     if (command.mode == Mode::Check) {
+        // The fonts ask Qt for a runtime folder a terminal session may not name; the checker's
+        // report is about the game folder, so that notice is left out of it.
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+                previous(type, context, text);
+        });
         application = std::make_unique<QGuiApplication>(argc, argv);
         InstallFontSubstitutions();
     } else {

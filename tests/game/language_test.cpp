@@ -93,7 +93,8 @@ const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
 QStringList LatinAllowed(const TGame& game)
 {
     QStringList allowed = {QStringLiteral("Quillmoor"), QStringLiteral("Ctrl"),   QStringLiteral("Esc"),
-                           QStringLiteral("English"),   QStringLiteral("qmsave"), QStringLiteral("OK")};
+                           QStringLiteral("English"),   QStringLiteral("qmsave"), QStringLiteral("OK"),
+                           QStringLiteral("Page"),      QStringLiteral("Up"),     QStringLiteral("Down")}; // keys
     const WorldType& world = *game.World;
     for (const PlayerType& player : world.Players)
         allowed << GameText(player.Name).split(QLatin1Char(' '));

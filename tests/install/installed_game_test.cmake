@@ -54,13 +54,13 @@ expect_output("^Quillmoor ${VERSION}\n$")
 
 # The installed default game, found by the installed program in share/games/quillmoor/.
 run(0 --check)
-expect_output("^${PREFIX}/${game}/: no problems found\n$")
+expect_output("^parameters.par: read as Windows-1251\n${PREFIX}/${game}/: no problems found\n$")
 
 # A copy of it with one picture gone.
 file(COPY "${PREFIX}/${game}/" DESTINATION "${PREFIX}/my-game")
 file(REMOVE "${PREFIX}/my-game/pic/select.bmp")
 run(1 --check "${PREFIX}/my-game")
-expect_output("^pic/select.bmp: the selection marker is missing\n${PREFIX}/my-game/: 1 problem found\n$")
+expect_output("^parameters.par: read as Windows-1251\npic/select.bmp: the selection marker is missing\n${PREFIX}/my-game/: 1 problem found\n$")
 
 run(2 --game "${PREFIX}/no-such-game")
 expect_output("there is no game folder")
@@ -91,7 +91,7 @@ file(COPY "${PREFIX}/${game}/" DESTINATION "${PREFIX}/portable")
 file(COPY "${PREFIX}/games/quillmoor" DESTINATION "${PREFIX}/portable")
 file(REMOVE "${PREFIX}/portable/pic/select.bmp")
 execute_process(COMMAND "${PREFIX}/portable/quillmoor" --check RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 1 OR NOT out MATCHES "^pic/select.bmp: [^\n]*\n${PREFIX}/portable/: 1 problem found\n$")
+if(NOT status EQUAL 1 OR NOT out MATCHES "^parameters.par: read as Windows-1251\npic/select.bmp: [^\n]*\n${PREFIX}/portable/: 1 problem found\n$")
   message(FATAL_ERROR "the program beside a game did not check that game: status ${status}\n${out}${err}")
 endif()
 

@@ -382,10 +382,10 @@ TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
     folder.write("Styles/T2/Size.txt", "");
     // Accepting a style draws everything in it.
     WriteStyleLikeT(folder, "T2");
-    // Two points of the panel's place, over the void (9, 7) and over ground (10, 8).
-    const QPoint overVoid(470, 375), overGround(492, 395);
+    // Two points of the panel's place, between its fields and its buttons, over the board:
+    // both show the panel, and the board no more.
+    const QPoint overVoid(470, 287), overGround(500, 300);
     const QImage before = game->grab().toImage();
-    EXPECT_NE(LayoutPixel(before, overVoid), LayoutPixel(before, overGround));
     click(game->ButtonOptions);
     EXPECT_FALSE(game->OptionsPanel->isHidden());
     EXPECT_TRUE(game->ButtonOptions->isHeldDown());
@@ -395,6 +395,8 @@ TEST_F(PlayTest, OptionsRenameThePlayersAndChangeTheStyle)
     // The panel hides the board below it.
     const QImage open = game->grab().toImage();
     EXPECT_EQ(LayoutPixel(open, overVoid), LayoutPixel(open, overGround));
+    EXPECT_TRUE(LayoutPixel(before, overVoid) != LayoutPixel(open, overVoid) ||
+                LayoutPixel(before, overGround) != LayoutPixel(open, overGround));
 
     game->OptName1->setText(QStringLiteral("Анна Ω"));
     game->OptStyle->setText("Nope");

@@ -162,7 +162,7 @@ void Soak(int computerSide)
         }
         for (; seen < messages.messages.size(); ++seen) {
             const QString& text = messages.messages[seen];
-            if (victory.Result != Outcome::None && text == GameText(victory.Message)) {
+            if (victory.Result != Outcome::None && text == game->VictoryText(victory)) {
                 ++tally.victories;
                 continue;
             }
