@@ -155,11 +155,11 @@ void Soak(int computerSide)
         if (trail.size() > 12)
             trail.pop_front();
 
-        Victory victory;
-        if (game->isVisible()) {
-            victory = CheckVictory(*game->World);
+        // The window's own timer may have announced the end already, during the event, and
+        // closed the window: the end is read from the world either way.
+        const Victory victory = CheckVictory(*game->World);
+        if (game->isVisible())
             game->Timer1Timer();
-        }
         for (; seen < messages.messages.size(); ++seen) {
             const QString& text = messages.messages[seen];
             if (victory.Result != Outcome::None && text == game->VictoryText(victory)) {
@@ -173,7 +173,10 @@ void Soak(int computerSide)
                 ++tally.refusedStyles;
                 continue;
             }
-            FAIL() << where(event) << "an unexpected message: " << text.toStdString();
+            FAIL() << where(event) << "an unexpected message: " << text.toStdString()
+                   << (victory.Result != Outcome::None
+                           ? " (the end of the battle reads: " + game->VictoryText(victory).toStdString() + ")"
+                           : std::string());
         }
         if (victory.Result != Outcome::None)
             ASSERT_FALSE(game->isVisible()) << where(event) << "the game goes on after: " << victory.Message;
