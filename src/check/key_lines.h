@@ -8,6 +8,7 @@
 #pragma once
 
 #include "check/folder_check.h"
+#include "data/nearest_word.h"
 
 #include <map>
 #include <string>
@@ -16,9 +17,6 @@
 // What a line names as its key: the text before its first "=" (the whole line without
 // one), blanks and tabs trimmed.
 std::string WrittenKey(const std::string& line);
-
-// The key of keys closest to a misspelt one, letter case ignored; empty when none is close.
-std::string NearestKey(const std::string& written, const std::vector<std::string>& keys);
 
 class KeyLines
 {

@@ -4,6 +4,7 @@
 #include "data/book_catalogue.h"
 #include "data/data_error.h"
 #include "data/game_path.h"
+#include "data/nearest_word.h"
 #include "data/text_file.h"
 #include "rules/rules.h"
 
@@ -130,30 +131,6 @@ std::vector<std::string> MapNames(const std::string& baseDirectory)
     return maps;
 }
 
-namespace
-{
-
-// Letters to insert, delete or change to turn a into b, case ignored.
-std::size_t EditDistance(const std::string& a, const std::string& b)
-{
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-} // namespace
 
 std::string MissingMapMessage(const std::string& map, const std::vector<std::string>& maps)
 {
@@ -161,19 +138,11 @@ std::string MissingMapMessage(const std::string& map, const std::vector<std::str
         "Map=" + map + " names no map (there is no file \"map/" + map + ".map\"): the game cannot start.";
     if (maps.empty())
         return message + " The folder map/ holds no maps at all: a map is a file \"map/NAME.map\".";
-    std::string nearest;
-    std::size_t best = std::string::npos;
-    for (const std::string& name : maps) {
-        const std::size_t distance = EditDistance(map, name);
-        if (distance < best) {
-            best = distance;
-            nearest = name;
-        }
-    }
+    const std::string nearest = NearestKey(map, maps);
     message += " The maps of this game are ";
     for (std::size_t i = 0; i < maps.size(); ++i)
         message += (i == 0 ? "" : i + 1 == maps.size() ? " and " : ", ") + maps[i];
-    if (best <= std::max<std::size_t>(2, map.size() / 3))
+    if (!nearest.empty())
         message += "; did you mean Map=" + nearest + "?";
     else
         message += ": write one of them after Map= in parameters.par.";
