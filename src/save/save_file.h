@@ -20,7 +20,7 @@
 //
 // Texts are UTF-8 in the file and Windows-1251 bytes in the game. The same game always gives
 // the same bytes. A change of the format raises "version"; the reader keeps reading every
-// earlier version (see README, "Saved games").
+// earlier version (see docs/manual.md, "Saved games").
 #pragma once
 
 #include "game/game.h"
