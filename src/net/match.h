@@ -146,6 +146,8 @@ class Match
     bool Waiting() const { return pending_.has_value(); } // for the other side's link
     long long Applied() const { return applied_; }
     const std::string& PeerName() const { return peerName_; }
+    // The map the match plays (the guest learns it at the welcome).
+    const std::string& Map() const { return map_; }
     const std::string& Id() const { return matchId_; }
     long long BytesSent() const { return bytesSent_; }
     long long BytesReceived() const { return bytesReceived_; }

@@ -56,22 +56,30 @@ Change TGame::Act(const Action& action)
 {
     // An animation under way shows its end first: the action acts on the board as it is.
     FinishAnimation();
+    if (NetworkGame())
+        return NetAct(action);
     const bool computer = Play.ComputerOnTurn();
     const Change change = Apply(Play, action);
     // A person hears when the rules do not take a press, a purchase or a spell.
     if (!change.Accepted && !computer &&
         !(action.What == Action::Kind::Press && action.Button == MouseButton::Other))
         PlaySound(Sound::Refused);
+    ShowApplied(action, change, computer);
+    return change;
+}
+
+void TGame::ShowApplied(const Action& action, const Change& change, bool byOther)
+{
     // What the action did sounds as the board shows it: at once, or at its moments of the
     // animation (a press that finishes the animation early lets its sounds play on).
-    const AnimationSpeed speed = computer && !AnimateComputer ? AnimationSpeed::Off : Speed;
+    const AnimationSpeed speed = byOther && !AnimateComputer ? AnimationSpeed::Off : Speed;
     PlayCues(Cues(change.Happened, static_cast<int>(speed)));
     if (change.TurnEnded)
         Autosave();
     const Timeline timeline = BuildTimeline(change.Happened, speed);
     if (timeline.Duration > 0) {
         Animate(action, change, timeline);
-        return change;
+        return;
     }
     try {
         ShowChange(action, change);
@@ -87,7 +95,6 @@ Change TGame::Act(const Action& action)
     RefreshCellBox();
     if (change.TurnEnded)
         StartComputerTurn();
-    return change;
 }
 
 void TGame::ShowChange(const Action& action, const Change& change)

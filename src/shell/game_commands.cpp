@@ -3,6 +3,8 @@
 #include "book/spell_book.h"
 #include "data/game_path.h"
 #include "rules/rules.h"
+#include "net/match.h"
+#include "netqt/net_session.h"
 #include "shell/game_window.h"
 #include "toolkit/game_text.h"
 #include "toolkit/label_control.h"
@@ -20,14 +22,14 @@
 
 void TGame::SpeedButton1Click()
 {
-    if (ComputerPlaying())
+    if (ComputerPlaying() || (NetworkGame() && !NetLocalTurn()))
         return;
     Handle([this] { Act(Action::EndTurn()); });
 }
 
 void TGame::SpeedButton2Click()
 {
-    if (ComputerPlaying())
+    if (ComputerPlaying() || (NetworkGame() && !NetLocalTurn()))
         return;
     Handle([this] { OpenBook(BookView, *World, *this); });
 }
@@ -48,11 +50,26 @@ void TGame::SpeedButton3Click()
 
 void TGame::SpeedButton4Click()
 {
+    // In a network game under way, the player may resign rather than leave the game unfinished.
+    if (NetworkGame() && Net->Match().GetState() == net::Match::State::Playing) {
+        const QString peer = QString::fromStdString(Net->Match().PeerName());
+        const int answer = AskQuestion(
+            tr("Leave the game with %1? Resigning gives %1 the victory; leaving keeps the game, which its "
+               "autosave can go on with later.")
+                .arg(peer),
+            {tr("Resign"), tr("Leave"), tr("Stay")});
+        if (answer == 0)
+            ResignNetworkGame();
+        if (answer != 1)
+            return;
+    }
     close();
 }
 
 void TGame::AfterInfoButton()
 {
+    // In a network game the window's copy now differs from the shared game in what it selects.
+    NetLookedAround = NetLookedAround || NetworkGame();
     Handle([this] {
         BuildMoveZone(*World);
         BuildAttackZone(*World);

@@ -188,6 +188,8 @@ void TGame::ShowComputerNotice()
     }
     ComputerNotice->setVisible(playing);
     ComputerNotice->raise();
+    if (NetworkGame())
+        ShowNetState(); // the other player's turn holds the commands as the computer's does
 }
 
 void TGame::mousePressEvent(QMouseEvent* event)

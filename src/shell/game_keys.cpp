@@ -1,6 +1,8 @@
 // The game played from the keyboard: the command keys, the keyboard's frame on the board and
 // its presses, each doing what the button or the click it stands for does.
 #include "rules/rules.h"
+#include "net/match.h"
+#include "netqt/net_session.h"
 #include "shell/game_window.h"
 #include "toolkit/image_control.h"
 #include "toolkit/speed_button.h"
@@ -8,6 +10,8 @@
 #include "view/key_frame.h"
 #include "view/player_status.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
 
@@ -140,6 +144,16 @@ bool TGame::KeyPressed(int key, bool autoRepeat)
         if (key != Qt::Key_Escape)
             return false;
         CloseOptionsPanel();
+        return true;
+    }
+    // T says a line to the other player of a network game, whoever is on turn.
+    if (key == Qt::Key_T && NetworkGame() && !autoRepeat) {
+        bool said = false;
+        const QString peer = QString::fromStdString(Net->Match().PeerName());
+        const QString text = QInputDialog::getText(this, tr("Say"), tr("Say to %1:").arg(peer), QLineEdit::Normal,
+                                                   QString(), &said);
+        if (said)
+            SayToOtherPlayer(text);
         return true;
     }
     // Page Up and Page Down scroll the battle log back and forth, whatever else holds the window.

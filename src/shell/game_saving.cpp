@@ -3,6 +3,8 @@
 #include "book/spell_book.h"
 #include "data/data_error.h"
 #include "game/start.h"
+#include "net/match.h"
+#include "netqt/net_session.h"
 #include "shell/game_window.h"
 #include "shell/load_dialog.h"
 #include "shell/new_game_dialog.h"
@@ -48,7 +50,8 @@ QWidget* DialogOwner(QWidget* game)
     return game;
 }
 
-// The folder the player's saves go to unless the player chooses another: the documents.
+} // namespace
+
 QString SavesFolder()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -56,6 +59,9 @@ QString SavesFolder()
         folder = QDir::homePath();
     return folder;
 }
+
+namespace
+{
 
 // The file dialogs of Save and Load, opening in the player's documents (Load: in the autosaves
 // when there are some) with the game's saves shown.
@@ -131,6 +137,7 @@ bool TGame::LoadGameFrom(const QString& path)
                         .arg(QDir::toNativeSeparators(path), MessageText(e.what())));
         return false;
     }
+    LeaveNetworkGame(); // the game loaded is played at one desk
     ShowSavedGame(std::move(saved));
     return true;
 }
@@ -149,7 +156,9 @@ bool TGame::ContinueNewest()
         QString error;
         if (ReadSaveFile(autosaves[i], bytes, error)) {
             try {
-                ShowSavedGame(ReadSave(bytes.toStdString()));
+                SavedGame saved = ReadSave(bytes.toStdString());
+                LeaveNetworkGame();
+                ShowSavedGame(std::move(saved));
                 return true;
             } catch (const SaveError& e) {
                 error = TGame::tr("The file \"%1\" cannot be continued.\n%2")
@@ -270,6 +279,7 @@ void TGame::StartNewGame(const NewGameChoice& choice, std::uint32_t seed)
         StartComputerTurn();
         return;
     }
+    LeaveNetworkGame(); // the new game is played at one desk
     Parameters = choice.Settings;
     GameSeed = seed;
     for (int player = 0; player < PlayerCount; ++player)
@@ -280,8 +290,14 @@ void TGame::StartNewGame(const NewGameChoice& choice, std::uint32_t seed)
 
 void TGame::NewGameCommand()
 {
+    if (!ConfirmLeavingNetwork())
+        return;
     NewGameChoice choice;
-    if (ChooseNewGame(choice))
+    if (!ChooseNewGame(choice))
+        return;
+    if (choice.Network)
+        NetworkGameCommand();
+    else
         StartNewGame(choice, QRandomGenerator::global()->generate());
 }
 
@@ -302,6 +318,8 @@ void TGame::SaveCommand()
 
 void TGame::LoadCommand()
 {
+    if (!ConfirmLeavingNetwork())
+        return;
     QString path;
     if (ChooseSaveFile) {
         path = ChooseSaveFile(false);
@@ -331,6 +349,14 @@ void TGame::Timer1Timer()
     Timer1->stop();
     StopComputer();
     PlayEnding(victory.Result);
+    if (NetworkGame()) {
+        // Over the network: the same two may play again once both want to.
+        const QString peer = QString::fromStdString(Net->Match().PeerName());
+        if (AskQuestion(VictoryText(victory), {tr("Play again with %1").arg(peer), tr("Not now")}) == 0 && Net)
+            Net->OfferNewGame();
+        ShowNetState();
+        return;
+    }
     // The winner is announced; then a new game, or the end.
     for (;;) {
         if (AskQuestion(VictoryText(victory), {NewGameAnswer(), TGame::tr("Quit")}) != 0) {
@@ -339,7 +365,10 @@ void TGame::Timer1Timer()
         }
         NewGameChoice choice;
         if (ChooseNewGame(choice)) {
-            StartNewGame(choice, QRandomGenerator::global()->generate());
+            if (choice.Network)
+                NetworkGameCommand();
+            else
+                StartNewGame(choice, QRandomGenerator::global()->generate());
             return;
         }
     }

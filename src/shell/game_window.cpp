@@ -410,6 +410,11 @@ void TGame::CreateControls()
                            {GameFace, 20, true, false, QColor(40, 30, 20)}, false, true);
     ComputerNotice->setBackgroundColour(QColor(250, 240, 205));
     ComputerNotice->setAttribute(Qt::WA_TransparentForMouseEvents); // a click goes to the board
+    // Where the other player of a network game is, and what the game waits for.
+    NetNotice = Label(this, "NetNotice", {300, 36, 400, 28}, QString(), {GameFace, 20, true, false, QColor(40, 30, 20)},
+                      false, true);
+    NetNotice->setBackgroundColour(QColor(225, 235, 245));
+    NetNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The keyboard's frame lies over the board's layers and under everything above them.
     KeyCellFrame = new KeyFrame(this, QStringLiteral("KeyCellFrame"));
     KeyCellFrame->stackUnder(L);

@@ -71,9 +71,17 @@
 #include <vector>
 
 class BattleLogView;
+class NetLine;
+class NetSession;
+namespace net
+{
+struct MatchEvent;
+enum class Role;
+} // namespace net
 class ImageControl;
 class KeyFrame;
 struct NewGameChoice;
+struct NetworkChoice;
 struct StyleKey;
 struct StyleProblems;
 class LabelControl;
@@ -205,6 +213,44 @@ class TGame : public QWidget
     // The header of the game's saves: its folder, map, style, identity and fingerprint.
     SaveHeader Saving;
     bool AutosaveFailed = false; // the last autosave failed and the player was told
+
+    // --- Network play ----------------------------------------------------------------------
+    // A game between this window and another machine (src/netqt): each person plays their own
+    // side; the other side's actions show as they arrive, with their animations, as the
+    // computer's do. While the other side plays, or the game waits for the other player, the
+    // window only looks: presses select and the panels tell, but the shared game does not change.
+    // The shared game is the session's; the window's is a copy of it after each action.
+    NetSession* Net = nullptr;
+    bool NetworkGame() const { return Net != nullptr; }
+    // The local player may act now (their turn, play on, no draw waiting for the other side).
+    bool NetLocalTurn() const;
+    // Plays over the line (the window takes it): the host a new game of the window's map and
+    // options, or the game in the window when continuing; the guest the host's game. where says
+    // how the other player reaches this one, for the notice while waiting.
+    void StartNetworkGame(net::Role role, NetLine* line, const QString& name, bool continueGame, const QString& where);
+    // Hosts or joins as the network game dialog chose: false, told in a message box, when the
+    // line cannot be made (a port in use, an address that is not one).
+    bool StartNetworkChoice(const NetworkChoice& choice);
+    // In a network game under way, asks the player whether to leave it: false to stay.
+    bool ConfirmLeavingNetwork();
+    // Ends the network game: the connection closes; the game stays in the window, at one desk.
+    void LeaveNetworkGame();
+    // The local player resigns the network game.
+    void ResignNetworkGame();
+    // Says a line to the other player.
+    void SayToOtherPlayer(const QString& text);
+    // What the window shows of the network game: "Waiting for ...", "Bo is playing", "Bo is away".
+    QString NetStateText() const;
+    LabelControl* NetNotice = nullptr;
+    bool NetLookedAround = false; // look-only presses changed the window's copy
+    bool NetLinkUp = false;
+    bool NetHosting = false; // this window hosts the network game
+    QString NetWhere;   // how the other player reaches this one
+    QString NetProblem; // why play stopped, shown in the notice
+    Change LastNetChange; // what the last local action did, for Act's callers
+    // Asks for the network game's settings (the host/join dialog) and starts it; tests replace it.
+    std::function<void()> ChooseNetworkGame;
+    void NetworkGameCommand();
 
     // --- Handlers ------------------------------------------------------------------------
     // A press on the board, at a pixel of Layer_Click.
@@ -468,6 +514,13 @@ class TGame : public QWidget
     // The redraws after the info buttons changed the selection.
     void AfterInfoButton();
     void ApplyStyleKey(const StyleKey& key, const std::string& value, StyleProblems& problems);
+    // The network game's side of Act, and the session's events.
+    Change NetAct(const Action& action);
+    void OnNetEvent(const net::MatchEvent& event);
+    void ShowNetApplied(const net::MatchEvent& event);
+    void ShowNetState();
+    // Shows an applied action: sounds, autosave, animation or redraw; then the computer's turn.
+    void ShowApplied(const Action& action, const Change& change, bool byOther);
     // Applies an action to the game and redraws what it changed.
     Change Act(const Action& action);
     void ShowChange(const Action& action, const Change& change);
@@ -509,6 +562,9 @@ constexpr QSize DesignWindowSize{1024, 768};
 // The size of the window of the game in baseDirectory, as its parameters' style makes it (the
 // design size where a file cannot be read): known before the window, and the application, exist.
 QSize StyleWindowSize(const std::string& baseDirectory);
+
+// The folder the player's saves go to unless the player chooses another: the documents.
+QString SavesFolder();
 
 // The rows of a seat box: "Person", then the computer at each level.
 QStringList SeatNames(); // in the current language

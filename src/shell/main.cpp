@@ -13,9 +13,11 @@
 #include "rules/rules.h"
 #include "shell/game_application.h"
 #include "shell/game_window.h"
+#include "shell/network_dialog.h"
 #include "shell/scaled_host.h"
 #include "sound/sound.h"
 #include "toolkit/fonts.h"
+#include "toolkit/game_text.h"
 #include "toolkit/language.h"
 #include "toolkit/screen_scale.h"
 
@@ -67,6 +69,9 @@ struct CommandLine {
     QString save;                // the save to load: --load FILE, or a save file given alone
     std::optional<std::uint32_t> seed; // --seed N, or none for a fresh deal
     QString language;            // --lang: a language code, or empty for the player's setting or the system's
+    int hostPort = 0;            // --host PORT: host a network game on the port
+    QString join;                // --join ADDRESS: join the network game hosted there
+    QString name;                // --name: the local player's name in a network game
     QString error;
 };
 
@@ -140,6 +145,21 @@ struct Options {
                        "seed plays the same game again, draw for draw. Without it every launch deals a new "
                        "game, and says its seed on the terminal."),
         QStringLiteral("N")};
+    QCommandLineOption host{
+        QStringLiteral("host"),
+        QStringLiteral("Hosts a network game on PORT (1024 to 65535, e.g. 5050): you play the first side, "
+                       "a player on another machine joins with --join and plays the second. With --load or "
+                       "--continue, the game loaded is the one played."),
+        QStringLiteral("PORT")};
+    QCommandLineOption join{
+        QStringLiteral("join"),
+        QStringLiteral("Joins the network game hosted at ADDRESS (host or host:port, port 5050 unless given) "
+                       "and plays its second side."),
+        QStringLiteral("ADDRESS")};
+    QCommandLineOption name{
+        QStringLiteral("name"),
+        QStringLiteral("Your name in a network game (default: the first player's name of the game folder)."),
+        QStringLiteral("NAME")};
     QCommandLineOption lang{
         QStringLiteral("lang"),
         QStringLiteral("Speaks LANG (en or ru) in the window for this run, whatever the options "
@@ -156,7 +176,8 @@ void Describe(QCommandLineParser& parser, const Options& options)
     for (const QCommandLineOption& option :
          {options.help, options.version, options.check, options.arena, options.game, options.scale,
           options.computer, options.level, options.pace, options.animation, options.computerAnimation,
-          options.continueGame, options.load, options.seed, options.lang, options.noSound})
+          options.continueGame, options.load, options.seed, options.lang, options.noSound, options.host,
+          options.join, options.name})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -265,6 +286,43 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
         }
     }
     command.noSound = parser.isSet(options.noSound);
+    if (parser.isSet(options.host) && parser.isSet(options.join)) {
+        command.mode = Mode::Error;
+        command.error = QStringLiteral("Give either --host or --join: one machine hosts, the other joins.");
+        return command;
+    }
+    if (parser.isSet(options.host)) {
+        bool number = false;
+        command.hostPort = parser.value(options.host).toInt(&number);
+        if (!number || command.hostPort < 1024 || command.hostPort > 65535) {
+            command.mode = Mode::Error;
+            command.error =
+                QStringLiteral("--host takes a port from 1024 to 65535, not '%1'.").arg(parser.value(options.host));
+            return command;
+        }
+    }
+    if (parser.isSet(options.join)) {
+        command.join = parser.value(options.join);
+        QString host;
+        quint16 port = 0;
+        QString why;
+        if (!ParseAddress(command.join, host, port, &why)) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--join: %1").arg(why);
+            return command;
+        }
+        if (parser.isSet(options.continueGame) || parser.isSet(options.load) || !folders.isEmpty()) {
+            command.mode = Mode::Error;
+            command.error = QStringLiteral("--join plays the host's game: the host loads a saved game, not the one who joins.");
+            return command;
+        }
+    }
+    if ((command.hostPort || !command.join.isEmpty()) && parser.isSet(options.computer)) {
+        command.mode = Mode::Error;
+        command.error = QStringLiteral("A network game is played by two people: leave out --computer.");
+        return command;
+    }
+    command.name = parser.value(options.name).trimmed();
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
@@ -424,6 +482,18 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
     if (!loaded || command.seats[0].Computer || command.seats[1].Computer)
         for (int player = 0; player < PlayerCount; ++player)
             game->SetSeat(player, command.seats[player]);
+    // A network game: hosted on a port (the game in the window, loaded or new) or joined.
+    if (command.hostPort || !command.join.isEmpty()) {
+        NetworkChoice network;
+        network.Host = command.hostPort != 0;
+        network.Name = command.name.isEmpty() ? GameText(game->World->Players[network.Host ? 0 : 1].Name) : command.name;
+        network.Map = game->Parameters.Map;
+        // A game loaded goes on; otherwise both machines deal the new game together.
+        network.ContinueGame = network.Host && loaded;
+        network.Port = quint16(command.hostPort);
+        network.Address = command.join;
+        game->StartNetworkChoice(network);
+    }
     return application.exec();
 }
 

@@ -317,6 +317,13 @@ NewGameDialog::NewGameDialog(const std::string& baseDirectory, const Parameters&
     start_->setDefault(true);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("NewGameCancel"));
+    QPushButton* network = buttons->addButton(tr("&Network game…"), QDialogButtonBox::ActionRole);
+    network->setObjectName(QStringLiteral("NewGameNetwork"));
+    network->setToolTip(tr("Play against a person on another machine: host a game or join one"));
+    connect(network, &QPushButton::clicked, this, [this] {
+        network_ = true;
+        accept();
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -402,6 +409,7 @@ void NewGameDialog::ShowMap()
 NewGameChoice NewGameDialog::Choice() const
 {
     NewGameChoice choice;
+    choice.Network = network_;
     Parameters& settings = choice.Settings;
     settings = defaults_;
     if (Playable(maps_->currentRow()))

@@ -31,6 +31,8 @@ struct NewGameChoice {
     // player's choice (Windows-1251 bytes).
     Parameters Settings;
     Seat Seats[PlayerCount];
+    // The player asked for a network game instead (the network game dialog comes next).
+    bool Network = false;
 };
 
 // The longest name the name boxes (here and in the options) take: the status bar and the log show
@@ -43,7 +45,8 @@ constexpr int MostCastleLife = 999;
 
 // The controls, by objectName: NewGameMaps (a list, each row's Qt::UserRole data the map's name
 // in Windows-1251 bytes), NewGameMapPicture, NewGameStyle, NewGameName1, NewGameName2,
-// NewGameSeat1, NewGameSeat2, NewGameResources, NewGameLife, NewGameStart, NewGameCancel.
+// NewGameSeat1, NewGameSeat2, NewGameResources, NewGameLife, NewGameStart, NewGameCancel,
+// NewGameNetwork (a network game instead: the dialog closes accepted with Network set).
 class NewGameDialog : public QDialog
 {
     Q_OBJECT
@@ -74,6 +77,7 @@ class NewGameDialog : public QDialog
     QComboBox* resources_ = nullptr;
     QSpinBox* life_ = nullptr;
     QPushButton* start_ = nullptr;
+    bool network_ = false;
 };
 
 // The maps of a game folder: the files "map\*.map" (the folder and the extension in any letter
