@@ -17,9 +17,14 @@
 // before, the rules, the draw's link), applied it and hashed the whole game: the line, the checks
 // and the apply, never the planning.
 //
-// Each run ends with a line a script can read:
+// Each run ends with two lines a script can read, after a line that says where an action's time
+// goes (its percentiles, and the part from the bytes' arrival to the action applied, by the wall
+// clock and by the receiving thread's CPU time: on a busy machine the gap is time spent waiting
+// for a core). "resume s" is from the guest's line going down to the match resumed, over every
+// drop of the run (the proxy's: the direct games have none); "traffic KB" the most one side sent
+// and received in a game.
 //   network: 120 games, 0 desyncs, 0 lost; action ms p99 3.1; resume s max 1.2; traffic KB max 310
-//   through the proxy: 120 games, 0 desyncs, 0 lost; 24 corrupted bytes caught of 24; 24 drops resumed
+//   through the proxy: 120 games, 0 desyncs, 0 lost; 24 corrupted bytes caught of 24; 48 drops, ...
 #include "ai/computer_player.h"
 #include "data/game_path.h"
 #include "fault_proxy.h"
