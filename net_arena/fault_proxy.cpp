@@ -57,8 +57,11 @@ void FaultProxy::Close(Pair& pair)
 
 void FaultProxy::Forward(QTcpSocket* from, QTcpSocket* to)
 {
-    if (!to || to->state() != QAbstractSocket::ConnectedState || stalled_)
+    if (!to || to->state() != QAbstractSocket::ConnectedState)
         return;
+    for (const QPointer<QTcpSocket>& socket : stalled_)
+        if (socket == from || socket == to)
+            return; // the stalled connection carries nothing; a new one passes
     QByteArray bytes = from->readAll();
     if (bytes.isEmpty())
         return;
@@ -81,16 +84,16 @@ void FaultProxy::Forward(QTcpSocket* from, QTcpSocket* to)
             break;
         case Fault::Kind::Stall:
             done_ = true;
-            stalled_ = true;
+            stalled_ = {from, to};
             QTimer::singleShot(
                 fault_.StallMs, this,
                 [this, from = QPointer<QTcpSocket>(from), to = QPointer<QTcpSocket>(to), bytes] {
-                    stalled_ = false;
-                    if (!to || to->state() != QAbstractSocket::ConnectedState)
+                    stalled_.clear();
+                    if (!from || !to || to->state() != QAbstractSocket::ConnectedState)
                         return;
                     Send(to, bytes);
-                    if (from)
-                        Forward(from, to);
+                    Forward(from, to); // what waited, both ways
+                    Forward(to, from);
                 });
             return;
         default:

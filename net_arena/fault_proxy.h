@@ -1,7 +1,8 @@
 // A proxy for trying network play on a bad line: it takes connections on a port and forwards
 // each to a target, doing on the way one fault it is told: drop both connections at a chosen
-// byte, delay every piece, split everything into single bytes, change one byte, or stall (stop
-// forwarding for a while, then go on).
+// byte, delay every piece, split everything into single bytes, change one byte, or stall (the
+// connection stops forwarding for a while, then goes on; a new connection meanwhile passes, as
+// when a line goes half-dead and a new one is made).
 #pragma once
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <vector>
 
 struct Fault {
     enum class Kind { None, Drop, Delay, Split, Corrupt, Stall };
@@ -49,7 +51,7 @@ class FaultProxy : public QObject
     std::mt19937 random_;
     long long passed_ = 0;
     bool done_ = false; // the one fault was done
-    bool stalled_ = false;
+    std::vector<QPointer<QTcpSocket>> stalled_; // the connection that stalls, both its ends
     int corrupted_ = 0;
     int dropped_ = 0;
     std::vector<Pair> pairs_;

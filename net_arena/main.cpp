@@ -10,9 +10,21 @@
 // equal, equal to the same actions replayed in one process from the game it began with, and
 // both sides must have applied the same actions.
 //
-// Each run ends with a line a script can read:
+// Each side (its session, its line and its computer player) runs in a thread of its own with its
+// own event loop, and the proxy in a third, as on two machines: one side's planning never holds up
+// the other's reading. "action ms" is the time from a side's player handing an action to its
+// session to the other side having received it, checked it (sender on turn, in sequence, the hash
+// before, the rules, the draw's link), applied it and hashed the whole game: the line, the checks
+// and the apply, never the planning.
+//
+// Each run ends with two lines a script can read, after a line that says where an action's time
+// goes (its percentiles, and the part from the bytes' arrival to the action applied, by the wall
+// clock and by the receiving thread's CPU time: on a busy machine the gap is time spent waiting
+// for a core). "resume s" is from the guest's line going down to the match resumed, over every
+// drop of the run (the proxy's: the direct games have none); "traffic KB" the most one side sent
+// and received in a game.
 //   network: 120 games, 0 desyncs, 0 lost; action ms p99 3.1; resume s max 1.2; traffic KB max 310
-//   through the proxy: 120 games, 0 desyncs, 0 lost; 24 corrupted bytes caught of 24; 24 drops resumed
+//   through the proxy: 120 games, 0 desyncs, 0 lost; 24 corrupted bytes caught of 24; 48 drops, ...
 #include "ai/computer_player.h"
 #include "data/game_path.h"
 #include "fault_proxy.h"
@@ -23,12 +35,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -56,6 +73,8 @@ struct Result {
     bool Lost = false;
     std::string Why;
     std::vector<double> ActionMs;
+    std::vector<double> ArrivalMs; // from the bytes' arrival to the action applied, wall clock
+    std::vector<double> ArrivalCpuMs; // the same in the receiving thread's CPU time
     double ResumeS = 0;
     long long Bytes = 0;
     int Corrupted = 0;
@@ -70,6 +89,40 @@ net::Digest SecretOf(std::uint32_t seed, const char* side)
     return net::Sha256(std::string(side) + ":" + std::to_string(seed));
 }
 
+using Clock = std::chrono::steady_clock;
+
+double ThreadCpuMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// What the two sides of a game share, each from its own thread: when each action was played,
+// how long it took to reach the other side, and how the game stands.
+struct Shared {
+    std::mutex Lock;
+    Clock::time_point Start = Clock::now();
+    std::map<long long, double> SentAt; // action's seq -> ms when its side played it
+    Result Out;
+    bool Over = false;
+    double DownAt = -1;
+    struct Status {
+        bool HasGame = false;
+        bool Connected = false;
+        bool Waiting = false;
+        long long Applied = 0;
+        int Turn = 0;
+    } Sides[2];
+
+    double Now() const { return std::chrono::duration<double, std::milli>(Clock::now() - Start).count(); }
+    bool Stopped()
+    {
+        std::lock_guard hold(Lock);
+        return Out.Desync || Out.Lost || Over;
+    }
+};
+
 // One computer player behind one session: it plans a turn when its side is on turn and plays
 // it an action at a time, planning again after a draw (the draw's outcome is known only then).
 struct Driver {
@@ -78,7 +131,17 @@ struct Driver {
     std::vector<Action> Plan;
     std::size_t Next = 0;
 
-    void Step(std::map<long long, double>& sentAt, double now)
+    bool Play(Shared& shared, const Action& action)
+    {
+        net::Match& match = Session->Match();
+        {
+            std::lock_guard hold(shared.Lock);
+            shared.SentAt[match.Applied() + 1] = shared.Now();
+        }
+        return Session->Play(action);
+    }
+
+    void Step(Shared& shared)
     {
         net::Match& match = Session->Match();
         if (!match.Connected() || !match.LocalOnTurn())
@@ -90,15 +153,194 @@ struct Driver {
                 Plan = {Action::EndTurn()};
         }
         const Action action = Plan[Next++];
-        sentAt[match.Applied() + 1] = now;
-        if (!Session->Play(action)) {
+        if (!Play(shared, action)) {
             Plan.clear(); // the plan no longer fits the game: plan again, or end the turn
-            if (!Session->Play(Action::EndTurn()))
+            if (!Play(shared, Action::EndTurn()))
                 return;
         }
         if (match.Waiting())
             Plan.clear();
     }
+};
+
+// One side of a game in a thread of its own, with its own event loop: its session, its line and
+// its computer player. The other side's planning never delays this side's reading and applying,
+// as on two machines.
+class SideThread : public QThread
+{
+  public:
+    SideThread(Shared& shared, const Options& options, net::MatchConfig config, bool isGuest)
+        : shared_(shared), options_(options), config_(std::move(config)), isGuest_(isGuest)
+    {
+    }
+    // Host: the port it listens on, once it does (0 when it cannot).
+    quint16 WaitPort()
+    {
+        std::unique_lock hold(portLock_);
+        portReady_.wait(hold, [&] { return portKnown_; });
+        return port_;
+    }
+    void SetTarget(quint16 port) { target_ = port; }
+
+    // After the thread ends: its side's match as it stood.
+    long long Applied = 0;
+    long long Bytes = 0;
+    Game Final;
+    bool HasGame = false;
+    std::vector<net::LoggedAction> Log;
+    std::string StartSave;
+
+  protected:
+    void run() override
+    {
+        NetLine* line = nullptr;
+        TcpGuestLine* guestLine = nullptr;
+        if (isGuest_) {
+            guestLine = new TcpGuestLine(QStringLiteral("127.0.0.1"), target_);
+            line = guestLine;
+        } else {
+            auto* hostLine = new TcpHostLine;
+            QString error;
+            const bool listening = hostLine->Listen(0, &error, QHostAddress::LocalHost);
+            {
+                std::lock_guard hold(portLock_);
+                port_ = listening ? hostLine->Port() : 0;
+                portKnown_ = true;
+            }
+            portReady_.notify_all();
+            if (!listening) {
+                std::lock_guard hold(shared_.Lock);
+                shared_.Out.Lost = true;
+                shared_.Out.Why = error.toStdString();
+                delete hostLine;
+                return;
+            }
+            line = hostLine;
+        }
+        // Connected before the session's own handler, so that it runs first: when the bytes of
+        // an action came, by the wall clock and by this thread's CPU time.
+        double arrivedAt = -1, arrivedCpu = 0;
+        QObject::connect(line, &NetLine::Arrived, [&] {
+            arrivedAt = shared_.Now();
+            arrivedCpu = ThreadCpuMs();
+        });
+        NetSession session(config_, line);
+        const int self = isGuest_ ? 1 : 0;
+        Driver driver;
+        driver.Session = &session;
+        driver.Skill = options_.Skill;
+        auto publish = [&] {
+            const net::Match& m = session.Match();
+            std::lock_guard hold(shared_.Lock);
+            Shared::Status& status = shared_.Sides[self];
+            status.HasGame = m.HasGame();
+            status.Connected = m.Connected();
+            status.Waiting = m.Waiting();
+            status.Applied = m.Applied();
+            status.Turn = m.HasGame() ? m.CurrentGame().TurnNumber : 0;
+        };
+        QTimer step;
+        step.setSingleShot(true);
+        QObject::connect(&step, &QTimer::timeout, [&] {
+            publish();
+            if (shared_.Stopped())
+                return;
+            const net::Match& m = session.Match();
+            if (!m.HasGame() || 2 * m.CurrentGame().TurnNumber > options_.Turns)
+                return;
+            driver.Step(shared_);
+            publish();
+        });
+        auto schedule = [&] {
+            if (!step.isActive())
+                step.start(0);
+        };
+        QObject::connect(&session, &NetSession::Event, [&](const net::MatchEvent& event) {
+            using Kind = net::MatchEvent::Kind;
+            {
+                std::lock_guard hold(shared_.Lock);
+                Result& out = shared_.Out;
+                switch (event.What) {
+                case Kind::Applied:
+                    if (event.Seat != session.Match().LocalSeat()) {
+                        const auto sent = shared_.SentAt.find(event.Seq);
+                        if (sent != shared_.SentAt.end())
+                            out.ActionMs.push_back(shared_.Now() - sent->second);
+                        if (arrivedAt >= 0) {
+                            out.ArrivalMs.push_back(shared_.Now() - arrivedAt);
+                            out.ArrivalCpuMs.push_back(ThreadCpuMs() - arrivedCpu);
+                        }
+                    }
+                    break;
+                case Kind::GameOver:
+                case Kind::Resigned:
+                    shared_.Over = true;
+                    break;
+                case Kind::Desynced:
+                    if (!out.Desync)
+                        out.Why = "desync at action " + std::to_string(event.Seq);
+                    out.Desync = true;
+                    break;
+                case Kind::Stopped:
+                case Kind::Refused:
+                    if (!out.Lost)
+                        out.Why = event.Text;
+                    out.Lost = true;
+                    break;
+                case Kind::LinkLost:
+                    if (event.Text.find("brought") != std::string::npos)
+                        ++out.Caught;
+                    break;
+                case Kind::Resumed:
+                    if (isGuest_ && shared_.DownAt >= 0) {
+                        out.ResumeS = std::max(out.ResumeS, (shared_.Now() - shared_.DownAt) / 1000);
+                        ++out.Resumes;
+                        shared_.DownAt = -1;
+                    }
+                    break;
+                default:
+                    break;
+                }
+            }
+            publish();
+            schedule();
+        });
+        QObject::connect(&session, &NetSession::LinkChanged, [&](bool up) {
+            if (isGuest_ && !up) {
+                std::lock_guard hold(shared_.Lock);
+                if (shared_.DownAt < 0)
+                    shared_.DownAt = shared_.Now();
+            }
+            publish();
+            schedule();
+        });
+        QTimer nudge; // a turn also goes on when a delayed piece arrives without an event
+        QObject::connect(&nudge, &QTimer::timeout, schedule);
+        nudge.start(20);
+        if (guestLine)
+            guestLine->Start();
+        exec();
+
+        const net::Match& m = session.Match();
+        Applied = m.Applied();
+        Bytes = m.BytesSent() + m.BytesReceived();
+        HasGame = m.HasGame();
+        if (HasGame)
+            Final = m.CurrentGame();
+        Log = m.Log();
+        StartSave = m.StartSave();
+    }
+
+  private:
+    Shared& shared_;
+    const Options& options_;
+    net::MatchConfig config_;
+    bool isGuest_;
+    quint16 target_ = 0;
+    std::mutex portLock_;
+    std::condition_variable portReady_;
+    bool portKnown_ = false;
+    quint16 port_ = 0;
 };
 
 double Percentile(std::vector<double> values, double p)
@@ -112,7 +354,6 @@ double Percentile(std::vector<double> values, double p)
 
 Result PlayGame(const Options& options, const Fixture& fixture, bool throughProxy)
 {
-    Result result;
     net::MatchConfig host;
     host.Side = net::Role::Host;
     host.Name = "host";
@@ -126,140 +367,67 @@ Result PlayGame(const Options& options, const Fixture& fixture, bool throughProx
     guest.Name = "guest";
     guest.Secret = SecretOf(fixture.Seed, "guest");
 
-    auto* hostLine = new TcpHostLine;
-    QString error;
-    if (!hostLine->Listen(0, &error, QHostAddress::LocalHost)) {
-        result.Lost = true;
-        result.Why = error.toStdString();
-        delete hostLine;
-        return result;
+    Shared shared;
+    SideThread hostSide(shared, options, host, false);
+    SideThread guestSide(shared, options, guest, true);
+    hostSide.start();
+    const quint16 hostPort = hostSide.WaitPort();
+    if (hostPort == 0) {
+        hostSide.wait();
+        return shared.Out;
     }
-    NetSession hostSession(host, hostLine);
-    FaultProxy proxy(hostLine->Port(), fixture.Trouble);
-    const quint16 port = throughProxy ? proxy.Listen() : hostLine->Port();
-    auto* guestLine = new TcpGuestLine(QStringLiteral("127.0.0.1"), port);
-    NetSession guestSession(guest, guestLine);
+    // The proxy runs in this thread, between the two sides' threads.
+    FaultProxy proxy(hostPort, fixture.Trouble);
+    guestSide.SetTarget(throughProxy ? proxy.Listen() : hostPort);
+    guestSide.start();
 
-    QElapsedTimer clock;
-    clock.start();
-    auto now = [&] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
-    std::map<long long, double> sentAt;
-    Driver drivers[2];
-    drivers[0].Session = &hostSession;
-    drivers[1].Session = &guestSession;
-    drivers[0].Skill = drivers[1].Skill = options.Skill;
     QEventLoop loop;
-    bool over = false;
-    double downAt = -1;
-    auto finished = [&] {
-        const net::Match& h = hostSession.Match();
-        const net::Match& g = guestSession.Match();
-        if (!h.HasGame() || !g.HasGame())
-            return false;
-        const bool ended = over || 2 * h.CurrentGame().TurnNumber > options.Turns;
-        return ended && h.Applied() == g.Applied() && !h.Waiting() && !g.Waiting() && h.Connected() &&
-               g.Connected();
-    };
-    QTimer step;
-    step.setSingleShot(true);
-    QObject::connect(&step, &QTimer::timeout, [&] {
-        if (finished()) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        std::lock_guard hold(shared.Lock);
+        if (shared.Out.Desync || shared.Out.Lost) {
             loop.quit();
             return;
         }
-        if (over || result.Desync || result.Lost)
+        const Shared::Status& h = shared.Sides[0];
+        const Shared::Status& g = shared.Sides[1];
+        if (!h.HasGame || !g.HasGame)
             return;
-        if (2 * hostSession.Match().CurrentGame().TurnNumber > options.Turns)
-            return;
-        for (Driver& driver : drivers)
-            driver.Step(sentAt, now());
+        const bool ended = shared.Over || 2 * h.Turn > options.Turns;
+        if (ended && h.Applied == g.Applied && !h.Waiting && !g.Waiting && h.Connected && g.Connected)
+            loop.quit();
     });
-    auto schedule = [&] {
-        if (!step.isActive())
-            step.start(0);
-    };
-    auto watch = [&](NetSession& session, bool isGuest) {
-        QObject::connect(&session, &NetSession::Event, [&, isGuest](const net::MatchEvent& event) {
-            using Kind = net::MatchEvent::Kind;
-            switch (event.What) {
-            case Kind::Applied: {
-                const net::Match& self = isGuest ? guestSession.Match() : hostSession.Match();
-                if (event.Seat != self.LocalSeat()) {
-                    const auto sent = sentAt.find(event.Seq);
-                    if (sent != sentAt.end())
-                        result.ActionMs.push_back(now() - sent->second);
-                }
-                break;
-            }
-            case Kind::GameOver:
-            case Kind::Resigned:
-                over = true;
-                break;
-            case Kind::Desynced:
-                result.Desync = true;
-                result.Why = "desync at action " + std::to_string(event.Seq);
-                loop.quit();
-                break;
-            case Kind::Stopped:
-            case Kind::Refused:
-                result.Lost = true;
-                result.Why = event.Text;
-                loop.quit();
-                break;
-            case Kind::LinkLost:
-                if (event.Text.find("brought") != std::string::npos)
-                    ++result.Caught;
-                break;
-            case Kind::Resumed:
-                if (isGuest && downAt >= 0) {
-                    result.ResumeS = std::max(result.ResumeS, (now() - downAt) / 1000);
-                    ++result.Resumes;
-                    downAt = -1;
-                }
-                break;
-            default:
-                break;
-            }
-            schedule();
-        });
-        QObject::connect(&session, &NetSession::LinkChanged, [&, isGuest](bool up) {
-            if (isGuest && !up && downAt < 0)
-                downAt = now();
-            schedule();
-        });
-    };
-    watch(hostSession, false);
-    watch(guestSession, true);
-    QTimer nudge; // a turn also goes on when a delayed piece arrives without an event
-    QObject::connect(&nudge, &QTimer::timeout, schedule);
-    nudge.start(20);
+    watch.start(10);
     QTimer::singleShot(240000, &loop, [&] {
-        result.Lost = true;
-        result.Why = "the game did not end in 240 s";
+        std::lock_guard hold(shared.Lock);
+        shared.Out.Lost = true;
+        shared.Out.Why = "the game did not end in 240 s";
         loop.quit();
     });
-    guestLine->Start();
     loop.exec();
+    for (SideThread* side : {&hostSide, &guestSide}) {
+        side->quit();
+        side->wait();
+    }
 
-    const net::Match& h = hostSession.Match();
-    const net::Match& g = guestSession.Match();
-    result.Actions = h.Applied();
-    result.Bytes = std::max(h.BytesSent() + h.BytesReceived(), g.BytesSent() + g.BytesReceived());
+    Result result = shared.Out;
+    result.Actions = hostSide.Applied;
+    result.Bytes = std::max(hostSide.Bytes, guestSide.Bytes);
     result.Corrupted = proxy.Corrupted();
     result.Drops = proxy.Dropped();
     if (!result.Desync && !result.Lost) {
-        if (h.Applied() != g.Applied()) {
+        if (hostSide.Applied != guestSide.Applied) {
             result.Lost = true;
-            result.Why =
-                "the sides applied " + std::to_string(h.Applied()) + " and " + std::to_string(g.Applied());
-        } else if (net::GameHash(h.CurrentGame()) != net::GameHash(g.CurrentGame())) {
+            result.Why = "the sides applied " + std::to_string(hostSide.Applied) + " and " +
+                         std::to_string(guestSide.Applied);
+        } else if (net::GameHash(hostSide.Final) != net::GameHash(guestSide.Final)) {
             result.Desync = true;
             result.Why = "the games differ at the end";
         } else {
-            Game replay = ReadSave(h.StartSave()).Play;
+            Game replay = ReadSave(hostSide.StartSave).Play;
             long long failed = 0;
-            if (!net::Replay(replay, g.Log(), &failed) ||
-                net::GameHash(replay) != net::GameHash(h.CurrentGame())) {
+            if (!net::Replay(replay, guestSide.Log, &failed) ||
+                net::GameHash(replay) != net::GameHash(hostSide.Final)) {
                 result.Desync = true;
                 result.Why = "the game replayed in one process differs at action " + std::to_string(failed);
             }
@@ -315,6 +483,8 @@ struct Totals {
     int Desyncs = 0;
     int Lost = 0;
     std::vector<double> ActionMs;
+    std::vector<double> ArrivalMs;
+    std::vector<double> ArrivalCpuMs;
     double ResumeS = 0;
     long long BytesMax = 0;
     int Corrupted = 0;
@@ -329,6 +499,8 @@ void Add(Totals& totals, const Result& result)
     totals.Desyncs += result.Desync;
     totals.Lost += result.Lost;
     totals.ActionMs.insert(totals.ActionMs.end(), result.ActionMs.begin(), result.ActionMs.end());
+    totals.ArrivalMs.insert(totals.ArrivalMs.end(), result.ArrivalMs.begin(), result.ArrivalMs.end());
+    totals.ArrivalCpuMs.insert(totals.ArrivalCpuMs.end(), result.ArrivalCpuMs.begin(), result.ArrivalCpuMs.end());
     totals.ResumeS = std::max(totals.ResumeS, result.ResumeS);
     totals.BytesMax = std::max(totals.BytesMax, result.Bytes);
     totals.Corrupted += result.Corrupted;
@@ -396,10 +568,23 @@ int main(int argc, char** argv)
                             fixture.Map.c_str(), fixture.Seed, fixture.HostSeat, result.Why.c_str());
         }
     }
-    std::printf("network: %d games, %d desyncs, %d lost; action ms p99 %.1f; resume s max %.1f; traffic KB "
+    // Where an action's time goes, before the two lines a script reads.
+    std::printf("network actions: %zu; action ms p50 %.2f p90 %.2f p99 %.2f max %.1f; from arrival to applied ms "
+                "p50 %.2f p99 %.2f, of it the receiving thread's CPU ms p50 %.2f p99 %.2f\n",
+                direct.ActionMs.size(), Percentile(direct.ActionMs, 0.5), Percentile(direct.ActionMs, 0.9),
+                Percentile(direct.ActionMs, 0.99), Percentile(direct.ActionMs, 1), Percentile(direct.ArrivalMs, 0.5),
+                Percentile(direct.ArrivalMs, 0.99), Percentile(direct.ArrivalCpuMs, 0.5),
+                Percentile(direct.ArrivalCpuMs, 0.99));
+    // The line is dropped only by the proxy: the resume figure is of its drops, those of a run
+    // without it none.
+    const int resumes = direct.Resumes + proxied.Resumes;
+    char resumeS[32] = "none";
+    if (resumes)
+        std::snprintf(resumeS, sizeof resumeS, "%.1f", std::max(direct.ResumeS, proxied.ResumeS));
+    std::printf("network: %d games, %d desyncs, %d lost; action ms p99 %.1f; resume s max %s; traffic KB "
                 "max %lld\n",
-                direct.Games, direct.Desyncs, direct.Lost, Percentile(direct.ActionMs, 0.99), direct.ResumeS,
-                direct.BytesMax / 1024);
+                direct.Games, direct.Desyncs, direct.Lost, Percentile(direct.ActionMs, 0.99), resumeS,
+                std::max(direct.BytesMax, proxied.BytesMax) / 1024);
     if (options.Proxy)
         std::printf(
             "through the proxy: %d games, %d desyncs, %d lost; %d corrupted bytes caught of %d; %d drops, "

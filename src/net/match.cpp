@@ -16,16 +16,6 @@ namespace
 
 using Type = Message::Type;
 
-SaveHeader NeutralHeader()
-{
-    SaveHeader header;
-    header.Folder = "/";
-    header.Map = "net";
-    header.Style = "S1";
-    header.GameId = "net";
-    return header;
-}
-
 std::string RandomId()
 {
     return Hex(SecureRandom()).substr(0, 32);
@@ -40,16 +30,6 @@ bool Draws(const Game& game, const Action& action)
 }
 
 } // namespace
-
-Digest GameHash(const Game& game)
-{
-    // Who sits at each side is each window's own business: the hash is of the game alone.
-    if (game.Seats[0] == Seat{} && game.Seats[1] == Seat{})
-        return Sha256(WriteSave(game, NeutralHeader()));
-    Game unseated = game;
-    unseated.Seats[0] = unseated.Seats[1] = Seat{};
-    return Sha256(WriteSave(unseated, NeutralHeader()));
-}
 
 bool Replay(Game& game, const std::vector<LoggedAction>& log, long long* failedSeq)
 {

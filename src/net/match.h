@@ -103,7 +103,7 @@ struct LoggedAction {
     Digest After{}; // the hash of the game after it
 };
 
-// The hash of a whole game: SHA-256 of its save, written with a neutral header and seats.
+// The hash of a whole game: SHA-256 of everything its save holds but the seats (game_hash.cpp).
 Digest GameHash(const Game& game);
 // Plays the log's actions on game as the match did, drawing from the logged links; false at the
 // first action the rules refuse or whose hash differs (the action's seq in failedSeq).

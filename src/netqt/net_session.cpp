@@ -15,6 +15,14 @@ void TuneSocket(QTcpSocket& socket)
     socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
 }
 
+// Hands the bytes to the system at once: left in the socket's buffer, they would wait for the
+// event loop, behind whatever the window or its computer player does next.
+void SendNow(QTcpSocket& socket, const std::string& bytes)
+{
+    socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    socket.flush();
+}
+
 } // namespace
 
 TcpHostLine::TcpHostLine(QObject* parent) : NetLine(parent), server_(new QTcpServer(this))
@@ -66,7 +74,7 @@ void TcpHostLine::Take()
 void TcpHostLine::Write(const std::string& bytes)
 {
     if (socket_ && socket_->state() == QAbstractSocket::ConnectedState)
-        socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        SendNow(*socket_, bytes);
 }
 
 void TcpHostLine::Drop()
@@ -142,7 +150,7 @@ void TcpGuestLine::Lost()
 void TcpGuestLine::Write(const std::string& bytes)
 {
     if (socket_->state() == QAbstractSocket::ConnectedState)
-        socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        SendNow(*socket_, bytes);
 }
 
 void TcpGuestLine::Drop()

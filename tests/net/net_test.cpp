@@ -1,3 +1,4 @@
+#include "ai/computer_player.h"
 #include "duel.h"
 #include "game/start.h"
 #include "net/frame.h"
@@ -649,4 +650,126 @@ TEST(NetDesync, AGameGoneOnFromASaveIsTheHostsGame)
     EXPECT_EQ(GameHash(duel.Host.CurrentGame()), GameHash(saved));
     duel.PlayTurn(2);
     EXPECT_TRUE(duel.Same());
+}
+
+// ---- the hash of a whole game ----
+
+namespace
+{
+
+// A game some turns in, played by the computer players: monsters, a battle log, a turn log.
+Game PlayedGame(int turns)
+{
+    Game game = GameOfFolder(GameDir, "ruins", 11);
+    for (int turn = 0; turn < turns && !GameOver(game); ++turn) {
+        for (const Action& action : PlanTurn(game, Level::Easy))
+            if (Accepts(game, action))
+                Apply(game, action);
+        Apply(game, Action::EndTurn());
+    }
+    return game;
+}
+
+std::string NeutralSave(const Game& game)
+{
+    Game unseated = game;
+    unseated.Seats[0] = unseated.Seats[1] = Seat{};
+    return WriteSave(unseated, {GameDir, "ruins", "S1", "net", ""});
+}
+
+} // namespace
+
+TEST(NetHash, EveryPartOfTheGameThatPlayChangesChangesTheHash)
+{
+    const Game base = PlayedGame(12);
+    ASSERT_GT(base.World->Players[0].MonsterCount + base.World->Players[1].MonsterCount, 0);
+    ASSERT_FALSE(base.History.empty());
+    ASSERT_FALSE(base.TurnLog.empty());
+    struct Case {
+        const char* Name;
+        std::function<void(Game&)> Change;
+    };
+    auto firstMonster = [](Game& g) -> MonType& {
+        PlayerType& owner = g.World->Players[g.World->Players[0].MonsterCount > 0 ? 0 : 1];
+        return owner.Monsters[0];
+    };
+    const std::vector<Case> cases = {
+        {"turn", [](Game& g) { ++g.TurnNumber; }},
+        {"placing", [](Game& g) { g.Placing.Row += 1; }},
+        {"placing a spell", [](Game& g) { g.Placing.Spell = !g.Placing.Spell; }},
+        {"options", [](Game& g) { g.Options.NonStopAttack = !g.Options.NonStopAttack; }},
+        {"turn log", [](Game& g) { g.TurnLog.back().Turn += 1; }},
+        {"battle log event", [](Game& g) { g.History.back().Happened.push_back(Event{}); }},
+        {"battle log value", [](Game& g) { g.History.front().Turn += 1; }},
+        {"random source", [](Game& g) { g.Random.discard(1); }},
+        {"player on turn", [](Game& g) { g.World->CurrentPlayer = 1 - g.World->CurrentPlayer; }},
+        {"castle life", [](Game& g) { g.World->Players[1].Life -= 1; }},
+        {"resources", [](Game& g) { g.World->Players[0].Resources[5] += 1; }},
+        {"monster life", [&](Game& g) { firstMonster(g).Life -= 1; }},
+        {"monster moves", [&](Game& g) { firstMonster(g).MovesLeft += 1; }},
+        {"monster ability", [&](Game& g) { firstMonster(g).Abilities[4] ^= 1; }},
+        {"monster name", [&](Game& g) { firstMonster(g).Name += "x"; }},
+        {"lasting spell",
+         [&](Game& g) {
+             MonType& m = firstMonster(g);
+             m.Lasting[m.LastingCount++] = {SpellEffect::Ward, 0, 2, 1, 0};
+         }},
+        {"monster bought", [](Game& g) { g.World->Players[0].MonsterCount += 1; }},
+        {"corpse",
+         [](Game& g) {
+             g.World->Corpses[g.World->CorpseCount] = {3, 4, 0, "Bones", 0, 0};
+             ++g.World->CorpseCount;
+         }},
+        {"closed cell", [](Game& g) { g.World->Closed[g.World->ClosedCount++] = {1, 2, 1, 0, 3, 4}; }},
+        {"magic record", [](Game& g) { g.World->Magics[g.World->MagicCount++] = {1, "Glow", 2}; }},
+        {"board", [](Game& g) { g.World->Map[15][17] += 1; }},
+        {"move zone", [](Game& g) { g.World->MoveZone[0][0] += 1; }},
+        {"attack zone", [](Game& g) { g.World->AttackZone[7][9] += 1; }},
+        {"cast zone", [](Game& g) { g.World->CastZone[3][3] += 1; }},
+        {"selection", [](Game& g) { g.World->Selection.X += 1; }},
+        {"book page", [](Game& g) { g.World->Book.Page += 1; }},
+        {"book affordable", [](Game& g) { g.World->Book.Creatures.Affordable[0] ^= 1; }},
+        {"spell cast", [](Game& g) { g.World->SpellCast ^= 1; }},
+    };
+    const Digest before = GameHash(base);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Game changed = base;
+        c.Change(changed);
+        ASSERT_NE(NeutralSave(changed), NeutralSave(base)); // the change is one a save keeps
+        EXPECT_NE(GameHash(changed), before);
+    }
+    // Who sits at each side is each window's own business.
+    Game seated = base;
+    seated.Seats[1] = {true, Level::Hard};
+    EXPECT_EQ(GameHash(seated), before);
+}
+
+TEST(NetHash, AGameAndItsSaveReadBackHashAlikeAndTheHashFollowsTheSave)
+{
+    // Along a played game, the hash changes exactly when the save does; and a game read back
+    // from its save (a snapshot, a continued game) hashes as the game it was written from.
+    Game game = GameOfFolder(GameDir, "ruins", 4);
+    std::string save = NeutralSave(game);
+    Digest hash = GameHash(game);
+    int changes = 0;
+    for (int turn = 0; turn < 10 && !GameOver(game); ++turn) {
+        std::vector<Action> plan = PlanTurn(game, Level::Easy);
+        plan.push_back(Action::EndTurn());
+        for (const Action& action : plan) {
+            if (!Accepts(game, action))
+                continue;
+            Apply(game, action);
+            const std::string nextSave = NeutralSave(game);
+            const Digest nextHash = GameHash(game);
+            EXPECT_EQ(nextSave != save, nextHash != hash) << Describe(action);
+            changes += nextHash != hash;
+            save = nextSave;
+            hash = nextHash;
+        }
+        const SavedGame saved =
+            ReadSave(WriteSave(game, {GameDir, "ruins", "S1", "net", GameFingerprint(GameDir, "ruins")}));
+        EXPECT_EQ(GameHash(saved.Play), hash) << "turn " << turn;
+    }
+    EXPECT_GT(changes, 20);
 }
