@@ -3,6 +3,7 @@
 #include "net/crypto.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QMetaObject>
 #include <QUrl>
 
@@ -246,7 +247,8 @@ class MqttWorker
         case MOSQ_ERR_CONN_REFUSED:
         case MOSQ_ERR_AUTH:
             return QStringLiteral("The broker at %1 refused the connection: %2")
-                .arg(Where(), QString::fromUtf8(mosquitto_connack_string(refusal_)));
+                .arg(Where(), QString::fromUtf8(mosquitto_connack_string(refusal_))
+                                  .remove(QStringLiteral("Connection Refused: ")));
         case MOSQ_ERR_CONN_LOST:
             return QStringLiteral("The connection to the broker at %1 was lost.").arg(Where());
         default:
@@ -302,8 +304,25 @@ class MqttWorker
         mosquitto_int_option(mosq, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
         mosquitto_int_option(mosq, MOSQ_OPT_TCP_NODELAY, 1);
         if (broker_.Tls) {
-            mosquitto_int_option(mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
-            mosquitto_tls_set(mosq, nullptr, "/etc/ssl/certs", nullptr, nullptr, nullptr);
+            int rc = MOSQ_ERR_SUCCESS;
+            if (broker_.CaFile.isEmpty()) {
+                mosquitto_int_option(mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
+                rc = mosquitto_tls_set(mosq, nullptr, "/etc/ssl/certs", nullptr, nullptr, nullptr);
+            } else {
+                rc = mosquitto_tls_set(mosq, QFile::encodeName(broker_.CaFile).constData(), nullptr, nullptr,
+                                       nullptr, nullptr);
+            }
+            if (rc != MOSQ_ERR_SUCCESS) {
+                // Never on without TLS when TLS was asked for.
+                const QString why =
+                    broker_.CaFile.isEmpty()
+                        ? QStringLiteral(
+                              "The system's certificate authorities (/etc/ssl/certs) cannot be read.")
+                        : QStringLiteral("The certificate file %1 cannot be read.").arg(broker_.CaFile);
+                Post([why](MqttLine& line) { line.BrokerFailed(why); });
+                Finish(mosq);
+                return;
+            }
         }
         if (!broker_.User.isEmpty())
             mosquitto_username_pw_set(mosq, broker_.User.toUtf8().constData(),

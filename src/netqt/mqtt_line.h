@@ -35,6 +35,7 @@ struct BrokerAddress {
     QString Host;
     quint16 Port = 1883;
     bool Tls = false; // mqtts: TLS, checked against the system's certificate authorities
+    QString CaFile;   // mqtts: trust this authority's certificate (PEM) instead, for a broker of one's own
     QString User;     // empty: no log-in
     QString Password;
 };

@@ -3,6 +3,7 @@
 // the same port (a broker that restarts under two players).
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -26,7 +27,8 @@ class TestBroker
     ~TestBroker() { Stop(); }
 
     // Starts the broker and waits until it takes connections; false with the reason.
-    bool Start(QString* why)
+    // extra: more lines of the configuration, after the listener's (log-in, TLS).
+    bool Start(QString* why, const QString& extra = QString())
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("mosquitto")).isEmpty()
                                     ? QStandardPaths::findExecutable(
@@ -44,14 +46,18 @@ class TestBroker
         }
         if (port_ == 0)
             port_ = FreeTcpPort();
+        // A broker started as root reads its files as the user mosquitto.
+        QFile::setPermissions(dir_.path(),
+                              QFile::permissions(dir_.path()) | QFile::ReadOther | QFile::ExeOther);
         const QString config = dir_.filePath(QStringLiteral("mosquitto.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) {
             *why = QStringLiteral("cannot write %1").arg(config);
             return false;
         }
-        file.write(QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\npersistence false\n")
+        file.write(QStringLiteral("listener %1 127.0.0.1\npersistence false\n%2\n")
                        .arg(port_)
+                       .arg(extra.isEmpty() ? QStringLiteral("allow_anonymous true") : extra)
                        .toUtf8());
         file.close();
         process_.setProcessChannelMode(QProcess::MergedChannels);
@@ -90,6 +96,7 @@ class TestBroker
     }
 
     quint16 Port() const { return port_; }
+    QString Folder() const { return dir_.path(); }
     QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
 
   private:

@@ -322,3 +322,116 @@ TEST(BrokerLine, ABrokerThatCannotBeReachedFailsWithTheReason)
         EXPECT_EQ(up.count(), 0);
     }
 }
+
+namespace
+{
+
+// Runs a program of the system for a test; false with what it said.
+bool RunProgram(const QString& program, const QStringList& arguments, QString* why)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        *why = program + QStringLiteral(" failed: ") + process.errorString() + QLatin1Char(' ') +
+               QString::fromLocal8Bit(process.readAll());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(BrokerLine, ABrokerThatWantsALogInTakesOnlyTheRightOne)
+{
+    TestBroker broker;
+    const QString passwords = broker.Folder() + QStringLiteral("/passwords");
+    QString why;
+    ASSERT_TRUE(RunProgram(QStringLiteral("mosquitto_passwd"),
+                           {QStringLiteral("-c"), QStringLiteral("-b"), passwords, QStringLiteral("ann"),
+                            QStringLiteral("secret")},
+                           &why))
+        << why.toStdString();
+    QFile::setPermissions(passwords, QFile::permissions(passwords) | QFile::ReadOther);
+    ASSERT_TRUE(broker.Start(&why, QStringLiteral("allow_anonymous false\npassword_file %1").arg(passwords)))
+        << why.toStdString();
+    const QString where = QStringLiteral("127.0.0.1:%1").arg(broker.Port());
+    struct Case {
+        QString Broker;
+        bool Taken;
+    };
+    const std::vector<Case> cases = {
+        {where, false},
+        {QStringLiteral("mqtt://ann:wrong@") + where, false},
+        {QStringLiteral("mqtt://ann:secret@") + where, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Broker.toStdString());
+        QString problem;
+        std::unique_ptr<MqttLine> line(
+            MakeBrokerLine(net::Role::Host, c.Broker, NewGameCode(), nullptr, &problem));
+        ASSERT_TRUE(line) << problem.toStdString();
+        QSignalSpy failed(line.get(), &NetLine::Failed);
+        line->Start();
+        if (c.Taken) {
+            EXPECT_TRUE(Eventually([&] { return line->OnBroker(); }));
+            EXPECT_EQ(failed.count(), 0);
+        } else {
+            ASSERT_TRUE(failed.wait(Patience));
+            const QString reason = failed.at(0).at(0).toString();
+            EXPECT_TRUE(reason.contains(QLatin1String("refused the connection")) &&
+                        reason.contains(QLatin1String("authori")))
+                << reason.toStdString();
+        }
+    }
+}
+
+TEST(BrokerLine, TlsMeetsOnlyABrokerWhoseCertificateIsTrusted)
+{
+    TestBroker broker;
+    const QString key = broker.Folder() + QStringLiteral("/key.pem");
+    const QString certificate = broker.Folder() + QStringLiteral("/certificate.pem");
+    QString why;
+    ASSERT_TRUE(RunProgram(QStringLiteral("openssl"),
+                           {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                            QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                            QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                            QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                            QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), key,
+                            QStringLiteral("-out"), certificate},
+                           &why))
+        << why.toStdString();
+    for (const QString& file : {key, certificate})
+        QFile::setPermissions(file, QFile::permissions(file) | QFile::ReadOther);
+    ASSERT_TRUE(broker.Start(
+        &why, QStringLiteral("allow_anonymous true\ncertfile %1\nkeyfile %2").arg(certificate, key)))
+        << why.toStdString();
+    const QString where = QStringLiteral("mqtts://127.0.0.1:%1").arg(broker.Port());
+
+    // The system's authorities do not know this broker's certificate.
+    QString problem;
+    std::unique_ptr<MqttLine> stranger(
+        MakeBrokerLine(net::Role::Guest, where, NewGameCode(), nullptr, &problem));
+    ASSERT_TRUE(stranger) << problem.toStdString();
+    QSignalSpy failed(stranger.get(), &NetLine::Failed);
+    stranger->Start();
+    ASSERT_TRUE(failed.wait(Patience));
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains(QLatin1String("not trusted")))
+        << failed.at(0).at(0).toString().toStdString();
+
+    // Trusting it, two sides meet over TLS.
+    std::optional<BrokerAddress> address = ParseBroker(where, &problem);
+    ASSERT_TRUE(address) << problem.toStdString();
+    ASSERT_TRUE(address->Tls);
+    address->CaFile = certificate;
+    const QString code = NewGameCode();
+    MqttLine host(net::Role::Host, *address, code);
+    MqttLine guest(net::Role::Guest, *address, code);
+    QSignalSpy hostFailed(&host, &NetLine::Failed);
+    host.Start();
+    guest.Start();
+    EXPECT_TRUE(Eventually([&] { return host.Up() && guest.Up(); }));
+    EXPECT_EQ(hostFailed.count(), 0);
+}
