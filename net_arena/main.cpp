@@ -3,6 +3,7 @@
 // line at a chosen byte, delays, splits into single bytes, changes a byte or stalls.
 //
 //   net_arena [--game DIR] [--seeds N] [--turns N] [--level easy|normal|hard] [--only-direct]
+//             [--broker HOST[:PORT]]
 //
 // Every map of the game folder is played with seeds 1..N, the host in each seat. A seed makes
 // both sides' chains, so a game is the same game each run. A game ends when a castle falls or
@@ -13,10 +14,14 @@
 // Each run ends with a line a script can read:
 //   network: 120 games, 0 desyncs, 0 lost; action ms p99 3.1; resume s max 1.2; traffic KB max 310
 //   through the proxy: 120 games, 0 desyncs, 0 lost; 24 corrupted bytes caught of 24; 24 drops resumed
+//
+// With --broker the games go through an MQTT broker instead (each under a game code of its
+// own), and the first line says "through the broker"; there is no proxy then.
 #include "ai/computer_player.h"
 #include "data/game_path.h"
 #include "fault_proxy.h"
 #include "net/match.h"
+#include "netqt/mqtt_line.h"
 #include "netqt/net_session.h"
 #include "save/save_file.h"
 
@@ -42,6 +47,7 @@ struct Options {
     Level Skill = Level::Easy;
     bool Proxy = true;
     int Only = -1; // one fixture by its number
+    QString Broker; // play through this broker
 };
 
 struct Fixture {
@@ -126,18 +132,26 @@ Result PlayGame(const Options& options, const Fixture& fixture, bool throughProx
     guest.Name = "guest";
     guest.Secret = SecretOf(fixture.Seed, "guest");
 
-    auto* hostLine = new TcpHostLine;
+    const bool viaBroker = !options.Broker.isEmpty();
+    const QString code = NewGameCode();
     QString error;
-    if (!hostLine->Listen(0, &error, QHostAddress::LocalHost)) {
+    TcpHostLine* tcpHost = viaBroker ? nullptr : new TcpHostLine;
+    if (tcpHost && !tcpHost->Listen(0, &error, QHostAddress::LocalHost)) {
         result.Lost = true;
         result.Why = error.toStdString();
-        delete hostLine;
+        delete tcpHost;
         return result;
     }
+    NetLine* hostLine = tcpHost;
+    if (viaBroker)
+        hostLine = MakeBrokerLine(net::Role::Host, options.Broker, code, nullptr, &error);
     NetSession hostSession(host, hostLine);
-    FaultProxy proxy(hostLine->Port(), fixture.Trouble);
-    const quint16 port = throughProxy ? proxy.Listen() : hostLine->Port();
-    auto* guestLine = new TcpGuestLine(QStringLiteral("127.0.0.1"), port);
+    FaultProxy proxy(tcpHost ? tcpHost->Port() : 0, fixture.Trouble);
+    const quint16 port = throughProxy ? proxy.Listen() : tcpHost ? tcpHost->Port() : 0;
+    TcpGuestLine* tcpGuest = viaBroker ? nullptr : new TcpGuestLine(QStringLiteral("127.0.0.1"), port);
+    NetLine* guestLine = tcpGuest;
+    if (viaBroker)
+        guestLine = MakeBrokerLine(net::Role::Guest, options.Broker, code, nullptr, &error);
     NetSession guestSession(guest, guestLine);
 
     QElapsedTimer clock;
@@ -238,7 +252,18 @@ Result PlayGame(const Options& options, const Fixture& fixture, bool throughProx
         result.Why = "the game did not end in 240 s";
         loop.quit();
     });
-    guestLine->Start();
+    if (viaBroker) {
+        for (NetLine* line : {hostLine, guestLine})
+            QObject::connect(line, &NetLine::Failed, &loop, [&](const QString& reason) {
+                result.Lost = true;
+                result.Why = reason.toStdString();
+                loop.quit();
+            });
+        static_cast<MqttLine*>(hostLine)->Start();
+        static_cast<MqttLine*>(guestLine)->Start();
+    } else {
+        tcpGuest->Start();
+    }
     loop.exec();
 
     const net::Match& h = hostSession.Match();
@@ -365,10 +390,18 @@ int main(int argc, char** argv)
             options.Only = std::atoi(value().c_str());
         else if (arg == "--only-direct")
             options.Proxy = false;
-        else {
+        else if (arg == "--broker") {
+            options.Broker = QString::fromStdString(value());
+            QString problem;
+            if (!ParseBroker(options.Broker, &problem)) {
+                std::fprintf(stderr, "--broker: %s\n", problem.toUtf8().constData());
+                return 2;
+            }
+            options.Proxy = false;
+        } else {
             std::fprintf(stderr,
                          "usage: net_arena [--game DIR] [--seeds N] [--turns N] [--level easy|normal|hard] "
-                         "[--only-direct]\n");
+                         "[--only-direct] [--broker HOST[:PORT]]\n");
             return 2;
         }
     }
@@ -396,10 +429,10 @@ int main(int argc, char** argv)
                             fixture.Map.c_str(), fixture.Seed, fixture.HostSeat, result.Why.c_str());
         }
     }
-    std::printf("network: %d games, %d desyncs, %d lost; action ms p99 %.1f; resume s max %.1f; traffic KB "
+    std::printf("%s: %d games, %d desyncs, %d lost; action ms p99 %.1f; resume s max %.1f; traffic KB "
                 "max %lld\n",
-                direct.Games, direct.Desyncs, direct.Lost, Percentile(direct.ActionMs, 0.99), direct.ResumeS,
-                direct.BytesMax / 1024);
+                options.Broker.isEmpty() ? "network" : "through the broker", direct.Games, direct.Desyncs,
+                direct.Lost, Percentile(direct.ActionMs, 0.99), direct.ResumeS, direct.BytesMax / 1024);
     if (options.Proxy)
         std::printf(
             "through the proxy: %d games, %d desyncs, %d lost; %d corrupted bytes caught of %d; %d drops, "
