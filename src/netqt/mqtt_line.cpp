@@ -182,14 +182,16 @@ class MqttWorker
         std::thread([self] { self->Run(); }).detach();
     }
 
-    // The line is going: no more calls to it; the goodbye is sent if it can be in a moment.
-    void Stop()
+    // The line is going: no more calls to it; when the client runs, its goodbye is waited for a
+    // moment (a thread still looking up the broker's name ends by itself later).
+    void Stop(bool running)
     {
         std::unique_lock lock(mutex_);
         owner_ = nullptr;
         stop_ = true;
         wake_.notify_all();
-        wake_.wait_for(lock, std::chrono::milliseconds(1000), [this] { return finished_; });
+        if (running)
+            wake_.wait_for(lock, std::chrono::milliseconds(1000), [this] { return finished_; });
     }
 
     void Reconnect()
@@ -541,7 +543,7 @@ MqttLine::MqttLine(net::Role role, BrokerAddress broker, const QString& code, QO
 
 MqttLine::~MqttLine()
 {
-    worker_->Stop();
+    worker_->Stop(started_);
 }
 
 void MqttLine::Start()
