@@ -63,6 +63,7 @@ constexpr int Chunk = 32 << 10; // bytes of the match in one message
 constexpr int LargestData = DataHeader + Chunk + MacSize;
 constexpr int KeepAlive = 5;          // seconds between the client's pings to the broker
 constexpr int ConnectTimeout = 10000; // ms for the broker to answer a connection
+constexpr int PresenceEvery = 20000;  // ms between two presences on one connection
 
 void PutNumber(QByteArray& out, quint64 value)
 {
@@ -354,6 +355,7 @@ class MqttWorker
                 savedErrno = errno;
             }
             const auto began = std::chrono::steady_clock::now();
+            auto said = began;
             bool asked = false; // to connect again (Drop)
             while (rc == MOSQ_ERR_SUCCESS) {
                 {
@@ -368,9 +370,18 @@ class MqttWorker
                 }
                 rc = mosquitto_loop(mosq, 100, 1);
                 savedErrno = errno;
+                const auto now = std::chrono::steady_clock::now();
                 if (rc == MOSQ_ERR_SUCCESS && !connected_ &&
-                    std::chrono::steady_clock::now() - began > std::chrono::milliseconds(ConnectTimeout)) {
+                    now - began > std::chrono::milliseconds(ConnectTimeout))
                     rc = -1;
+                // The presence is said again now and then: a retained message that someone else
+                // on the broker overwrote is put right.
+                if (rc == MOSQ_ERR_SUCCESS && connected_ &&
+                    now - said > std::chrono::milliseconds(PresenceEvery)) {
+                    said = now;
+                    const QByteArray here = Presence(true);
+                    mosquitto_publish(mosq, nullptr, Topic(role_, "s").constData(),
+                                      static_cast<int>(here.size()), here.constData(), 1, true);
                 }
             }
             if (refusal_ != 0)
