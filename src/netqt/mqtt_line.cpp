@@ -2,6 +2,7 @@
 
 #include "net/crypto.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QMetaObject>
@@ -239,23 +240,27 @@ class MqttWorker
     {
         switch (rc) {
         case MOSQ_ERR_EAI:
-            return QStringLiteral("The broker's host name %1 is not known.").arg(broker_.Host);
+            return QCoreApplication::translate("NetBroker", "The broker's host name %1 is not known.")
+                .arg(broker_.Host);
         case MOSQ_ERR_ERRNO:
-            return QStringLiteral("The broker at %1 cannot be reached: %2.")
+            return QCoreApplication::translate("NetBroker", "The broker at %1 cannot be reached: %2.")
                 .arg(Where(), QString::fromLocal8Bit(std::strerror(savedErrno)));
         case MOSQ_ERR_TLS:
-            return QStringLiteral("The secure connection to the broker at %1 failed: its certificate is not "
-                                  "trusted, or it does not speak TLS on this port.")
+            return QCoreApplication::translate(
+                       "NetBroker",
+                       "The secure connection to the broker at %1 failed: its certificate is not "
+                       "trusted, or it does not speak TLS on this port.")
                 .arg(Where());
         case MOSQ_ERR_CONN_REFUSED:
         case MOSQ_ERR_AUTH:
-            return QStringLiteral("The broker at %1 refused the connection: %2")
+            return QCoreApplication::translate("NetBroker", "The broker at %1 refused the connection: %2")
                 .arg(Where(), QString::fromUtf8(mosquitto_connack_string(refusal_))
                                   .remove(QStringLiteral("Connection Refused: ")));
         case MOSQ_ERR_CONN_LOST:
-            return QStringLiteral("The connection to the broker at %1 was lost.").arg(Where());
+            return QCoreApplication::translate("NetBroker", "The connection to the broker at %1 was lost.")
+                .arg(Where());
         default:
-            return QStringLiteral("The broker at %1: %2")
+            return QCoreApplication::translate("NetBroker", "The broker at %1: %2")
                 .arg(Where(), QString::fromUtf8(mosquitto_strerror(rc)));
         }
     }
@@ -298,7 +303,8 @@ class MqttWorker
         mosquitto* mosq = mosquitto_new(nullptr, true, this);
         if (!mosq) {
             Post([](MqttLine& line) {
-                line.BrokerFailed(QStringLiteral("The broker's client cannot start."));
+                line.BrokerFailed(
+                    QCoreApplication::translate("NetBroker", "The broker's client cannot start."));
             });
             Finish(nullptr);
             return;
@@ -319,9 +325,11 @@ class MqttWorker
                 // Never on without TLS when TLS was asked for.
                 const QString why =
                     broker_.CaFile.isEmpty()
-                        ? QStringLiteral(
+                        ? QCoreApplication::translate(
+                              "NetBroker",
                               "The system's certificate authorities (/etc/ssl/certs) cannot be read.")
-                        : QStringLiteral("The certificate file %1 cannot be read.").arg(broker_.CaFile);
+                        : QCoreApplication::translate("NetBroker", "The certificate file %1 cannot be read.")
+                              .arg(broker_.CaFile);
                 Post([why](MqttLine& line) { line.BrokerFailed(why); });
                 Finish(mosq);
                 return;
@@ -396,10 +404,12 @@ class MqttWorker
                 delay = 500;
                 continue;
             }
-            const QString why = rc == -1 ? QStringLiteral("The broker at %1 did not answer within %2 s.")
-                                               .arg(Where())
-                                               .arg(ConnectTimeout / 1000)
-                                         : Reason(rc, savedErrno);
+            const QString why =
+                rc == -1
+                    ? QCoreApplication::translate("NetBroker", "The broker at %1 did not answer within %2 s.")
+                          .arg(Where())
+                          .arg(ConnectTimeout / 1000)
+                    : Reason(rc, savedErrno);
             if (!everConnected_) {
                 Post([why](MqttLine& line) { line.BrokerFailed(why); });
                 break;
@@ -475,8 +485,9 @@ std::optional<BrokerAddress> ParseBroker(const QString& text, QString* problem)
     };
     const QString typed = text.trimmed();
     if (typed.isEmpty())
-        return fail(QStringLiteral("Type the broker's address, such as broker.example.org or "
-                                   "mqtts://broker.example.org:8883."));
+        return fail(QCoreApplication::translate("NetBroker",
+                                                "Type the broker's address, such as broker.example.org or "
+                                                "mqtts://broker.example.org:8883."));
     const QUrl url(typed.contains(QLatin1String("://")) ? typed : QStringLiteral("mqtt://") + typed,
                    QUrl::StrictMode);
     BrokerAddress address;
@@ -484,18 +495,26 @@ std::optional<BrokerAddress> ParseBroker(const QString& text, QString* problem)
     if (scheme == QLatin1String("mqtts") || scheme == QLatin1String("ssl"))
         address.Tls = true;
     else if (scheme != QLatin1String("mqtt") && scheme != QLatin1String("tcp"))
-        return fail(QStringLiteral("\"%1\" is not a broker's address: it begins with mqtt:// or mqtts://, "
-                                   "or with the host's name.")
+        return fail(QCoreApplication::translate(
+                        "NetBroker", "\"%1\" is not a broker's address: it begins with mqtt:// or mqtts://, "
+                                     "or with the host's name.")
                         .arg(typed));
     if (!url.isValid() || url.host().isEmpty())
-        return fail(QStringLiteral("\"%1\" is not a broker's address: write host or host:port.").arg(typed));
+        return fail(QCoreApplication::translate("NetBroker",
+                                                "\"%1\" is not a broker's address: write host or host:port.")
+                        .arg(typed));
     if (!url.path().isEmpty() && url.path() != QLatin1String("/"))
-        return fail(QStringLiteral("\"%1\" is not a broker's address: it has no path.").arg(typed));
+        return fail(
+            QCoreApplication::translate("NetBroker", "\"%1\" is not a broker's address: it has no path.")
+                .arg(typed));
     if (url.hasQuery() || url.hasFragment())
-        return fail(QStringLiteral("\"%1\" is not a broker's address: it has no ? or #.").arg(typed));
+        return fail(
+            QCoreApplication::translate("NetBroker", "\"%1\" is not a broker's address: it has no ? or #.")
+                .arg(typed));
     const int port = url.port(address.Tls ? 8883 : 1883);
     if (port <= 0 || port > 65535)
-        return fail(QStringLiteral("The broker's port is a number from 1 to 65535."));
+        return fail(
+            QCoreApplication::translate("NetBroker", "The broker's port is a number from 1 to 65535."));
     address.Host = url.host();
     address.Port = static_cast<quint16>(port);
     address.User = url.userName();
@@ -530,19 +549,22 @@ std::optional<QString> NormalGameCode(const QString& typed, QString* problem)
         else if (c == QLatin1Char('I') || c == QLatin1Char('L'))
             c = QLatin1Char('1');
         if (SymbolValue(c) < 0)
-            return fail(
-                QStringLiteral("\"%1\" is not in game codes: they have only letters and digits.").arg(c));
+            return fail(QCoreApplication::translate(
+                            "NetBroker", "\"%1\" is not in game codes: they have only letters and digits.")
+                            .arg(c));
         symbols += c.toLatin1();
     }
     if (symbols.isEmpty())
-        return fail(QStringLiteral("Type the game code the host gave you, such as 7KQ2-M9XA-4TR8."));
+        return fail(QCoreApplication::translate(
+            "NetBroker", "Type the game code the host gave you, such as 7KQ2-M9XA-4TR8."));
     if (symbols.size() != CodeLength)
-        return fail(QStringLiteral("A game code has %1 letters and digits; this one has %2.")
+        return fail(QCoreApplication::translate("NetBroker",
+                                                "A game code has %1 letters and digits; this one has %2.")
                         .arg(CodeLength)
                         .arg(symbols.size()));
     if (CheckSymbol(symbols.left(CodeLength - 1)) != symbols.back())
-        return fail(
-            QStringLiteral("This game code has a mistake: compare it with the host's, letter by letter."));
+        return fail(QCoreApplication::translate(
+            "NetBroker", "This game code has a mistake: compare it with the host's, letter by letter."));
     return Grouped(symbols);
 }
 
@@ -720,7 +742,7 @@ bool MqttLine::Up() const
 
 QString MqttLine::Peer() const
 {
-    return QStringLiteral("through %1:%2").arg(broker_.Host).arg(broker_.Port);
+    return QCoreApplication::translate("NetBroker", "through %1:%2").arg(broker_.Host).arg(broker_.Port);
 }
 
 MqttLine* MakeBrokerLine(net::Role role, const QString& broker, const QString& code, QObject* parent,
