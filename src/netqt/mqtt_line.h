@@ -81,17 +81,17 @@ class MqttLine : public NetLine
     // The topics of this game, for tests and for a look at the broker: "velm/<hash>/".
     QString TopicRoot() const;
 
-    // Internal: what the client's thread reports, called on the line's thread.
-    void BrokerConnected(const QByteArray& incarnation);
-    void BrokerLost(const QString& reason);
-    void BrokerFailed(const QString& reason);
-    void BrokerMessage(const QByteArray& topic, const QByteArray& payload, bool oversized);
-
   signals:
     // On the broker or off it (the other side may still be away).
     void BrokerChanged(bool up);
 
   private:
+    friend class MqttWorker;
+    // What the client's thread reports, called on the line's thread.
+    void BrokerConnected(const QByteArray& incarnation);
+    void BrokerLost(const QString& reason);
+    void BrokerFailed(const QString& reason);
+    void BrokerMessage(const QByteArray& topic, const QByteArray& payload, bool oversized);
     void Presence(const QByteArray& payload);
     void Data(const QByteArray& payload);
     void Link();
