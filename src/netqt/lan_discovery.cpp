@@ -55,7 +55,7 @@ bool ReadBeacon(const QByteArray& datagram, LanGame& game)
     LanGame read;
     if (!TextField(object, "program", 32, false, read.Program) ||
         !TextField(object, "name", 64, true, read.Name) || !TextField(object, "map", 64, false, read.Map) ||
-        !TextField(object, "fingerprint", 128, false, read.Fingerprint))
+        !TextField(object, "fingerprint", 512, false, read.Fingerprint))
         return false;
     const QJsonValue port = object.value(QLatin1String("port"));
     if (!port.isDouble())
