@@ -183,6 +183,20 @@ TEST_F(BrokerGame, TwoSessionsPlayAndResumeAfterTheBrokerRestartsAndAfterADrop)
     broker.Stop();
     ASSERT_TRUE(Eventually([&] { return !HostLine().Up() && !GuestLine().Up(); }));
     EXPECT_FALSE(HostLine().OnBroker());
+    // An action played meanwhile (one that does not draw, so it applies at once) reaches the
+    // other side when the broker is back.
+    NetSession& mover = host->Match().LocalOnTurn() ? *host : *guest;
+    long long offline = 0;
+    for (const Action& action : RandomChoices(mover.Match().CurrentGame())) {
+        Game trial = mover.Match().CurrentGame();
+        Apply(trial, action);
+        if (action.What != Action::Kind::EndTurn && trial.Random == mover.Match().CurrentGame().Random &&
+            mover.Play(action)) {
+            offline = 1;
+            break;
+        }
+    }
+    EXPECT_EQ(mover.Match().Applied(), before + offline);
     START_BROKER(broker);
     // Each side says the other is back once: the host at the guest's hello, the guest at the
     // host's welcome.
@@ -193,7 +207,9 @@ TEST_F(BrokerGame, TwoSessionsPlayAndResumeAfterTheBrokerRestartsAndAfterADrop)
         });
     };
     ASSERT_TRUE(resumed(1)) << "the match did not resume after the broker came back";
-    EXPECT_EQ(host->Match().Applied(), before);
+    EXPECT_EQ(offline, 1) << "no action to play while the broker was away";
+    EXPECT_EQ(host->Match().Applied(), before + offline);
+    ExpectSame();
     PlayTurn(3);
     ExpectSame();
 
