@@ -497,6 +497,93 @@
     </message>
 </context>
 <context>
+    <name>NetBroker</name>
+    <message>
+        <source>The broker&apos;s host name %1 is not known.</source>
+        <translation>Имя узла брокера %1 неизвестно.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 cannot be reached: %2.</source>
+        <translation>Брокер %1 недоступен: %2.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the broker at %1 failed: its certificate is not trusted, or it does not speak TLS on this port.</source>
+        <translation>Защищённое соединение с брокером %1 не удалось: его сертификату нет доверия, или на этом порту он не говорит по TLS.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection: %2</source>
+        <translation>Брокер %1 отказал в соединении: %2</translation>
+    </message>
+    <message>
+        <source>The connection to the broker at %1 was lost.</source>
+        <translation>Соединение с брокером %1 потеряно.</translation>
+    </message>
+    <message>
+        <source>The broker at %1: %2</source>
+        <translation>Брокер %1: %2</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s client cannot start.</source>
+        <translation>Клиент брокера не запускается.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s certificate authorities (/etc/ssl/certs) cannot be read.</source>
+        <translation>Не удаётся прочитать центры сертификации системы (/etc/ssl/certs).</translation>
+    </message>
+    <message>
+        <source>The certificate file %1 cannot be read.</source>
+        <translation>Не удаётся прочитать файл сертификата %1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 did not answer within %2 s.</source>
+        <translation>Брокер %1 не ответил за %2 с.</translation>
+    </message>
+    <message>
+        <source>Type the broker&apos;s address, such as broker.example.org or mqtts://broker.example.org:8883.</source>
+        <translation>Введите адрес брокера, например broker.example.org или mqtts://broker.example.org:8883.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a broker&apos;s address: it begins with mqtt:// or mqtts://, or with the host&apos;s name.</source>
+        <translation>«%1» — не адрес брокера: он начинается с mqtt:// или mqtts:// либо с имени узла.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a broker&apos;s address: write host or host:port.</source>
+        <translation>«%1» — не адрес брокера: напишите узел или узел:порт.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a broker&apos;s address: it has no path.</source>
+        <translation>«%1» — не адрес брокера: пути в нём не бывает.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a broker&apos;s address: it has no ? or #.</source>
+        <translation>«%1» — не адрес брокера: ? и # в нём не бывает.</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s port is a number from 1 to 65535.</source>
+        <translation>Порт брокера — число от 1 до 65535.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in game codes: they have only letters and digits.</source>
+        <translation>«%1» не бывает в кодах игры: в них только буквы и цифры.</translation>
+    </message>
+    <message>
+        <source>Type the game code the host gave you, such as 7KQ2-M9XA-4TR8.</source>
+        <translation>Введите код игры, который дал хозяин игры, например 7KQ2-M9XA-4TR8.</translation>
+    </message>
+    <message>
+        <source>A game code has %1 letters and digits; this one has %2.</source>
+        <translation>В коде игры %1 букв и цифр, а в этом — %2.</translation>
+    </message>
+    <message>
+        <source>This game code has a mistake: compare it with the host&apos;s, letter by letter.</source>
+        <translation>В этом коде игры ошибка: сверьте его с кодом хозяина игры, знак за знаком.</translation>
+    </message>
+    <message>
+        <source>through %1:%2</source>
+        <translation>через %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>NewGameDialog</name>
     <message>
         <source>New game</source>

@@ -8,6 +8,7 @@
 #   through the proxy: 120 games, 0 desyncs, 0 lost; N corrupted bytes caught of N; ...
 #
 #   bash scripts/net_arena.sh [net_arena options: --seeds N --turns N --level easy|normal|hard]
+#   bash scripts/net_arena.sh --broker HOST[:PORT]   (the same games through an MQTT broker)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.ccache}
