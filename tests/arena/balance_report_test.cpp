@@ -4,6 +4,8 @@
 #include "arena/balance_report.h"
 #include "data/parameters.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -82,6 +84,91 @@ TEST(ArenaGame, TheFiguresOfOneGameAddUp)
     // A kill is a death caused by a strike; the others are deaths by spells and poison.
     EXPECT_LE(kills, deaths);
     EXPECT_GT(kills, 0);
+}
+
+TEST(ArenaDeal, MirroredTheSeatsSwapTheirStartingResourcesAndDraws)
+{
+    arena::Options options;
+    options.GameDir = GameDir;
+    Parameters parameters;
+    LoadParameters(parameters, GameDir + "parameters.par");
+    const arena::Deal dealt = arena::StartDeal(options, parameters, {"field", 5, 0, false});
+    const arena::Deal mirrored = arena::StartDeal(options, parameters, {"field", 5, 0, true});
+
+    const PlayerType* before = dealt.Start.World->Players;
+    const PlayerType* after = mirrored.Start.World->Players;
+    EXPECT_FALSE(std::equal(std::begin(before[0].Resources), std::end(before[0].Resources),
+                            std::begin(before[1].Resources)))
+        << "a seed whose two deals differ shows the swap";
+    for (int seat = 0; seat < 2; ++seat) {
+        EXPECT_TRUE(std::equal(std::begin(before[seat].Resources), std::end(before[seat].Resources),
+                               std::begin(after[1 - seat].Resources)));
+        EXPECT_TRUE(dealt.Chance[seat] == mirrored.Chance[1 - seat]);
+    }
+    EXPECT_FALSE(dealt.Chance[0] == dealt.Chance[1]);
+}
+
+TEST(ArenaDeal, TheFixturesPlayEveryDealBothWaysTogether)
+{
+    // Two players: each in both seats, the deal's luck staying with the seat, so that each player
+    // has each seat's luck once. Alike: the same game whoever is named first, so the luck swaps.
+    const std::vector<arena::Fixture> unlike = arena::FixturesOf({"a", "b"}, 3);
+    const std::vector<arena::Fixture> alike = arena::FixturesOf({"a", "b"}, 3, true);
+    ASSERT_EQ(2u * 3 * 2, unlike.size());
+    ASSERT_EQ(2u * 3 * 2, alike.size());
+    std::set<std::pair<std::string, std::uint32_t>> deals;
+    for (std::size_t i = 0; i < unlike.size(); i += 2) {
+        deals.insert({unlike[i].Map, unlike[i].Seed});
+        for (const auto* games : {&unlike, &alike}) {
+            EXPECT_EQ((*games)[i].Map, (*games)[i + 1].Map);
+            EXPECT_EQ((*games)[i].Seed, (*games)[i + 1].Seed);
+        }
+        EXPECT_EQ(0, unlike[i].FirstSeat);
+        EXPECT_EQ(1, unlike[i + 1].FirstSeat);
+        EXPECT_FALSE(unlike[i].Mirrored || unlike[i + 1].Mirrored);
+        EXPECT_EQ(0, alike[i].FirstSeat + alike[i + 1].FirstSeat);
+        EXPECT_FALSE(alike[i].Mirrored);
+        EXPECT_TRUE(alike[i + 1].Mirrored);
+    }
+    EXPECT_EQ(6u, deals.size());
+    EXPECT_TRUE(arena::Alike(*arena::ParsePlayer("hard"), *arena::ParsePlayer("hard")));
+    EXPECT_FALSE(arena::Alike(*arena::ParsePlayer("hard"), *arena::ParsePlayer("normal")));
+    EXPECT_FALSE(arena::Alike(*arena::ParsePlayer("random"), *arena::ParsePlayer("random")));
+}
+
+// The first seat's share and its margin, from the winners of each deal's two games.
+TEST(ArenaDeal, TheFirstSeatsShareIsAsSureAsTheDealsAgree)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> winners; // by deal, two games each: 0 or 1 the winning seat, -1 undecided
+        double share;
+        double margin;
+    };
+    // Four deals that each split: the seat made no difference in any deal.
+    // Four deals each won twice, two by either seat: the spread between deals is all there is,
+    // 1.96 * sqrt(4/3 * 4) / 8.
+    const double spread = 1.96 * std::sqrt(4.0 / 3.0 * 4.0) / 8.0;
+    const std::vector<Case> cases = {
+        {"every deal split", {0, 1, 1, 0, 0, 1, 1, 0}, 0.5, 0},
+        {"each deal won both ways by one seat", {0, 0, 1, 1, 0, 0, 1, 1}, 0.5, spread},
+        {"the first seat always", {0, 0, 0, 0, 0, 0}, 1, 0},
+        {"undecided games count for nothing",
+         {0, -1, 0, 1, -1, -1, 1, 0},
+         0.6,
+         1.96 * std::sqrt(1.5 * 0.24) / 5}, // deals 1-1, 1-2 and 1-2: 3 of 5, spread 0.16 + 0.04 + 0.04
+    };
+    for (const Case& c : cases) {
+        std::vector<arena::Fixture> fixtures;
+        std::vector<arena::Record> records;
+        for (std::size_t i = 0; i < c.winners.size(); ++i) {
+            fixtures.push_back({"field", static_cast<std::uint32_t>(1 + i / 2), 0, i % 2 == 1});
+            records.emplace_back().WinnerSeat = c.winners[i];
+        }
+        const arena::SeatShare share = arena::FirstSeatShare(fixtures, records);
+        EXPECT_NEAR(c.share, share.Share, 1e-9) << c.what;
+        EXPECT_NEAR(c.margin, share.Margin, 1e-9) << c.what;
+    }
 }
 
 TEST(BalanceReport, NamesACreaturePricedOutOfReachAsNeverBought)
