@@ -286,16 +286,19 @@ SeatShare FirstSeatShare(const std::vector<Fixture>& fixtures, const std::vector
     if (share.Decided == 0)
         return share;
     share.Share = static_cast<double>(share.FirstSeatWins) / share.Decided;
-    if (share.Deals < 2)
-        return share;
+    // The margin counts two more deals, one won both ways by each seat, so that a few deals that
+    // happen to agree do not claim a certainty they lack; over hundreds of deals they weigh nothing.
+    deals[{std::string(), 0}] = {2, 2};
+    deals[{std::string(), 1}] = {0, 2};
+    const double decided = share.Decided + 4;
+    const double share2 = (share.FirstSeatWins + 2) / decided;
     double spread = 0;
     for (const auto& [deal, games] : deals) {
-        const double off = games.first - share.Share * games.second;
+        const double off = games.first - share2 * games.second;
         spread += off * off;
     }
-    const double n = share.Deals;
-    const double error = std::sqrt(n / (n - 1) * spread) / share.Decided;
-    share.Margin = 1.96 * error;
+    const double n = static_cast<double>(deals.size());
+    share.Margin = 1.96 * std::sqrt(n / (n - 1) * spread) / decided;
     return share;
 }
 

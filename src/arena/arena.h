@@ -171,6 +171,7 @@ struct Summary {
 // confidence interval of the share, counting the games of one deal together (a ratio of sums over
 // the deals, its standard error from the spread between deals), so that a deal's two mirrored
 // games that split count as the seat's even chance and the same game played twice counts once.
+// Two made-up deals, one won both ways by each seat, widen it for a handful of deals.
 struct SeatShare {
     int Deals = 0;         // deals with at least one decided game
     int Decided = 0;       // games a castle's fall decided

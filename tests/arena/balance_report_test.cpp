@@ -136,7 +136,8 @@ TEST(ArenaDeal, TheFixturesPlayEveryDealBothWaysTogether)
     EXPECT_FALSE(arena::Alike(*arena::ParsePlayer("random"), *arena::ParsePlayer("random")));
 }
 
-// The first seat's share and its margin, from the winners of each deal's two games.
+// The first seat's share and its margin, from the winners of each deal's two games. The margin
+// counts two more deals, won both ways by one seat and by the other.
 TEST(ArenaDeal, TheFirstSeatsShareIsAsSureAsTheDealsAgree)
 {
     struct Case {
@@ -145,18 +146,24 @@ TEST(ArenaDeal, TheFirstSeatsShareIsAsSureAsTheDealsAgree)
         double share;
         double margin;
     };
-    // Four deals that each split: the seat made no difference in any deal.
-    // Four deals each won twice, two by either seat: the spread between deals is all there is,
-    // 1.96 * sqrt(4/3 * 4) / 8.
-    const double spread = 1.96 * std::sqrt(4.0 / 3.0 * 4.0) / 8.0;
+    // margin = 1.96 * sqrt(n / (n - 1) * spread) / decided, over n deals with the two more, the
+    // spread the sum over deals of (first-seat wins - share * decided games)^2.
     const std::vector<Case> cases = {
-        {"every deal split", {0, 1, 1, 0, 0, 1, 1, 0}, 0.5, 0},
-        {"each deal won both ways by one seat", {0, 0, 1, 1, 0, 0, 1, 1}, 0.5, spread},
-        {"the first seat always", {0, 0, 0, 0, 0, 0}, 1, 0},
+        // 6 deals, 12 games, share 1/2: only the two made-up deals are off, by 1 each.
+        {"every deal split", {0, 1, 1, 0, 0, 1, 1, 0}, 0.5, 1.96 * std::sqrt(6.0 / 5 * 2) / 12},
+        // Now every deal is off by 1.
+        {"each deal won both ways by one seat",
+         {0, 0, 1, 1, 0, 0, 1, 1},
+         0.5,
+         1.96 * std::sqrt(6.0 / 5 * 6) / 12},
+        // 5 deals, 10 games, share 8/10 with the made-up ones: 4 deals off by 0.4, one by 1.6.
+        {"the first seat always", {0, 0, 0, 0, 0, 0}, 1, 1.96 * std::sqrt(5.0 / 4 * 3.2) / 10},
+        // Deals 1-1, 1-2 and 1-2 (the third undecided both times): 3 of 5; with the made-up
+        // deals 5 of 9, a spread of 182/81.
         {"undecided games count for nothing",
          {0, -1, 0, 1, -1, -1, 1, 0},
          0.6,
-         1.96 * std::sqrt(1.5 * 0.24) / 5}, // deals 1-1, 1-2 and 1-2: 3 of 5, spread 0.16 + 0.04 + 0.04
+         1.96 * std::sqrt(5.0 / 4 * 182 / 81) / 9},
     };
     for (const Case& c : cases) {
         std::vector<arena::Fixture> fixtures;
@@ -207,6 +214,8 @@ TEST(BalanceReport, NamesACreaturePricedOutOfReachAsNeverBought)
     EXPECT_NE(std::string::npos, text.find("Dragon (price 53)")) << text;
     EXPECT_NE(std::string::npos, text.find("6 games of the computer (normal) against itself, 2 on each"))
         << text;
+    // Each map's deal played both ways, every game decided: the share is over three deals.
+    EXPECT_NE(std::string::npos, text.find("points (95% confidence over 3 deals)")) << text;
 }
 
 TEST(BalanceReport, AFolderWithoutMapsIsAnError)
