@@ -4,18 +4,23 @@
 //   arena [--game DIR] [--seeds N] [--turns N] [--jobs N] <player> <player>
 //   player: easy | normal | hard (the computer player at a level), random | greedy
 //
-// Every map of the game folder is played with seeds 1..N, each player taking the first seat
-// once and the second seat once per map and seed; the games and their figures are played and
-// counted by src/arena (see arena/arena.h for what a game and its damage are). The spells line
-// of a match says how many spells each player cast and what share of its damage they dealt.
+// Every map of the game folder is played with seeds 1..N. A map and a seed are a deal, played
+// twice with the seats swapped: each player takes the first seat once and the second seat once,
+// or, when the players play alike (the computer at one level against itself, whose game is the
+// same whoever is named first), the deal is mirrored: the seats swap their starting resources
+// and later draws. The games and their figures are played and counted by src/arena (see
+// src/arena/arena.h for what a game, a deal and its damage are). The spells line of a match says how many
+// spells each player cast and what share of its damage they dealt.
 //
 // The last two lines of a match can be read by a script:
 //   normal vs greedy: 118 won, 2 lost, 0 unfinished; turn ms mean 1.5 p95 3.8 max 9.4
 // (", N drawn" follows "unfinished" when a game ended with both castles fallen.) A last line
 // says how busy and how fair the games were, for example
-//   normal vs normal balance: nothing to buy 31% of turns; first player won 52%; turns mean 48; start gap mean 1.2
+//   normal vs normal balance: nothing to buy 31% of turns; first player won 52% +- 4 (95%, 300 deals); ...
+// (the line goes on with "turns mean 48; start gap mean 1.2")
 // counting seats, not players: how often the player on turn can pay for nothing in the book,
-// how often the side that plays first won the games a castle's fall decided, how many turns a
+// how often the side that plays first won the games a castle's fall decided (give or take the
+// margin of a 95% confidence interval, the games of a deal counted together), how many turns a
 // game lasted, and by how many entries of the book the two sides' starting deals differ.
 #include "arena/arena.h"
 #include "data/data_error.h"
@@ -103,7 +108,8 @@ void PrintUsage(std::FILE* to)
     std::fprintf(to, "usage: arena [--game DIR] [--seeds N] [--turns N] [--jobs N] <player> <player>\n"
                      "  player: easy | normal | hard | random | greedy\n"
                      "  --game DIR  the game folder (default: the build's copy of the default game)\n"
-                     "  --seeds N   seeds 1..N on every map, each player in both seats (default 20)\n"
+                     "  --seeds N   seeds 1..N on every map, each deal played twice (default: 100 for a\n"
+                     "              level against itself, to measure the seats; 20 otherwise)\n"
                      "  --turns N   a game unfinished after N turns of either player (default 400)\n"
                      "  --jobs N    games played on N threads at once (default 1)\n");
 }
@@ -121,6 +127,7 @@ Options ParseOptions(int argc, char** argv)
 {
     Options options;
     options.GameDir = QM_GAME_DIR;
+    options.Seeds = 0; // the match's own, once the players are known
     std::vector<std::string> players;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -154,6 +161,8 @@ Options ParseOptions(int argc, char** argv)
             throw std::invalid_argument("unknown player \"" + players[n] + "\"");
         options.Players[n] = *player;
     }
+    if (options.Seeds == 0)
+        options.Seeds = Alike(options.Players[0], options.Players[1]) ? SeatSeeds : PlayerSeeds;
     if (options.GameDir.empty() || options.GameDir.back() != '/')
         options.GameDir += '/';
     return options;
@@ -178,7 +187,8 @@ int main(int argc, char** argv)
         if (maps.empty())
             throw DataError("no maps in " + options.GameDir + "map/");
 
-        const std::vector<Fixture> fixtures = FixturesOf(maps, options.Seeds);
+        const bool alike = Alike(options.Players[0], options.Players[1]);
+        const std::vector<Fixture> fixtures = FixturesOf(maps, options.Seeds, alike);
         Progress progress;
         if (isatty(STDERR_FILENO) != 0)
             progress = [](std::size_t finished, std::size_t all) {
@@ -190,10 +200,10 @@ int main(int argc, char** argv)
 
         const Player& first = options.Players[0];
         const Player& second = options.Players[1];
-        std::printf(
-            "%s vs %s: %d seeds on every map, each in both seats, at most %d turns a game, %d thread%s\n",
-            first.Name.c_str(), second.Name.c_str(), options.Seeds, options.Turns, options.Jobs,
-            options.Jobs == 1 ? "" : "s");
+        std::printf("%s vs %s: %d seeds on every map, %s, at most %d turns a game, %d thread%s\n",
+                    first.Name.c_str(), second.Name.c_str(), options.Seeds,
+                    alike ? "each deal as dealt and mirrored" : "each player in both seats", options.Turns,
+                    options.Jobs, options.Jobs == 1 ? "" : "s");
         std::printf("results, turns and planning of %s:\n", first.Name.c_str());
         std::printf("%-10s %6s %5s %5s %5s %6s %7s %9s %9s %9s %11s %11s\n", "map", "games", "won", "lost",
                     "drawn", "unfin", "turns", "ms mean", "ms p95", "ms max", "evals mean", "evals max");
@@ -209,6 +219,9 @@ int main(int argc, char** argv)
         }
         PrintRow("total", total, first.Computer());
         PrintSpells(options.Players, total);
+        const SeatShare seats = FirstSeatShare(fixtures, records);
+        std::printf("seats: the first won %d, the second %d of %d decided games\n", total.WinsBySeat[0],
+                    total.WinsBySeat[1], seats.Decided);
 
         std::string drawn;
         if (total.Drawn != 0)
@@ -217,7 +230,8 @@ int main(int argc, char** argv)
                     first.Name.c_str(), second.Name.c_str(), total.Won, total.Lost, total.Unfinished,
                     drawn.c_str(), Ms(Mean(total.TurnMs)).c_str(), Ms(Percentile(total.TurnMs, 95)).c_str(),
                     Ms(Max(total.TurnMs)).c_str());
-        std::printf("%s\n", total.Counted.Line(first.Name, second.Name).c_str());
+        std::printf("%s\n",
+                    total.Counted.Line(first.Name, second.Name, 100 * seats.Margin, seats.Deals).c_str());
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "arena: %s\n", error.what());

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Seeded games between players without a window, in a Release build: every map of the default
-# game, seeds 1..20, each player in both seats. A player is easy, normal or hard (the computer
-# player at a level), random or greedy.
+# game, seeds 1..N; each map and seed is a deal, played twice: each player in both seats, or, for
+# a level against itself, as dealt and mirrored (the seats swap their starting resources and later
+# draws). A player is easy, normal or hard (the computer player at a level), random or greedy.
 #   bash scripts/arena.sh                  every match below
 #   bash scripts/arena.sh normal greedy    one match
 # Further arguments go to the arena program, for example --seeds 5, --turns 200, --jobs 2 or
 # --game DIR. Each match ends with two lines that a script can read:
 #   normal vs greedy: 118 won, 2 lost, 0 unfinished; turn ms mean 1.5 p95 3.8 max 9.4
-#   normal vs greedy balance: nothing to buy 31% of turns; first player won 52%; turns mean 48; start gap mean 1.2
+#   normal vs greedy balance: nothing to buy 31% of turns; first player won 52% +- 4 (95%, 300 deals); turns mean 48; start gap mean 1.2
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

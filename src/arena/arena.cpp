@@ -12,11 +12,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <ctime>
 #include <exception>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <thread>
+#include <utility>
 
 namespace arena
 {
@@ -71,6 +74,20 @@ std::vector<Action> PlanFor(const Player& player, const Game& game, std::uint32_
     return GreedyTurn(game);
 }
 
+// One seat's stream of draws after the start, seeded from the deal's seed and the seat.
+RandomEngine SeatChance(std::uint32_t seed, int seat)
+{
+    std::seed_seq sequence{seed, static_cast<std::uint32_t>(seat)};
+    return RandomEngine(sequence);
+}
+
+// The seat whose luck an action draws: the end of a turn deals the income and the thefts of the
+// side whose turn begins; anything else (a creature's look when placed) is the mover's.
+int DrawingSeat(const Action& action, int side)
+{
+    return action.What == Action::Kind::EndTurn ? (side + 1) % PlayerCount : side;
+}
+
 // The living monsters of each side, by name.
 using Census = std::map<std::string, int>;
 void Count(const WorldType& world, Census (&alive)[2])
@@ -86,19 +103,31 @@ void Count(const WorldType& world, Census (&alive)[2])
 
 } // namespace
 
-Record PlayGame(const Options& options, const Parameters& base, const Fixture& fixture)
+Deal StartDeal(const Options& options, const Parameters& base, const Fixture& fixture)
 {
     Parameters parameters = base;
     parameters.Map = fixture.Map;
-    Game game;
-    StartGame(game, options.GameDir, parameters, fixture.Seed);
+    Deal deal{Game(), {SeatChance(fixture.Seed, 0), SeatChance(fixture.Seed, 1)}};
+    StartGame(deal.Start, options.GameDir, parameters, fixture.Seed);
+    if (fixture.Mirrored) {
+        std::swap(deal.Start.World->Players[0].Resources, deal.Start.World->Players[1].Resources);
+        std::swap(deal.Chance[0], deal.Chance[1]);
+    }
+    return deal;
+}
+
+Record PlayGame(const Options& options, const Parameters& parameters, const Fixture& fixture)
+{
+    Deal deal = StartDeal(options, parameters, fixture);
+    Game& game = deal.Start;
+    RandomEngine(&chance)[PlayerCount] = deal.Chance;
 
     Record record;
     record.Counted.CountStart(game);
     auto where = [&](int turn, const Player& player) {
-        return "map " + fixture.Map + " seed " + std::to_string(fixture.Seed) + " turn " +
-               std::to_string(turn) + " (" + player.Name + " as player " +
-               std::to_string(game.CurrentPlayer()) + ")";
+        return "map " + fixture.Map + " seed " + std::to_string(fixture.Seed) +
+               (fixture.Mirrored ? " mirrored" : "") + " turn " + std::to_string(turn) + " (" + player.Name +
+               " as player " + std::to_string(game.CurrentPlayer()) + ")";
     };
     for (int turn = 1; turn <= options.Turns && !GameOver(game); ++turn) {
         // The player named first sits in seat FirstSeat.
@@ -106,6 +135,7 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
         const Player& player = options.Players[named];
         record.Counted.CountTurn(game);
         PlanStats stats;
+        game.Random = chance[game.CurrentPlayer()];
         const double start = ThreadMs();
         const std::vector<Action> plan =
             PlanFor(player, game, fixture.Seed * 2654435761u + static_cast<std::uint32_t>(named), stats);
@@ -133,7 +163,10 @@ Record PlayGame(const Options& options, const Parameters& base, const Fixture& f
             Count(*game.World, alive);
             if (!Accepts(game, action))
                 throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
+            const int drawing = DrawingSeat(action, side);
+            game.Random = chance[drawing];
             const Change change = Apply(game, action);
+            chance[drawing] = game.Random;
             if (!change.Accepted)
                 throw Refused(where(turn, player) + ": the rules refuse \"" + Describe(action) + "\"");
             for (int victim = 0; victim < 2; ++victim) {
@@ -219,14 +252,54 @@ std::vector<std::string> MapsOf(const std::string& gameDir)
     return maps;
 }
 
-std::vector<Fixture> FixturesOf(const std::vector<std::string>& maps, int seeds)
+bool Alike(const Player& first, const Player& second)
+{
+    return first.Kind == second.Kind && first.Computer();
+}
+
+std::vector<Fixture> FixturesOf(const std::vector<std::string>& maps, int seeds, bool alike)
 {
     std::vector<Fixture> fixtures;
     for (const std::string& map : maps)
         for (int seed = 1; seed <= seeds; ++seed)
-            for (int seat = 0; seat < 2; ++seat)
-                fixtures.push_back({map, static_cast<std::uint32_t>(seed), seat});
+            for (int second = 0; second < 2; ++second)
+                fixtures.push_back(
+                    {map, static_cast<std::uint32_t>(seed), alike ? 0 : second, alike && second == 1});
     return fixtures;
+}
+
+SeatShare FirstSeatShare(const std::vector<Fixture>& fixtures, const std::vector<Record>& records)
+{
+    // First-seat wins and decided games of each deal.
+    std::map<std::pair<std::string, std::uint32_t>, std::pair<int, int>> deals;
+    SeatShare share;
+    for (std::size_t i = 0; i < fixtures.size() && i < records.size(); ++i) {
+        if (records[i].WinnerSeat != 0 && records[i].WinnerSeat != 1)
+            continue;
+        auto& [wins, decided] = deals[{fixtures[i].Map, fixtures[i].Seed}];
+        wins += records[i].WinnerSeat == 0;
+        ++decided;
+        share.FirstSeatWins += records[i].WinnerSeat == 0;
+        ++share.Decided;
+    }
+    share.Deals = static_cast<int>(deals.size());
+    if (share.Decided == 0)
+        return share;
+    share.Share = static_cast<double>(share.FirstSeatWins) / share.Decided;
+    // The margin counts two more deals, one won both ways by each seat, so that a few deals that
+    // happen to agree do not claim a certainty they lack; over hundreds of deals they weigh nothing.
+    deals[{std::string(), 0}] = {2, 2};
+    deals[{std::string(), 1}] = {0, 2};
+    const double decided = share.Decided + 4;
+    const double share2 = (share.FirstSeatWins + 2) / decided;
+    double spread = 0;
+    for (const auto& [deal, games] : deals) {
+        const double off = games.first - share2 * games.second;
+        spread += off * off;
+    }
+    const double n = static_cast<double>(deals.size());
+    share.Margin = 1.96 * std::sqrt(n / (n - 1) * spread) / decided;
+    return share;
 }
 
 std::vector<Record> PlayAll(const Options& options, const Parameters& parameters,

@@ -1,11 +1,17 @@
 // The arena: seeded games between two players without a window, and what happened in them.
 //
 // A player is easy, normal or hard (the computer player at a level), random or greedy. Every
-// game is one fixture: a map, a seed and the seat of the first player named. A game ends when a
-// castle falls or after the turn limit (a turn is one player's turn). Every action is checked
-// against the rules: an action they refuse stops the arena with the game, the seed, the turn and
-// the action. The time of planning a turn is the processor time of the thread that plans it, so
-// other work on the machine does not lengthen it.
+// game is one fixture: a map, a seed, the seat of the first player named and whether the deal is
+// mirrored. A deal is a map and a seed: the starting resources the seed deals each seat, and
+// each seat's own stream of later draws (its income, its extractors' and thieves' takings).
+// Every deal is played twice with the seats swapped, so that its luck cancels: two different
+// players swap seats and each has each seat's luck once; two players alike (the computer at one
+// level against itself, whose game would be the same whoever is named first) keep their seats
+// and the deal is mirrored, the seats swapping their luck, so that what is left between the two
+// games is the seat. A game ends when a castle falls or after the turn limit (a turn is one
+// player's turn). Every action is checked against the rules: an action they refuse stops the
+// arena with the game, the seed, the turn and the action. The time of planning a turn is the processor time
+// of the thread that plans it, so other work on the machine does not lengthen it.
 //
 // Damage is the life taken from the other side's monsters and castle, counted for the player on
 // turn at each of its actions (a kill counts the life the monster had; the poison that bites at
@@ -17,6 +23,7 @@
 
 #include "arena/balance.h"
 #include "data/parameters.h"
+#include "game/game.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,19 +51,27 @@ struct Player {
 // The player called name (easy, normal, hard, random or greedy), or none.
 std::optional<Player> ParsePlayer(const std::string& name);
 
+// The seeds a match plays unless told: a level against itself measures the seats, whose share
+// between equal players needs about 300 deals to be known to 3 points either way (95%), so that a
+// seat winning 55% stands out; players of different strength show it in fewer games.
+constexpr int SeatSeeds = 100;
+constexpr int PlayerSeeds = 20;
+
 struct Options {
     std::string GameDir; // ends with '/'
-    int Seeds = 20;
+    int Seeds = PlayerSeeds;
     int Turns = 400;
     int Jobs = 1;
     Player Players[2];
 };
 
-// One game to play: the map, the seed, and the seat of the first player named.
+// One game to play: the map, the seed, the seat of the first player named, and whether the
+// seats swap the seed's deal and draws.
 struct Fixture {
     std::string Map;
     std::uint32_t Seed = 1;
     int FirstSeat = 0;
+    bool Mirrored = false;
 };
 
 enum class Result { Won, Lost, Drawn, Unfinished };
@@ -95,6 +110,14 @@ struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The start of a fixture's game: the game as the seed deals it, and each seat's stream of later
+// draws; mirrored, the seats' starting resources and streams are swapped.
+struct Deal {
+    Game Start;
+    RandomEngine Chance[PlayerCount];
+};
+Deal StartDeal(const Options& options, const Parameters& parameters, const Fixture& fixture);
+
 // Plays one game of options' players on the game folder with parameters (its Map replaced by
 // the fixture's).
 Record PlayGame(const Options& options, const Parameters& parameters, const Fixture& fixture);
@@ -102,8 +125,13 @@ Record PlayGame(const Options& options, const Parameters& parameters, const Fixt
 // Every map of the folder's map/ directory, by name, sorted.
 std::vector<std::string> MapsOf(const std::string& gameDir);
 
-// Every map with seeds 1..seeds, each player named in both seats.
-std::vector<Fixture> FixturesOf(const std::vector<std::string>& maps, int seeds);
+// True when the two players play alike, so that a game is the same whichever of them is named
+// first: the computer player at one level against itself.
+bool Alike(const Player& first, const Player& second);
+
+// Every map with seeds 1..seeds, each deal twice, next to each other: the first player named in
+// seat 0 and then in seat 1, or, for players alike, in seat 0 as dealt and then mirrored.
+std::vector<Fixture> FixturesOf(const std::vector<std::string>& maps, int seeds, bool alike = false);
 
 // Called after each game played with the games finished and the games in all; from any thread,
 // one call at a time.
@@ -137,6 +165,21 @@ struct Summary {
 
     void Add(const Record& record);
 };
+
+// How often the first seat won the games a castle's fall decided, and how sure that figure is.
+// The deals are a sample of the deals there could be: the margin is the half-width of the 95%
+// confidence interval of the share, counting the games of one deal together (a ratio of sums over
+// the deals, its standard error from the spread between deals), so that a deal's two mirrored
+// games that split count as the seat's even chance and the same game played twice counts once.
+// Two made-up deals, one won both ways by each seat, widen it for a handful of deals.
+struct SeatShare {
+    int Deals = 0;         // deals with at least one decided game
+    int Decided = 0;       // games a castle's fall decided
+    int FirstSeatWins = 0; // ... won by the first seat
+    double Share = 0;      // FirstSeatWins / Decided, 0 when none was decided
+    double Margin = 1;     // in the share's units (0.04 is 4 points); 1 when unknown
+};
+SeatShare FirstSeatShare(const std::vector<Fixture>& fixtures, const std::vector<Record>& records);
 
 double Mean(const std::vector<double>& values);
 // The nearest-rank percentile of values (0 when there are none).

@@ -79,9 +79,15 @@ void Balance::Add(const Balance& other)
     StartGap += other.StartGap;
 }
 
-std::string Balance::Line(const std::string& first, const std::string& second) const
+std::string Balance::Line(const std::string& first, const std::string& second, double margin, int deals) const
 {
+    std::string sure;
+    if (margin >= 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, " +- %.0f (95%%, %d deals)", margin, deals);
+        sure = text;
+    }
     return first + " vs " + second + " balance: nothing to buy " + Share(IdleTurns, Turns) +
-           " of turns; first player won " + Share(FirstSeatWins, Decided) + "; turns mean " +
+           " of turns; first player won " + Share(FirstSeatWins, Decided) + sure + "; turns mean " +
            Mean(GameTurns, Games, 0) + "; start gap mean " + Mean(StartGap, Games, 1);
 }

@@ -31,7 +31,10 @@ struct Balance {
     void Add(const Balance& other);
 
     // One line a script can read, for example
-    // "normal vs normal balance: nothing to buy 31% of turns; first player won 52%; turns mean 48;
-    // start gap mean 1.2"
-    std::string Line(const std::string& first, const std::string& second) const;
+    // "normal vs normal balance: nothing to buy 31% of turns; first player won 52% +- 4 (95%, 300
+    // deals); turns mean 48; start gap mean 1.2"
+    // The margin of the first player's share (in points) and the deals it was measured over
+    // follow it when margin is not negative.
+    std::string Line(const std::string& first, const std::string& second, double margin = -1,
+                     int deals = 0) const;
 };

@@ -90,9 +90,9 @@ BalanceReport PlayBalance(const BalanceOptions& options, const arena::Progress& 
     const BookType& book = game.World->Book;
 
     const int maps = static_cast<int>(report.Maps.size());
-    // Both seats play alike, so a seed's game is the same whoever is named first: one game a
-    // seed and map.
-    report.Seeds = std::max(1, (options.Games + maps - 1) / maps);
+    // Both seats play alike, so a game is the same whoever is named first: two games a seed and
+    // map, its deal as dealt and mirrored.
+    report.Seeds = std::max(1, (options.Games + 2 * maps - 1) / (2 * maps));
     arena::Options arenaOptions;
     arenaOptions.GameDir = options.GameDir;
     arenaOptions.Seeds = report.Seeds;
@@ -100,12 +100,11 @@ BalanceReport PlayBalance(const BalanceOptions& options, const arena::Progress& 
     arenaOptions.Jobs = options.Jobs;
     arenaOptions.Players[0] = arenaOptions.Players[1] =
         arena::Player{LevelName(options.Level), options.Level};
-    std::vector<arena::Fixture> fixtures;
-    for (const arena::Fixture& fixture : arena::FixturesOf(report.Maps, report.Seeds))
-        if (fixture.FirstSeat == 0)
-            fixtures.push_back(fixture);
-    for (const arena::Record& record : arena::PlayAll(arenaOptions, parameters, fixtures, progress))
+    const std::vector<arena::Fixture> fixtures = arena::FixturesOf(report.Maps, report.Seeds, true);
+    const std::vector<arena::Record> records = arena::PlayAll(arenaOptions, parameters, fixtures, progress);
+    for (const arena::Record& record : records)
         report.Total.Add(record);
+    report.FirstSeat = arena::FirstSeatShare(fixtures, records);
 
     for (int row = 0; row < EntriesOf(book.Creatures); ++row) {
         BalanceEntry entry{book.Creatures.Name[row], PriceOf(book.Creatures, row), {}, {}};
@@ -129,8 +128,9 @@ std::string FormatBalance(const BalanceOptions& options, const BalanceReport& re
     std::string text;
     text += "Balance report of " + options.GameDir + "\n";
     text += Printf("%d games of the computer (%s) against itself, %d on each of the maps ", games,
-                   LevelName(options.Level), report.Seeds) +
-            Listed(report.Maps) + ".\n\n";
+                   LevelName(options.Level), 2 * report.Seeds) +
+            Listed(report.Maps) +
+            ": each deal twice, the seats swapping their starting resources and draws.\n\n";
 
     text += Printf("Wins: first seat %d (%s), second seat %d (%s)", total.WinsBySeat[0],
                    Share(total.WinsBySeat[0], games).c_str(), total.WinsBySeat[1],
@@ -140,6 +140,10 @@ std::string FormatBalance(const BalanceOptions& options, const BalanceReport& re
     if (total.Unfinished > 0)
         text += Printf(", unfinished after %d turns %d", options.Turns, total.Unfinished);
     text += ".\n";
+    if (report.FirstSeat.Decided > 0 && report.FirstSeat.Margin < 1)
+        text += Printf("The first seat won %.0f%% of the decided games, give or take %.0f points (95%% "
+                       "confidence over %d deals): more games narrow it.\n",
+                       100 * report.FirstSeat.Share, 100 * report.FirstSeat.Margin, report.FirstSeat.Deals);
     text += Printf("Game length: %.1f turns on average, from %d to %d (a turn is one player's turn).\n\n",
                    games > 0 ? static_cast<double>(total.Turns) / games : 0.0, total.ShortestGame,
                    total.LongestGame);

@@ -28,8 +28,9 @@ struct BalanceEntry {
 // What the games showed.
 struct BalanceReport {
     std::vector<std::string> Maps;
-    int Seeds = 0; // games on each map, one a seed
+    int Seeds = 0; // deals on each map, one a seed, each played as dealt and mirrored
     arena::Summary Total;
+    arena::SeatShare FirstSeat;
     std::vector<BalanceEntry> Creatures; // in the book's order
     std::vector<BalanceEntry> Spells;
 };

@@ -4,6 +4,8 @@
 #include "arena/balance_report.h"
 #include "data/parameters.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -84,6 +86,98 @@ TEST(ArenaGame, TheFiguresOfOneGameAddUp)
     EXPECT_GT(kills, 0);
 }
 
+TEST(ArenaDeal, MirroredTheSeatsSwapTheirStartingResourcesAndDraws)
+{
+    arena::Options options;
+    options.GameDir = GameDir;
+    Parameters parameters;
+    LoadParameters(parameters, GameDir + "parameters.par");
+    const arena::Deal dealt = arena::StartDeal(options, parameters, {"field", 5, 0, false});
+    const arena::Deal mirrored = arena::StartDeal(options, parameters, {"field", 5, 0, true});
+
+    const PlayerType* before = dealt.Start.World->Players;
+    const PlayerType* after = mirrored.Start.World->Players;
+    EXPECT_FALSE(std::equal(std::begin(before[0].Resources), std::end(before[0].Resources),
+                            std::begin(before[1].Resources)))
+        << "a seed whose two deals differ shows the swap";
+    for (int seat = 0; seat < 2; ++seat) {
+        EXPECT_TRUE(std::equal(std::begin(before[seat].Resources), std::end(before[seat].Resources),
+                               std::begin(after[1 - seat].Resources)));
+        EXPECT_TRUE(dealt.Chance[seat] == mirrored.Chance[1 - seat]);
+    }
+    EXPECT_FALSE(dealt.Chance[0] == dealt.Chance[1]);
+}
+
+TEST(ArenaDeal, TheFixturesPlayEveryDealBothWaysTogether)
+{
+    // Two players: each in both seats, the deal's luck staying with the seat, so that each player
+    // has each seat's luck once. Alike: the same game whoever is named first, so the luck swaps.
+    const std::vector<arena::Fixture> unlike = arena::FixturesOf({"a", "b"}, 3);
+    const std::vector<arena::Fixture> alike = arena::FixturesOf({"a", "b"}, 3, true);
+    ASSERT_EQ(2u * 3 * 2, unlike.size());
+    ASSERT_EQ(2u * 3 * 2, alike.size());
+    std::set<std::pair<std::string, std::uint32_t>> deals;
+    for (std::size_t i = 0; i < unlike.size(); i += 2) {
+        deals.insert({unlike[i].Map, unlike[i].Seed});
+        for (const auto* games : {&unlike, &alike}) {
+            EXPECT_EQ((*games)[i].Map, (*games)[i + 1].Map);
+            EXPECT_EQ((*games)[i].Seed, (*games)[i + 1].Seed);
+        }
+        EXPECT_EQ(0, unlike[i].FirstSeat);
+        EXPECT_EQ(1, unlike[i + 1].FirstSeat);
+        EXPECT_FALSE(unlike[i].Mirrored || unlike[i + 1].Mirrored);
+        EXPECT_EQ(0, alike[i].FirstSeat + alike[i + 1].FirstSeat);
+        EXPECT_FALSE(alike[i].Mirrored);
+        EXPECT_TRUE(alike[i + 1].Mirrored);
+    }
+    EXPECT_EQ(6u, deals.size());
+    EXPECT_TRUE(arena::Alike(*arena::ParsePlayer("hard"), *arena::ParsePlayer("hard")));
+    EXPECT_FALSE(arena::Alike(*arena::ParsePlayer("hard"), *arena::ParsePlayer("normal")));
+    EXPECT_FALSE(arena::Alike(*arena::ParsePlayer("random"), *arena::ParsePlayer("random")));
+}
+
+// The first seat's share and its margin, from the winners of each deal's two games. The margin
+// counts two more deals, won both ways by one seat and by the other.
+TEST(ArenaDeal, TheFirstSeatsShareIsAsSureAsTheDealsAgree)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> winners; // by deal, two games each: 0 or 1 the winning seat, -1 undecided
+        double share;
+        double margin;
+    };
+    // margin = 1.96 * sqrt(n / (n - 1) * spread) / decided, over n deals with the two more, the
+    // spread the sum over deals of (first-seat wins - share * decided games)^2.
+    const std::vector<Case> cases = {
+        // 6 deals, 12 games, share 1/2: only the two made-up deals are off, by 1 each.
+        {"every deal split", {0, 1, 1, 0, 0, 1, 1, 0}, 0.5, 1.96 * std::sqrt(6.0 / 5 * 2) / 12},
+        // Now every deal is off by 1.
+        {"each deal won both ways by one seat",
+         {0, 0, 1, 1, 0, 0, 1, 1},
+         0.5,
+         1.96 * std::sqrt(6.0 / 5 * 6) / 12},
+        // 5 deals, 10 games, share 8/10 with the made-up ones: 4 deals off by 0.4, one by 1.6.
+        {"the first seat always", {0, 0, 0, 0, 0, 0}, 1, 1.96 * std::sqrt(5.0 / 4 * 3.2) / 10},
+        // Deals 1-1, 1-2 and 1-2 (the third undecided both times): 3 of 5; with the made-up
+        // deals 5 of 9, a spread of 182/81.
+        {"undecided games count for nothing",
+         {0, -1, 0, 1, -1, -1, 1, 0},
+         0.6,
+         1.96 * std::sqrt(5.0 / 4 * 182 / 81) / 9},
+    };
+    for (const Case& c : cases) {
+        std::vector<arena::Fixture> fixtures;
+        std::vector<arena::Record> records;
+        for (std::size_t i = 0; i < c.winners.size(); ++i) {
+            fixtures.push_back({"field", static_cast<std::uint32_t>(1 + i / 2), 0, i % 2 == 1});
+            records.emplace_back().WinnerSeat = c.winners[i];
+        }
+        const arena::SeatShare share = arena::FirstSeatShare(fixtures, records);
+        EXPECT_NEAR(c.share, share.Share, 1e-9) << c.what;
+        EXPECT_NEAR(c.margin, share.Margin, 1e-9) << c.what;
+    }
+}
+
 TEST(BalanceReport, NamesACreaturePricedOutOfReachAsNeverBought)
 {
     GameCopy game;
@@ -120,6 +214,8 @@ TEST(BalanceReport, NamesACreaturePricedOutOfReachAsNeverBought)
     EXPECT_NE(std::string::npos, text.find("Dragon (price 53)")) << text;
     EXPECT_NE(std::string::npos, text.find("6 games of the computer (normal) against itself, 2 on each"))
         << text;
+    // Each map's deal played both ways, every game decided: the share is over three deals.
+    EXPECT_NE(std::string::npos, text.find("points (95% confidence over 3 deals)")) << text;
 }
 
 TEST(BalanceReport, AFolderWithoutMapsIsAnError)
