@@ -2,6 +2,8 @@
 // player's actions sent through it, and the notices that say where the other player is.
 #include "game/start.h"
 #include "net/match.h"
+#include "netqt/lan_discovery.h"
+#include "netqt/mqtt_line.h"
 #include "netqt/net_session.h"
 #include "save/save_file.h"
 #include "shell/game_window.h"
@@ -106,6 +108,8 @@ void TGame::StartNetworkGame(net::Role role, NetLine* line, const QString& name,
     });
     if (auto* guest = qobject_cast<TcpGuestLine*>(line))
         guest->Start();
+    if (auto* broker = qobject_cast<MqttLine*>(line))
+        broker->Start();
     ShowNetState();
 }
 
@@ -407,12 +411,45 @@ void TGame::NetworkGameCommand()
     for (const std::string& map : GameMaps(BaseDirectory))
         maps.push_back(map);
     NetworkDialog dialog(maps, Parameters.Map, GameText(World->Players[0].Name), !GameOver(Play), this);
+    // The games hosted on the local network are listed as they are heard (a machine whose port is
+    // taken by another finder lists nothing, and says nothing: the address can still be typed).
+    LanFinder finder;
+    const QString version = QCoreApplication::applicationVersion();
+    connect(&finder, &LanFinder::Changed, &dialog, [&] {
+        dialog.ClearHeardGames();
+        for (const LanGame& game : finder.Games()) {
+            const QString address = game.Address.protocol() == QAbstractSocket::IPv6Protocol
+                                        ? QStringLiteral("[%1]:%2").arg(game.Address.toString()).arg(game.Port)
+                                        : QStringLiteral("%1:%2").arg(game.Address.toString()).arg(game.Port);
+            QString text = tr("%1 on %2, at %3").arg(game.Name, game.Map, address);
+            if (game.Program != version)
+                text += QStringLiteral(" - ") + tr("another version (%1)").arg(game.Program);
+            dialog.AddHeardGame(text, address);
+        }
+    });
+    finder.Start();
     if (dialog.exec() == QDialog::Accepted)
         StartNetworkChoice(dialog.Choice());
 }
 
 bool TGame::StartNetworkChoice(const NetworkChoice& choice)
 {
+    QString code;
+    if (choice.Broker) {
+        QString problem;
+        if (!ParseBroker(choice.BrokerAddress, &problem)) {
+            ShowMessage(tr("The broker's address: %1").arg(problem));
+            return false;
+        }
+        if (choice.Host) {
+            code = NewGameCode();
+        } else if (const std::optional<QString> typed = NormalGameCode(choice.Code, &problem)) {
+            code = *typed;
+        } else {
+            ShowMessage(tr("The game code: %1").arg(problem));
+            return false;
+        }
+    }
     if (choice.Host) {
         if (!choice.ContinueGame) {
             NewGameChoice fresh;
@@ -422,6 +459,17 @@ bool TGame::StartNetworkChoice(const NetworkChoice& choice)
             StartNewGame(fresh, QRandomGenerator::global()->generate());
         } else {
             LeaveNetworkGame();
+        }
+        if (choice.Broker) {
+            QString problem;
+            MqttLine* line = MakeBrokerLine(net::Role::Host, choice.BrokerAddress, code, nullptr, &problem);
+            if (!line) {
+                ShowMessage(tr("The game cannot be hosted through the broker: %1").arg(problem));
+                return false;
+            }
+            StartNetworkGame(net::Role::Host, line, choice.Name, choice.ContinueGame,
+                             tr("tell them the game code %1 (broker %2)").arg(code, choice.BrokerAddress));
+            return true;
         }
         auto* line = new TcpHostLine;
         QString error;
@@ -438,6 +486,31 @@ bool TGame::StartNetworkChoice(const NetworkChoice& choice)
                                   ? tr("port %1").arg(choice.Port)
                                   : tr("port %1 of %2").arg(choice.Port).arg(addresses.join(QStringLiteral(", ")));
         StartNetworkGame(net::Role::Host, line, choice.Name, choice.ContinueGame, where);
+        // Players on the local network see the game in their list until it begins.
+        LanGame offered;
+        offered.Program = QCoreApplication::applicationVersion();
+        offered.Name = choice.Name;
+        offered.Port = choice.Port;
+        offered.Map = GameText(Parameters.Map);
+        offered.Fingerprint = QString::fromStdString(Saving.Fingerprint);
+        auto* beacon = new LanBeacon(offered, LanPort, QHostAddress::Broadcast, Net);
+        beacon->setObjectName(QStringLiteral("NetBeacon"));
+        beacon->Start();
+        connect(Net, &NetSession::Event, beacon, [beacon](const net::MatchEvent& event) {
+            if (event.What == net::MatchEvent::Kind::Joined || event.What == net::MatchEvent::Kind::Started)
+                beacon->Stop();
+        });
+        return true;
+    }
+    if (choice.Broker) {
+        QString problem;
+        MqttLine* line = MakeBrokerLine(net::Role::Guest, choice.BrokerAddress, code, nullptr, &problem);
+        if (!line) {
+            ShowMessage(tr("The game cannot be joined through the broker: %1").arg(problem));
+            return false;
+        }
+        StartNetworkGame(net::Role::Guest, line, choice.Name, false,
+                         tr("the game %1 on the broker %2").arg(code, choice.BrokerAddress));
         return true;
     }
     QString host;

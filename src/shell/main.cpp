@@ -13,6 +13,7 @@
 #include "rules/rules.h"
 #include "shell/game_application.h"
 #include "shell/game_window.h"
+#include "netqt/mqtt_line.h"
 #include "shell/network_dialog.h"
 #include "shell/scaled_host.h"
 #include "sound/sound.h"
@@ -72,6 +73,8 @@ struct CommandLine {
     int hostPort = 0;            // --host PORT: host a network game on the port
     QString join;                // --join ADDRESS: join the network game hosted there
     QString name;                // --name: the local player's name in a network game
+    QString broker;              // --broker: meet through this MQTT broker
+    QString code;                // --code: the game code to join under on the broker
     QString error;
 };
 
@@ -160,6 +163,17 @@ struct Options {
         QStringLiteral("name"),
         QStringLiteral("Your name in a network game (default: the first player's name of the game folder)."),
         QStringLiteral("NAME")};
+    QCommandLineOption broker{
+        QStringLiteral("broker"),
+        QStringLiteral("Hosts a network game through the MQTT broker BROKER (host, host:port, "
+                       "mqtt://user:password@host:port or mqtts://host), for players who cannot reach each other "
+                       "directly: the window shows a game code to tell the other player, who joins with "
+                       "--broker BROKER --code CODE."),
+        QStringLiteral("BROKER")};
+    QCommandLineOption code{
+        QStringLiteral("code"),
+        QStringLiteral("With --broker: joins the game the host's window shows this code for."),
+        QStringLiteral("CODE")};
     QCommandLineOption lang{
         QStringLiteral("lang"),
         QStringLiteral("Speaks LANG (en or ru) in the window for this run, whatever the options "
@@ -177,7 +191,7 @@ void Describe(QCommandLineParser& parser, const Options& options)
          {options.help, options.version, options.check, options.arena, options.game, options.scale,
           options.computer, options.level, options.pace, options.animation, options.computerAnimation,
           options.continueGame, options.load, options.seed, options.lang, options.noSound, options.host,
-          options.join, options.name})
+          options.join, options.name, options.broker, options.code})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DIR|FILE"),
                                  QStringLiteral("With --check, the game folder to check; otherwise a saved game "
@@ -286,42 +300,53 @@ CommandLine ReadCommandLine(QCommandLineParser& parser, const Options& options, 
         }
     }
     command.noSound = parser.isSet(options.noSound);
-    if (parser.isSet(options.host) && parser.isSet(options.join)) {
+    // Network play: --host PORT or --join ADDRESS directly; through a broker, --broker alone hosts
+    // and --broker with --code joins.
+    const bool hosting = parser.isSet(options.host);
+    const bool joining = parser.isSet(options.join);
+    const bool viaBroker = parser.isSet(options.broker);
+    const auto refuse = [&](const QString& why) {
         command.mode = Mode::Error;
-        command.error = QStringLiteral("Give either --host or --join: one machine hosts, the other joins.");
+        command.error = why;
         return command;
-    }
-    if (parser.isSet(options.host)) {
+    };
+    if (int(hosting) + int(joining) + int(viaBroker) > 1)
+        return refuse(QStringLiteral("Give one of --host PORT, --join ADDRESS and --broker BROKER: one machine hosts, "
+                                     "the other joins."));
+    if (parser.isSet(options.code) && !viaBroker)
+        return refuse(QStringLiteral("--code goes with --broker: it names the game to join on the broker."));
+    if (hosting) {
         bool number = false;
         command.hostPort = parser.value(options.host).toInt(&number);
-        if (!number || command.hostPort < 1024 || command.hostPort > 65535) {
-            command.mode = Mode::Error;
-            command.error =
-                QStringLiteral("--host takes a port from 1024 to 65535, not '%1'.").arg(parser.value(options.host));
-            return command;
-        }
+        if (!number || command.hostPort < 1024 || command.hostPort > 65535)
+            return refuse(
+                QStringLiteral("--host takes a port from 1024 to 65535, not '%1'.").arg(parser.value(options.host)));
     }
-    if (parser.isSet(options.join)) {
+    if (joining) {
         command.join = parser.value(options.join);
         QString host;
         quint16 port = 0;
         QString why;
-        if (!ParseAddress(command.join, host, port, &why)) {
-            command.mode = Mode::Error;
-            command.error = QStringLiteral("--join: %1").arg(why);
-            return command;
-        }
-        if (parser.isSet(options.continueGame) || parser.isSet(options.load) || !folders.isEmpty()) {
-            command.mode = Mode::Error;
-            command.error = QStringLiteral("--join plays the host's game: the host loads a saved game, not the one who joins.");
-            return command;
+        if (!ParseAddress(command.join, host, port, &why))
+            return refuse(QStringLiteral("--join: %1").arg(why));
+    }
+    if (viaBroker) {
+        command.broker = parser.value(options.broker);
+        QString why;
+        if (!ParseBroker(command.broker, &why))
+            return refuse(QStringLiteral("--broker: %1").arg(why));
+        if (parser.isSet(options.code)) {
+            const std::optional<QString> code = NormalGameCode(parser.value(options.code), &why);
+            if (!code)
+                return refuse(QStringLiteral("--code: %1").arg(why));
+            command.code = *code;
         }
     }
-    if ((command.hostPort || !command.join.isEmpty()) && parser.isSet(options.computer)) {
-        command.mode = Mode::Error;
-        command.error = QStringLiteral("A network game is played by two people: leave out --computer.");
-        return command;
-    }
+    const bool guest = joining || !command.code.isEmpty();
+    if (guest && (parser.isSet(options.continueGame) || parser.isSet(options.load) || !folders.isEmpty()))
+        return refuse(QStringLiteral("Joining plays the host's game: the host loads a saved game, not the one who joins."));
+    if ((hosting || joining || viaBroker) && parser.isSet(options.computer))
+        return refuse(QStringLiteral("A network game is played by two people: leave out --computer."));
     command.name = parser.value(options.name).trimmed();
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
@@ -483,15 +508,18 @@ int Play(int argc, char** argv, const std::string& folder, const CommandLine& co
         for (int player = 0; player < PlayerCount; ++player)
             game->SetSeat(player, command.seats[player]);
     // A network game: hosted on a port (the game in the window, loaded or new) or joined.
-    if (command.hostPort || !command.join.isEmpty()) {
+    if (command.hostPort || !command.join.isEmpty() || !command.broker.isEmpty()) {
         NetworkChoice network;
-        network.Host = command.hostPort != 0;
+        network.Host = command.join.isEmpty() && command.code.isEmpty();
         network.Name = command.name.isEmpty() ? GameText(game->World->Players[network.Host ? 0 : 1].Name) : command.name;
         network.Map = game->Parameters.Map;
         // A game loaded goes on; otherwise both machines deal the new game together.
         network.ContinueGame = network.Host && loaded;
-        network.Port = quint16(command.hostPort);
+        network.Port = quint16(command.hostPort ? command.hostPort : DefaultGamePort);
         network.Address = command.join;
+        network.Broker = !command.broker.isEmpty();
+        network.BrokerAddress = command.broker;
+        network.Code = command.code;
         game->StartNetworkChoice(network);
     }
     return application.exec();

@@ -1,5 +1,6 @@
 #include "shell/network_dialog.h"
 
+#include "netqt/mqtt_line.h"
 #include "shell/new_game_dialog.h"
 #include "toolkit/game_text.h"
 
@@ -134,7 +135,8 @@ NetworkDialog::NetworkDialog(const std::vector<std::string>& maps, const std::st
 
     brokerAddress_ = new QLineEdit(DefaultBroker);
     brokerAddress_->setObjectName(QStringLiteral("NetworkBrokerAddress"));
-    brokerAddress_->setToolTip(tr("An MQTT broker both players can reach, as host or host:port (port 1883 unless given)"));
+    brokerAddress_->setToolTip(tr("An MQTT broker both players can reach: host, host:port, mqtt://user:password@host:port "
+                                  "or mqtts://host (TLS)"));
     auto* bottom = new QFormLayout;
     bottom->addRow(tr("&Broker"), brokerAddress_);
 
@@ -201,10 +203,12 @@ void NetworkDialog::Check()
         why = tr("Type your name: the other player sees it.");
     else if (hosting && !continue_->isChecked() && map_->currentIndex() < 0)
         why = tr("The game folder has no map that can be played.");
-    else if (broker && !ParseAddress(brokerAddress_->text(), host, port, &why, 1883))
+    else if (broker && !ParseBroker(brokerAddress_->text(), &why))
         why = tr("Broker: %1").arg(why);
     else if (!hosting && broker && code_->text().trimmed().isEmpty())
         why = tr("Type the game code the host sees in their window.");
+    else if (!hosting && broker && !NormalGameCode(code_->text(), &why))
+        why = tr("Game code: %1").arg(why);
     else if (!hosting && !broker)
         ParseAddress(address_->text(), host, port, &why);
     problem_->setText(why);
