@@ -111,7 +111,12 @@ void TGame::Animate(const Action& action, const Change& change, const Timeline& 
     Handle(drawTouched);
     const std::string castleNames[PlayerCount] = {World->Players[0].Castle, World->Players[1].Castle};
     Animation->Play(
-        timeline, castleNames, [this, action, change] { Handle([&] { ShowChange(action, change); }); },
+        timeline, castleNames,
+        [this, action, change] {
+            Handle([&] { ShowChange(action, change); });
+            if (NetworkGame())
+                ShowNetState(); // the other player's turn keeps its commands held
+        },
         [this, change, drawTouched] {
             Board.HiddenCells.clear();
             for (bool& hidden : Board.HiddenCastles)

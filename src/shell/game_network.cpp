@@ -156,6 +156,7 @@ Change TGame::NetAct(const Action& action)
         const Change change = Apply(Play, action, EventRecord::Skipped);
         NetLookedAround = NetLookedAround || change.Accepted;
         ShowApplied(action, change, false);
+        ShowNetState();
         return change;
     }
     if (!Accepts(Net->Match().CurrentGame(), action)) {
@@ -383,11 +384,11 @@ void TGame::ShowNetState()
         const net::Match& match = Net->Match();
         const QString peer = QString::fromStdString(match.PeerName());
         if (peer.isEmpty())
-            title += QStringLiteral(" - ") + tr("network game");
+            title = tr("Network game");
         else if (match.Connected())
-            title += QStringLiteral(" - ") + tr("with %1 (connected)").arg(peer);
+            title = tr("Network game with %1 (connected)").arg(peer);
         else
-            title += QStringLiteral(" - ") + tr("with %1 (away)").arg(peer);
+            title = tr("Network game with %1 (away)").arg(peer);
     }
     setWindowTitle(title);
 }

@@ -13,6 +13,7 @@
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
+#include "view/anim_layer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -106,8 +107,11 @@ struct TwoDesks : ::testing::Test {
             ASSERT_TRUE(WaitFor([&] {
                 return mover.Net->Match().Applied() > before && other.Net->Match().Applied() == mover.Net->Match().Applied();
             })) << Describe(action);
+            if (AfterEach)
+                AfterEach();
         }
     }
+    std::function<void()> AfterEach;
 };
 
 TEST_F(TwoDesks, BothWindowsShowOneGameDealtTogetherWithBothNames)
@@ -125,8 +129,8 @@ TEST_F(TwoDesks, BothWindowsShowOneGameDealtTogetherWithBothNames)
     EXPECT_FALSE(guest.ButtonEndTurn->isEnabled());
     EXPECT_TRUE(guest.NetNotice->isVisible());
     EXPECT_TRUE(guest.NetNotice->caption().contains(QStringLiteral("Ann is playing"))) << guest.NetNotice->caption().toStdString();
-    EXPECT_TRUE(guest.windowTitle().contains(QStringLiteral("with Ann (connected)")));
-    EXPECT_TRUE(host.windowTitle().contains(QStringLiteral("with Bo (connected)")));
+    EXPECT_TRUE(guest.windowTitle().contains(QStringLiteral("Network game with Ann (connected)")));
+    EXPECT_TRUE(host.windowTitle().contains(QStringLiteral("Network game with Bo (connected)")));
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
 }
 
@@ -164,6 +168,30 @@ TEST_F(TwoDesks, TurnsPlayedAtBothWindowsKeepOneGame)
     EXPECT_FALSE(host.Play.History.empty());
     EXPECT_TRUE(host.Play.History == guest.Play.History);
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
+}
+
+TEST_F(TwoDesks, TheOtherSidesAnimatedActionsKeepTheWaitingPlayersCommandsHeld)
+{
+    auto* clock = new ManualClock;
+    guest.Animation->SetClock(std::unique_ptr<FrameClock>(clock));
+    guest.SetAnimation(AnimationSpeed::Normal, true, false);
+    int animated = 0;
+    AfterEach = [&] {
+        animated += guest.Animation->Running() ? 1 : 0;
+        clock->Advance(5000); // the blows land and the animation ends
+        QCoreApplication::processEvents();
+        if (guest.World->CurrentPlayer == 0) {
+            EXPECT_FALSE(guest.ButtonEndTurn->isEnabled());
+            EXPECT_FALSE(guest.ButtonSpells->isEnabled());
+            EXPECT_TRUE(guest.NetNotice->isVisible());
+        }
+    };
+    PlayTurn();
+    EXPECT_GT(animated, 0); // the host's turn was shown, not jumped
+    EXPECT_EQ(guest.World->CurrentPlayer, 1);
+    EXPECT_TRUE(guest.ButtonEndTurn->isEnabled());
+    EXPECT_FALSE(guest.NetNotice->isVisible());
+    EXPECT_TRUE(guest.Play == Shared(guest));
 }
 
 TEST_F(TwoDesks, ADroppedLineResumesWithNothingLost)
