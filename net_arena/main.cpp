@@ -3,6 +3,7 @@
 // line at a chosen byte, delays, splits into single bytes, changes a byte or stalls.
 //
 //   net_arena [--game DIR] [--seeds N] [--turns N] [--level easy|normal|hard] [--only-direct]
+//             [--broker HOST[:PORT]]
 //
 // Every map of the game folder is played with seeds 1..N, the host in each seat. A seed makes
 // both sides' chains, so a game is the same game each run. A game ends when a castle falls or
@@ -25,10 +26,15 @@
 // and received in a game.
 //   network: 120 games, 0 desyncs, 0 lost; action ms p99 3.1; resume s max 1.2; traffic KB max 310
 //   through the proxy: 120 games, 0 desyncs, 0 lost; 24 corrupted bytes caught of 24; 48 drops, ...
+//
+// With --broker the games go through an MQTT broker instead, each under a game code of its own,
+// each side's broker line made in its side's thread; there is no proxy then, and the first of
+// the two lines says "through the broker: ..." in place of "network: ...".
 #include "ai/computer_player.h"
 #include "data/game_path.h"
 #include "fault_proxy.h"
 #include "net/match.h"
+#include "netqt/mqtt_line.h"
 #include "netqt/net_session.h"
 #include "save/save_file.h"
 
@@ -39,12 +45,13 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <ctime>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -58,7 +65,8 @@ struct Options {
     int Turns = 400;
     Level Skill = Level::Easy;
     bool Proxy = true;
-    int Only = -1; // one fixture by its number
+    int Only = -1;  // one fixture by its number
+    QString Broker; // play through this broker ("host[:port]"), not over TCP
 };
 
 struct Fixture {
@@ -181,6 +189,8 @@ class SideThread : public QThread
         return port_;
     }
     void SetTarget(quint16 port) { target_ = port; }
+    // Through the broker: the game's code, the same for both sides.
+    void SetCode(const QString& code) { code_ = code; }
 
     // After the thread ends: its side's match as it stood.
     long long Applied = 0;
@@ -195,7 +205,25 @@ class SideThread : public QThread
     {
         NetLine* line = nullptr;
         TcpGuestLine* guestLine = nullptr;
-        if (isGuest_) {
+        MqttLine* brokerLine = nullptr;
+        if (!options_.Broker.isEmpty()) {
+            QString problem;
+            brokerLine = MakeBrokerLine(isGuest_ ? net::Role::Guest : net::Role::Host, options_.Broker, code_,
+                                        nullptr, &problem);
+            if (!brokerLine) {
+                std::lock_guard hold(shared_.Lock);
+                shared_.Out.Lost = true;
+                shared_.Out.Why = problem.toStdString();
+                return;
+            }
+            QObject::connect(brokerLine, &NetLine::Failed, [&](const QString& reason) {
+                std::lock_guard hold(shared_.Lock);
+                if (!shared_.Out.Lost)
+                    shared_.Out.Why = reason.toStdString();
+                shared_.Out.Lost = true;
+            });
+            line = brokerLine;
+        } else if (isGuest_) {
             guestLine = new TcpGuestLine(QStringLiteral("127.0.0.1"), target_);
             line = guestLine;
         } else {
@@ -319,6 +347,8 @@ class SideThread : public QThread
         nudge.start(20);
         if (guestLine)
             guestLine->Start();
+        if (brokerLine)
+            brokerLine->Start();
         exec();
 
         const net::Match& m = session.Match();
@@ -337,6 +367,7 @@ class SideThread : public QThread
     net::MatchConfig config_;
     bool isGuest_;
     quint16 target_ = 0;
+    QString code_;
     std::mutex portLock_;
     std::condition_variable portReady_;
     bool portKnown_ = false;
@@ -370,15 +401,24 @@ Result PlayGame(const Options& options, const Fixture& fixture, bool throughProx
     Shared shared;
     SideThread hostSide(shared, options, host, false);
     SideThread guestSide(shared, options, guest, true);
-    hostSide.start();
-    const quint16 hostPort = hostSide.WaitPort();
-    if (hostPort == 0) {
-        hostSide.wait();
-        return shared.Out;
+    std::unique_ptr<FaultProxy> proxy;
+    if (!options.Broker.isEmpty()) {
+        // Each game under a code of its own: a game never hears an earlier one's messages.
+        const QString code = NewGameCode();
+        hostSide.SetCode(code);
+        guestSide.SetCode(code);
+        hostSide.start();
+    } else {
+        hostSide.start();
+        const quint16 hostPort = hostSide.WaitPort();
+        if (hostPort == 0) {
+            hostSide.wait();
+            return shared.Out;
+        }
+        // The proxy runs in this thread, between the two sides' threads.
+        proxy = std::make_unique<FaultProxy>(hostPort, fixture.Trouble);
+        guestSide.SetTarget(throughProxy ? proxy->Listen() : hostPort);
     }
-    // The proxy runs in this thread, between the two sides' threads.
-    FaultProxy proxy(hostPort, fixture.Trouble);
-    guestSide.SetTarget(throughProxy ? proxy.Listen() : hostPort);
     guestSide.start();
 
     QEventLoop loop;
@@ -413,8 +453,8 @@ Result PlayGame(const Options& options, const Fixture& fixture, bool throughProx
     Result result = shared.Out;
     result.Actions = hostSide.Applied;
     result.Bytes = std::max(hostSide.Bytes, guestSide.Bytes);
-    result.Corrupted = proxy.Corrupted();
-    result.Drops = proxy.Dropped();
+    result.Corrupted = proxy ? proxy->Corrupted() : 0;
+    result.Drops = proxy ? proxy->Dropped() : 0;
     if (!result.Desync && !result.Lost) {
         if (hostSide.Applied != guestSide.Applied) {
             result.Lost = true;
@@ -537,15 +577,25 @@ int main(int argc, char** argv)
             options.Only = std::atoi(value().c_str());
         else if (arg == "--only-direct")
             options.Proxy = false;
-        else {
+        else if (arg == "--broker") {
+            options.Broker = QString::fromStdString(value());
+            QString problem;
+            if (!ParseBroker(options.Broker, &problem)) {
+                std::fprintf(stderr, "--broker: %s\n", problem.toUtf8().constData());
+                return 2;
+            }
+        } else {
             std::fprintf(stderr,
                          "usage: net_arena [--game DIR] [--seeds N] [--turns N] [--level easy|normal|hard] "
-                         "[--only-direct]\n");
+                         "[--only-direct] [--broker HOST[:PORT]]\n");
             return 2;
         }
     }
     if (!options.GameDir.empty() && options.GameDir.back() != '/')
         options.GameDir += '/';
+    const bool viaBroker = !options.Broker.isEmpty();
+    if (viaBroker)
+        options.Proxy = false; // the proxy stands between two TCP ends
     std::vector<Fixture> fixtures;
     for (const std::string& map : MapsOf(options.GameDir))
         for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(options.Seeds); ++seed)
@@ -564,15 +614,17 @@ int main(int argc, char** argv)
             const Result result = PlayGame(options, fixture, pass == 1);
             Add(totals, result);
             if (result.Desync || result.Lost)
-                std::printf("%s map %s seed %u host seat %d: %s\n", pass == 0 ? "network" : "proxy",
-                            fixture.Map.c_str(), fixture.Seed, fixture.HostSeat, result.Why.c_str());
+                std::printf("%s map %s seed %u host seat %d: %s\n",
+                            pass == 0 ? (viaBroker ? "broker" : "network") : "proxy", fixture.Map.c_str(),
+                            fixture.Seed, fixture.HostSeat, result.Why.c_str());
         }
     }
     // Where an action's time goes, before the two lines a script reads.
-    std::printf("network actions: %zu; action ms p50 %.2f p90 %.2f p99 %.2f max %.1f; from arrival to applied ms "
+    std::printf("%s actions: %zu; action ms p50 %.2f p90 %.2f p99 %.2f max %.1f; from arrival to applied ms "
                 "p50 %.2f p99 %.2f, of it the receiving thread's CPU ms p50 %.2f p99 %.2f\n",
-                direct.ActionMs.size(), Percentile(direct.ActionMs, 0.5), Percentile(direct.ActionMs, 0.9),
-                Percentile(direct.ActionMs, 0.99), Percentile(direct.ActionMs, 1), Percentile(direct.ArrivalMs, 0.5),
+                viaBroker ? "broker" : "network", direct.ActionMs.size(), Percentile(direct.ActionMs, 0.5),
+                Percentile(direct.ActionMs, 0.9), Percentile(direct.ActionMs, 0.99),
+                Percentile(direct.ActionMs, 1), Percentile(direct.ArrivalMs, 0.5),
                 Percentile(direct.ArrivalMs, 0.99), Percentile(direct.ArrivalCpuMs, 0.5),
                 Percentile(direct.ArrivalCpuMs, 0.99));
     // The line is dropped only by the proxy: the resume figure is of its drops, those of a run
@@ -581,9 +633,10 @@ int main(int argc, char** argv)
     char resumeS[32] = "none";
     if (resumes)
         std::snprintf(resumeS, sizeof resumeS, "%.1f", std::max(direct.ResumeS, proxied.ResumeS));
-    std::printf("network: %d games, %d desyncs, %d lost; action ms p99 %.1f; resume s max %s; traffic KB "
+    std::printf("%s: %d games, %d desyncs, %d lost; action ms p99 %.1f; resume s max %s; traffic KB "
                 "max %lld\n",
-                direct.Games, direct.Desyncs, direct.Lost, Percentile(direct.ActionMs, 0.99), resumeS,
+                viaBroker ? "through the broker" : "network", direct.Games, direct.Desyncs, direct.Lost,
+                Percentile(direct.ActionMs, 0.99), resumeS,
                 std::max(direct.BytesMax, proxied.BytesMax) / 1024);
     if (options.Proxy)
         std::printf(
