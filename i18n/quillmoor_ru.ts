@@ -584,6 +584,125 @@
     </message>
 </context>
 <context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Type the address of the player who hosts the game, e.g. 192.168.1.4:5050.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; opens a [ without closing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your &amp;name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on with the game in the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player plays the second side of the game you see now (a loaded save too)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meet through a broker instead (a game code is made for you)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play the first side; the game is dealt when the other player joins. It plays the folder&apos;s own starting resources and castle life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. 192.168.1.4:5050</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meet through a broker, under the host&apos;s game code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games on this network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host&apos;s &amp;address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game &amp;code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An MQTT broker both players can reach: host, host:port, mqtt://user:password@host:port or mqtts://host (TLS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Broker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type your name: the other player sees it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game folder has no map that can be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broker: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the game code the host sees in their window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewGameDialog</name>
     <message>
         <source>New game</source>
@@ -662,6 +781,14 @@ cannot be read</source>
     <message>
         <source>This game has no map that can be played.</source>
         <translation>В этой игре нет карты, на которой можно играть.</translation>
+    </message>
+    <message>
+        <source>&amp;Network game…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play against a person on another machine: host a game or join one</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1495,184 @@ Continue the autosave before it, written %3?</source>
     <message>
         <source>Volume: %1 %</source>
         <translation>Громкость: %1 %</translation>
+    </message>
+    <message>
+        <source>Leave the game with %1? Resigning gives %1 the victory; leaving keeps the game, which its autosave can go on with later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say to %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network game cannot go on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network game did not begin: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You resigned: %1 wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 resigned: you win!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 offers a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What replays it is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two games differ after action %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on from %1&apos;s game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network game has stopped: %1
+
+The game stays in the window; you can save it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network game with %1, turn %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been away for two minutes. The game is saved in %2: host it again from that save to go on, or play it at one desk. The window keeps waiting for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the other player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has joined: the game is being dealt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for a player to join: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play has stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is away: the game waits for them to come back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for %1&apos;s part of the draw…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is playing (over the network)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network game with %1 (connected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network game with %1 (away)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the network game with %1? Its autosave stays, to be hosted again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2, at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another version (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The broker&apos;s address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game cannot be hosted through the broker: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tell them the game code %1 (broker %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game cannot be hosted on port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game cannot be joined through the broker: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game %1 on the broker %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play again with %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
