@@ -57,7 +57,7 @@ set(CPACK_PACKAGE_VENDOR "Quillmoor")
 # host such as "invalid" is a bogus-mail-host error). quillmoor.example is reserved for
 # examples and accepted: replace it with the real address of whoever publishes the package.
 set(CPACK_PACKAGE_CONTACT "Quillmoor developers <maintainers@quillmoor.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player hot-seat tactical battle")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player tactical battle, at one desk or over the network")
 set(CPACK_PACKAGE_DESCRIPTION
     "Two people share one mouse: each owns a castle in a corner of an 18 by 16
 board, buys creatures from a spell book with six resources, moves them and

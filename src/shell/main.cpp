@@ -184,7 +184,7 @@ struct Options {
 void Describe(QCommandLineParser& parser, const Options& options)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Quillmoor: a two-player, hot-seat, turn-based tactical battle.\n"
+        QStringLiteral("Quillmoor: a two-player, turn-based tactical battle, at one desk or over the network.\n"
                        "Every game is a folder of files; see README.txt in the game folder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption& option :
