@@ -119,20 +119,6 @@ int Model::AliveCount(int side) const
     return n;
 }
 
-bool OnTheBoard(int x, int y)
-{
-    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
-}
-
-int CastleOwnerAt(int x, int y)
-{
-    if ((x == 0 || x == 1) && (y == 0 || y == 1))
-        return 1;
-    if ((x == 16 || x == 17) && (y == 14 || y == 15))
-        return 2;
-    return 0;
-}
-
 namespace
 {
 

@@ -25,6 +25,7 @@
 #include <bitset>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -99,14 +100,147 @@ struct Step {
     int Y = 0;
 };
 
+// What depends on the ground alone (the terrain and the castles), worked out once for every
+// planner of a turn that stands on the same ground: a turn reads the board again after each spell
+// it tries, and only a wall changes the ground.
+class Ground
+{
+  public:
+    explicit Ground(const Model& model)
+    {
+        std::copy(&model.Map[0][0], &model.Map[0][0] + Cells, &map_[0][0]);
+    }
+
+    bool Is(const Model& model) const { return std::equal(&map_[0][0], &map_[0][0] + Cells, &model.Map[0][0]); }
+
+    // Cells from which a strike of the reach hits the castle of owner, then steps to them.
+    const signed char* AdvanceGrid(int owner, int reach)
+    {
+        reach = std::clamp(reach, 0, 15);
+        if (advanceReady_[owner][reach])
+            return advance_[owner][reach];
+        signed char* grid = advance_[owner][reach];
+        std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
+        int queue[Cells];
+        int tail = 0;
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x) {
+                if (map_[y][x] == VoidTerrain || CastleOwnerAt(x, y) != 0)
+                    continue;
+                bool hits = false;
+                for (const auto& step : around) {
+                    for (int k = 1; k <= reach && !hits; ++k) {
+                        const int cx = x + step[0] * k;
+                        const int cy = y + step[1] * k;
+                        if (!OnTheBoard(cx, cy))
+                            break;
+                        const int castle = CastleOwnerAt(cx, cy);
+                        if (map_[cy][cx] == VoidTerrain && castle == 0)
+                            break;
+                        hits = castle == owner + 1;
+                    }
+                }
+                if (hits) {
+                    grid[CellOf(x, y)] = 0;
+                    queue[tail++] = CellOf(x, y);
+                }
+            }
+        for (int head = 0; head < tail; ++head) {
+            const int cell = queue[head];
+            const int x = cell % BoardWidth;
+            const int y = cell / BoardWidth;
+            for (const auto& step : around) {
+                const int nx = x + step[0];
+                const int ny = y + step[1];
+                if (!OnTheBoard(nx, ny) || map_[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0)
+                    continue;
+                if (grid[CellOf(nx, ny)] != Unreachable)
+                    continue;
+                grid[CellOf(nx, ny)] = static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
+                queue[tail++] = CellOf(nx, ny);
+            }
+        }
+        advanceReady_[owner][reach] = true;
+        return grid;
+    }
+
+    // The cells a monster standing on (x, y) can strike next turn, with its speed (passing every
+    // monster, as a flier does) and the reach of its strikes; and which castles it can strike.
+    struct Reach {
+        std::bitset<Cells> Mask;
+        std::vector<short> Struck; // the cells of Mask, in order
+        bool Castle[PlayerCount] = {};
+    };
+    const Reach& StrikeReach(const Model& model, const Unit& unit, int speed, int reach)
+    {
+        // Past these the bounds of the board decide, so the values count alike.
+        speed = std::clamp(speed, 0, Cells);
+        reach = std::clamp(reach, 0, std::max(BoardWidth, BoardHeight));
+        const int key = ((CellOf(unit.X, unit.Y) * (Cells + 1) + speed) * (std::max(BoardWidth, BoardHeight) + 1)) + reach;
+        auto [it, added] = reaches_.try_emplace(key);
+        Reach& r = it->second;
+        if (!added)
+            return r;
+        Unit walker = unit;
+        walker.Set(Ability::Fly, true);
+        short steps[BoardHeight][BoardWidth];
+        MoveSteps(model, walker, speed, steps);
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x) {
+                if (steps[y][x] < 0)
+                    continue;
+                for (const auto& step : around)
+                    for (int k = 1; k <= reach; ++k) {
+                        const int cx = x + step[0] * k;
+                        const int cy = y + step[1] * k;
+                        if (!OnTheBoard(cx, cy))
+                            break;
+                        const int owner = CastleOwnerAt(cx, cy);
+                        if (map_[cy][cx] == VoidTerrain && owner == 0)
+                            break;
+                        r.Mask.set(CellOf(cx, cy));
+                        if (owner != 0)
+                            r.Castle[owner - 1] = true;
+                    }
+            }
+        for (int c = 0; c < Cells; ++c)
+            if (r.Mask.test(c))
+                r.Struck.push_back(static_cast<short>(c));
+        return r;
+    }
+
+  private:
+    int map_[BoardHeight][BoardWidth];
+    signed char advance_[PlayerCount][16][Cells] = {};
+    bool advanceReady_[PlayerCount][16] = {};
+    std::unordered_map<int, Reach> reaches_;
+};
+
+// The grounds the planners of one turn have stood on.
+class Grounds
+{
+  public:
+    Ground& Of(const Model& model)
+    {
+        for (const std::unique_ptr<Ground>& ground : grounds_)
+            if (ground->Is(model))
+                return *ground;
+        grounds_.push_back(std::make_unique<Ground>(model));
+        return *grounds_.back();
+    }
+
+  private:
+    std::vector<std::unique_ptr<Ground>> grounds_;
+};
+
 // Plans one side's turn on a model: what that side knows of the board and what it weighs.
 class SidePlanner
 {
   public:
     SidePlanner(Model& model, const WorldType& world, const PlannerSettings& settings, int turnNumber,
-                long long& evaluations)
+                long long& evaluations, Grounds& grounds)
         : m_(model), world_(world), s_(settings), me_(model.Side), foe_(1 - model.Side), turn_(turnNumber),
-          evaluations_(evaluations)
+          evaluations_(evaluations), ground_(grounds.Of(model))
     {
         for (int p = 0; p < PlayerCount; ++p)
             for (int i = 0; i < m_.Count[p]; ++i)
@@ -221,55 +355,7 @@ class SidePlanner
     // --- The other side's reach ----------------------------------------------------------------
 
     // Cells from which a strike of the reach hits the castle of owner, then steps to them.
-    const signed char* AdvanceGrid(int owner, int reach) const
-    {
-        reach = std::clamp(reach, 0, 15);
-        if (advanceReady_[owner][reach])
-            return advance_[owner][reach];
-        signed char* grid = advance_[owner][reach];
-        std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
-        int queue[Cells];
-        int tail = 0;
-        for (int y = 0; y < BoardHeight; ++y)
-            for (int x = 0; x < BoardWidth; ++x) {
-                if (m_.Map[y][x] == VoidTerrain || CastleOwnerAt(x, y) != 0)
-                    continue;
-                bool hits = false;
-                for (const auto& step : around) {
-                    for (int k = 1; k <= reach && !hits; ++k) {
-                        const int cx = x + step[0] * k;
-                        const int cy = y + step[1] * k;
-                        if (!OnTheBoard(cx, cy))
-                            break;
-                        const int castle = CastleOwnerAt(cx, cy);
-                        if (m_.Map[cy][cx] == VoidTerrain && castle == 0)
-                            break;
-                        hits = castle == owner + 1;
-                    }
-                }
-                if (hits) {
-                    grid[CellOf(x, y)] = 0;
-                    queue[tail++] = CellOf(x, y);
-                }
-            }
-        for (int head = 0; head < tail; ++head) {
-            const int cell = queue[head];
-            const int x = cell % BoardWidth;
-            const int y = cell / BoardWidth;
-            for (const auto& step : around) {
-                const int nx = x + step[0];
-                const int ny = y + step[1];
-                if (!OnTheBoard(nx, ny) || m_.Map[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0)
-                    continue;
-                if (grid[CellOf(nx, ny)] != Unreachable)
-                    continue;
-                grid[CellOf(nx, ny)] = static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
-                queue[tail++] = CellOf(nx, ny);
-            }
-        }
-        advanceReady_[owner][reach] = true;
-        return grid;
-    }
+    const signed char* AdvanceGrid(int owner, int reach) const { return ground_.AdvanceGrid(owner, reach); }
 
     // Turns side would need to bring the other castle down if nobody stood in its way: each
     // monster strikes the castle every turn from the turn it first reaches it.
@@ -316,32 +402,10 @@ class SidePlanner
             const Unit& e = m_.Units[foe_][i];
             if (!e.Alive || !OnTheBoard(e.X, e.Y))
                 continue;
-            Unit walker = e;
-            walker.Set(Ability::Fly, true);
-            short steps[BoardHeight][BoardWidth];
-            MoveSteps(m_, walker, e.NextSpeed(), steps);
-            std::bitset<Cells>& mask = threatMask_[i];
-            mask.reset();
-            bool castle = false;
             const int reach = e.Reach();
-            for (int y = 0; y < BoardHeight; ++y)
-                for (int x = 0; x < BoardWidth; ++x) {
-                    if (steps[y][x] < 0)
-                        continue;
-                    for (const auto& step : around)
-                        for (int k = 1; k <= reach; ++k) {
-                            const int cx = x + step[0] * k;
-                            const int cy = y + step[1] * k;
-                            if (!OnTheBoard(cx, cy))
-                                break;
-                            const int owner = CastleOwnerAt(cx, cy);
-                            if (m_.Map[cy][cx] == VoidTerrain && owner == 0)
-                                break;
-                            mask.set(CellOf(cx, cy));
-                            castle = castle || owner == me_ + 1;
-                        }
-                }
-            if (castle) {
+            const Ground::Reach& strikes = ground_.StrikeReach(m_, e, e.NextSpeed(), reach);
+            threatMask_[i] = strikes.Mask;
+            if (strikes.Castle[me_]) {
                 castleThreat_[i] = CastleDamage(e);
                 castleDanger_ += CastleDamage(e);
                 raider_[i] = 1;
@@ -353,9 +417,7 @@ class SidePlanner
                     raider_[i] = 0.5;
                 }
             }
-            for (int c = 0; c < Cells; ++c) {
-                if (!mask.test(c))
-                    continue;
+            for (const short c : strikes.Struck) {
                 threatPower_[c] += e.NextPower();
                 if (e.Has(Ability::SunAttack))
                     threatSun_[c] += e.NextPower();
@@ -886,8 +948,7 @@ class SidePlanner
     double castleThreat_[ModelSlots] = {};
     double raider_[ModelSlots] = {}; // 1: strikes our castle next turn; 0.5: the turn after
     double castleDanger_ = 0;
-    mutable signed char advance_[PlayerCount][16][Cells] = {};
-    mutable bool advanceReady_[PlayerCount][16] = {};
+    Ground& ground_;
 };
 
 // --- Playing the plan on the game ----------------------------------------------------------------
@@ -965,18 +1026,18 @@ bool Agrees(const Model& model, const WorldType& world)
 }
 
 std::vector<Step> PlanSteps(const Game& game, const PlannerSettings& settings, Model& model,
-                            long long& evaluations)
+                            long long& evaluations, Grounds& grounds)
 {
-    SidePlanner planner(model, *game.World, settings, game.TurnNumber, evaluations);
+    SidePlanner planner(model, *game.World, settings, game.TurnNumber, evaluations, grounds);
     return planner.Plan();
 }
 
 // The worth of a board at the end of the turn of the side on turn (Evaluation).
 double Judge(const Game& game, const Model& end, int firstMonsters, const PlannerSettings& settings,
-             long long& evaluations)
+             long long& evaluations, Grounds& grounds)
 {
     Model copy = end;
-    const SidePlanner judge(copy, *game.World, settings, game.TurnNumber, evaluations);
+    const SidePlanner judge(copy, *game.World, settings, game.TurnNumber, evaluations, grounds);
     return judge.Evaluation(firstMonsters);
 }
 
@@ -1007,8 +1068,8 @@ void CopyInto(Game& to, const Game& from)
 class SpellPlanner
 {
   public:
-    SpellPlanner(const Game& work, const PlannerSettings& settings, long long& evaluations)
-        : work_(work), s_(settings), evaluations_(evaluations), player_(work.CurrentPlayer()),
+    SpellPlanner(const Game& work, const PlannerSettings& settings, long long& evaluations, Grounds& grounds)
+        : work_(work), s_(settings), evaluations_(evaluations), grounds_(grounds), player_(work.CurrentPlayer()),
           firstMonsters_(std::clamp(work.World->Players[player_].MonsterCount, 0, MaxMonsters))
     {
     }
@@ -1017,11 +1078,11 @@ class SpellPlanner
     double Value(const Model& end)
     {
         if (s_.ReplyVariants <= 0)
-            return Judge(work_, end, firstMonsters_, s_, evaluations_);
+            return Judge(work_, end, firstMonsters_, s_, evaluations_, grounds_);
         Model after = end;
         EndModelTurn(after);
         const PlannerSettings reply = SettingsFor(Level::Normal);
-        SidePlanner answer(after, *work_.World, reply, work_.TurnNumber, evaluations_);
+        SidePlanner answer(after, *work_.World, reply, work_.TurnNumber, evaluations_, grounds_);
         answer.Plan();
         EndModelTurn(after);
         return SidePlanner::Standing(after, player_, s_);
@@ -1037,21 +1098,19 @@ class SpellPlanner
             !AnyAffordable(work_.World->Players[player_].Resources))
             return options;
         const Model start = ReadModel(*work_.World, work_.Options);
-        const double now = Judge(work_, start, firstMonsters_, s_, evaluations_);
+        const double now = Judge(work_, start, firstMonsters_, s_, evaluations_, grounds_);
         struct Tried {
             Cast What;
             double Gain;
         };
         std::vector<Tried> tried;
-        std::vector<Action> actions;
         for (const Cast& cast : Trials(work_)) {
             Game& trial = Trial(work_);
-            actions.clear();
-            if (!PlayCast(trial, cast, actions))
+            if (!TryCast(trial, cast))
                 continue;
             ++evaluations_;
             const Model after = ReadModel(*trial.World, trial.Options);
-            tried.push_back({cast, Judge(trial, after, firstMonsters_, s_, evaluations_) - now});
+            tried.push_back({cast, Judge(trial, after, firstMonsters_, s_, evaluations_, grounds_) - now});
         }
         std::stable_sort(tried.begin(), tried.end(),
                          [](const Tried& a, const Tried& b) { return a.Gain > b.Gain; });
@@ -1059,15 +1118,14 @@ class SpellPlanner
             tried.resize(static_cast<std::size_t>(s_.SpellReplans));
         for (const Tried& t : tried) {
             Game& trial = Trial(work_);
-            actions.clear();
-            PlayCast(trial, t.What, actions);
+            TryCast(trial, t.What);
             TurnOption option;
             option.CastsFirst = true;
             option.First = t.What;
             option.End = ReadModel(*trial.World, trial.Options);
             PlannerSettings settings = s_;
             settings.ReplyVariants = 0;
-            option.Steps = PlanSteps(trial, settings, option.End, evaluations_);
+            option.Steps = PlanSteps(trial, settings, option.End, evaluations_, grounds_);
             option.Value = Value(option.End);
             options.push_back(std::move(option));
         }
@@ -1089,16 +1147,15 @@ class SpellPlanner
             if (!PlayStep(*end_, player_, step, actions))
                 return false;
         const double now =
-            Judge(*end_, ReadModel(*end_->World, end_->Options), firstMonsters_, s_, evaluations_);
+            Judge(*end_, ReadModel(*end_->World, end_->Options), firstMonsters_, s_, evaluations_, grounds_);
         bool found = false;
         for (const Cast& cast : Trials(*end_)) {
             Game& trial = Trial(*end_);
-            actions.clear();
-            if (!PlayCast(trial, cast, actions))
+            if (!TryCast(trial, cast))
                 continue;
             ++evaluations_;
             const double value =
-                Judge(trial, ReadModel(*trial.World, trial.Options), firstMonsters_, s_, evaluations_) - now;
+                Judge(trial, ReadModel(*trial.World, trial.Options), firstMonsters_, s_, evaluations_, grounds_) - now;
             if (!found || value > gain) {
                 found = true;
                 best = cast;
@@ -1115,8 +1172,7 @@ class SpellPlanner
         if (s_.ReplyVariants <= 0 || !end_)
             return evaluated;
         Game& trial = Trial(*end_);
-        std::vector<Action> actions;
-        PlayCast(trial, cast, actions);
+        TryCast(trial, cast);
         return Value(ReadModel(*trial.World, trial.Options));
     }
 
@@ -1172,6 +1228,7 @@ class SpellPlanner
     const Game& work_;
     const PlannerSettings& s_;
     long long& evaluations_;
+    Grounds& grounds_;
     int player_;
     int firstMonsters_; // the monsters of the side on turn when the turn began
     std::unique_ptr<Game> end_;
@@ -1223,10 +1280,11 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
     const int player = work.CurrentPlayer();
 
     const Model start = ReadModel(*work.World, work.Options);
+    Grounds grounds;
     TurnOption chosen;
     chosen.End = start;
-    chosen.Steps = PlanSteps(work, settings, chosen.End, plan.Evaluations);
-    SpellPlanner spells(work, settings, plan.Evaluations);
+    chosen.Steps = PlanSteps(work, settings, chosen.End, plan.Evaluations, grounds);
+    SpellPlanner spells(work, settings, plan.Evaluations, grounds);
     chosen.Value = spells.Value(chosen.End);
 
     if (settings.ReplyVariants > 0) {
@@ -1241,7 +1299,7 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
             variant.DangerWeight *= danger[v];
             TurnOption other;
             other.End = start;
-            other.Steps = PlanSteps(work, variant, other.End, plan.Evaluations);
+            other.Steps = PlanSteps(work, variant, other.End, plan.Evaluations, grounds);
             other.Value = spells.Value(other.End);
             if (other.Value > chosen.Value)
                 chosen = std::move(other);
