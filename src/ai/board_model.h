@@ -99,6 +99,10 @@ inline bool OnTheBoard(int x, int y)
 // Steps a monster needs to reach each cell with moves steps at most, through cells it may pass,
 // as the move zone counts them; -1 where it cannot get. Its own cell is 0.
 void MoveSteps(const Model& model, const Unit& unit, int moves, short (&steps)[BoardHeight][BoardWidth]);
+// The same, and the cells it reaches (its own cell too) as y * BoardWidth + x, row by row and
+// from left to right; returns how many there are.
+int MoveSteps(const Model& model, const Unit& unit, int moves, short (&steps)[BoardHeight][BoardWidth],
+              short (&reached)[BoardHeight * BoardWidth]);
 // True when a monster may end a move on the cell: ground, no monster, no castle.
 bool FreeCell(const Model& model, int x, int y);
 

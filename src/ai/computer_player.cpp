@@ -98,6 +98,7 @@ struct Step {
     int FromY = 0;
     int X = 0; // Buy: where it is placed; Move: where to; Strike: the cell pressed
     int Y = 0;
+    bool operator==(const Step&) const = default;
 };
 
 // What depends on the ground alone (the terrain and the castles), worked out once for every
@@ -245,6 +246,10 @@ class SidePlanner
         for (int p = 0; p < PlayerCount; ++p)
             for (int i = 0; i < m_.Count[p]; ++i)
                 worth_[p][i] = BaseWorth(m_.Units[p][i]);
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            foeX_[i] = m_.Units[foe_][i].X;
+            foeY_[i] = m_.Units[foe_][i].Y;
+        }
         pace_ = 1.0 + std::min(turn_, 200) / 40.0;
         BuildThreats();
         MeasureDistances();
@@ -522,11 +527,11 @@ class SidePlanner
         const int nearestRaider = raiderSteps_[CellOf(x, y)];
         const int range = u.NextSpeed() + u.Reach();
         for (int i = 0; i < m_.Count[foe_]; ++i) {
+            // The cells of the other side's monsters, kept together: a turn never moves them.
+            if (std::abs(foeX_[i] - x) + std::abs(foeY_[i] - y) > range)
+                continue;
             const Unit& e = m_.Units[foe_][i];
             if (!e.Alive)
-                continue;
-            const int d = std::abs(e.X - x) + std::abs(e.Y - y);
-            if (d > range)
                 continue;
             // Never more than the strike itself would take, so a strike made now beats one
             // kept for later.
@@ -793,14 +798,17 @@ class SidePlanner
         if (!s_.HitAndRun || u.Moves <= 0)
             return Position(u, worth, u.X, u.Y, &trial);
         short steps[BoardHeight][BoardWidth];
-        MoveSteps(m_, u, u.Moves, steps);
+        short reached[Cells];
+        const int count = MoveSteps(m_, u, u.Moves, steps, reached);
         double best = Position(u, worth, u.X, u.Y, &trial);
-        for (int y = 0; y < BoardHeight; ++y)
-            for (int x = 0; x < BoardWidth; ++x)
-                if (steps[y][x] > 0 && FreeCell(m_, x, y)) {
-                    ++evaluations_;
-                    best = std::max(best, Position(u, worth, x, y, &trial));
-                }
+        for (int n = 0; n < count; ++n) {
+            const int x = reached[n] % BoardWidth;
+            const int y = reached[n] / BoardWidth;
+            if (steps[y][x] > 0 && FreeCell(m_, x, y)) {
+                ++evaluations_;
+                best = std::max(best, Position(u, worth, x, y, &trial));
+            }
+        }
         return best;
     }
 
@@ -811,43 +819,50 @@ class SidePlanner
         const double here = Position(u, worth, u.X, u.Y, nullptr);
         const bool canStrike = u.Has(Ability::Attack);
         short steps[BoardHeight][BoardWidth];
-        MoveSteps(m_, u, std::max(u.Moves, 0), steps);
-        const double before = canStrike ? Score() : 0;
+        short reached[Cells];
+        const int count = MoveSteps(m_, u, std::max(u.Moves, 0), steps, reached);
+        // The board's worth before a strike, asked at the first strike tried (each one is taken
+        // back, so the board is still the one the monster started from).
+        double before = 0;
+        bool scored = false;
         const int startX = u.X;
         const int startY = u.Y;
-        for (int y = 0; y < BoardHeight; ++y)
-            for (int x = 0; x < BoardWidth; ++x) {
-                if (steps[y][x] < 0)
-                    continue;
-                const bool stay = x == startX && y == startY;
-                if (!stay && !FreeCell(m_, x, y))
-                    continue;
-                if (!stay && !strikesOnly_) {
-                    ++evaluations_;
-                    const double gain = Position(u, worth, x, y, nullptr) - here;
-                    if (gain > best.Gain)
-                        best = {gain, slot, x, y, steps[y][x], -1, -1};
-                }
-                if (!canStrike)
-                    continue;
-                for (const auto& dir : around)
-                    for (int k = 1; k <= u.Reach(); ++k) {
-                        const int tx = x + dir[0] * k;
-                        const int ty = y + dir[1] * k;
-                        if (!OnTheBoard(tx, ty))
-                            break;
-                        const int castle = CastleOwnerAt(tx, ty);
-                        if (m_.Map[ty][tx] == VoidTerrain && castle == 0)
-                            break;
-                        const int occupant = m_.Occupant[ty][tx];
-                        const bool target =
-                            castle == foe_ + 1 || (occupant >= 0 && occupant / ModelSlots == foe_);
-                        if (!target)
-                            continue;
-                        TryStrike(slot, worth, here, before, stay ? -1 : x, stay ? -1 : y, steps[y][x], tx,
-                                  ty, best);
-                    }
+        for (int n = 0; n < count; ++n) {
+            const int x = reached[n] % BoardWidth;
+            const int y = reached[n] / BoardWidth;
+            const bool stay = x == startX && y == startY;
+            if (!stay && !FreeCell(m_, x, y))
+                continue;
+            if (!stay && !strikesOnly_) {
+                ++evaluations_;
+                const double gain = Position(u, worth, x, y, nullptr) - here;
+                if (gain > best.Gain)
+                    best = {gain, slot, x, y, steps[y][x], -1, -1};
             }
+            if (!canStrike)
+                continue;
+            for (const auto& dir : around)
+                for (int k = 1; k <= u.Reach(); ++k) {
+                    const int tx = x + dir[0] * k;
+                    const int ty = y + dir[1] * k;
+                    if (!OnTheBoard(tx, ty))
+                        break;
+                    const int castle = CastleOwnerAt(tx, ty);
+                    if (m_.Map[ty][tx] == VoidTerrain && castle == 0)
+                        break;
+                    const int occupant = m_.Occupant[ty][tx];
+                    const bool target =
+                        castle == foe_ + 1 || (occupant >= 0 && occupant / ModelSlots == foe_);
+                    if (!target)
+                        continue;
+                    if (!scored) {
+                        before = Score();
+                        scored = true;
+                    }
+                    TryStrike(slot, worth, here, before, stay ? -1 : x, stay ? -1 : y, steps[y][x], tx,
+                              ty, best);
+                }
+        }
     }
 
     void TryStrike(int slot, double worth, double here, double before, int mx, int my, int moveSteps, int tx,
@@ -941,6 +956,8 @@ class SidePlanner
     bool strikesOnly_ = false;
     double defence_ = 0; // 0: we win the race to the castles; 1: theirs falls later than ours
     double worth_[PlayerCount][ModelSlots] = {};
+    int foeX_[ModelSlots] = {};
+    int foeY_[ModelSlots] = {};
     std::bitset<Cells> threatMask_[ModelSlots];
     int threatPower_[Cells] = {};
     int threatSun_[Cells] = {};
@@ -1142,10 +1159,13 @@ class SpellPlanner
         if (!end_)
             end_ = std::make_unique<Game>();
         CopyInto(*end_, work_);
-        std::vector<Action> actions;
+        replayed_ = steps;
+        played_.clear();
+        playedAll_ = false;
         for (const Step& step : steps)
-            if (!PlayStep(*end_, player_, step, actions))
+            if (!PlayStep(*end_, player_, step, played_))
                 return false;
+        playedAll_ = true;
         const double now =
             Judge(*end_, ReadModel(*end_->World, end_->Options), firstMonsters_, s_, evaluations_, grounds_);
         bool found = false;
@@ -1174,6 +1194,18 @@ class SpellPlanner
         Game& trial = Trial(*end_);
         TryCast(trial, cast);
         return Value(ReadModel(*trial.World, trial.Options));
+    }
+
+    // The game after the steps, when CastLast played these very steps on a copy of the game:
+    // the actions that played them are added to actions, held tells whether every step was
+    // taken, and the spell cast last is cast on it. Null when CastLast did not play them.
+    Game* Played(const std::vector<Step>& steps, std::vector<Action>& actions, bool& held)
+    {
+        if (!end_ || replayed_ != steps)
+            return nullptr;
+        actions.insert(actions.end(), played_.begin(), played_.end());
+        held = playedAll_;
+        return end_.get();
     }
 
   private:
@@ -1233,6 +1265,10 @@ class SpellPlanner
     int firstMonsters_; // the monsters of the side on turn when the turn began
     std::unique_ptr<Game> end_;
     std::unique_ptr<Game> trial_;
+    // The steps CastLast played on end_, the actions that played them, and whether all were taken.
+    std::vector<Step> replayed_;
+    std::vector<Action> played_;
+    bool playedAll_ = false;
 };
 
 } // namespace
@@ -1324,15 +1360,21 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
             castsLast = false;
         }
 
-    if (chosen.CastsFirst && !PlayCast(work, chosen.First, plan.Actions))
-        plan.PredictionHeld = false;
-    for (const Step& step : chosen.Steps)
-        if (plan.PredictionHeld && !PlayStep(work, player, step, plan.Actions))
+    // A turn without a spell first was already played on a copy of the game to try the spells
+    // cast last: the same steps on the same game, so the same actions.
+    Game* played = chosen.CastsFirst ? nullptr : spells.Played(chosen.Steps, plan.Actions, plan.PredictionHeld);
+    if (played == nullptr) {
+        played = &work;
+        if (chosen.CastsFirst && !PlayCast(work, chosen.First, plan.Actions))
             plan.PredictionHeld = false;
+        for (const Step& step : chosen.Steps)
+            if (plan.PredictionHeld && !PlayStep(work, player, step, plan.Actions))
+                plan.PredictionHeld = false;
+    }
     if (plan.PredictionHeld)
-        plan.PredictionHeld = Agrees(chosen.End, *work.World);
+        plan.PredictionHeld = Agrees(chosen.End, *played->World);
     if (plan.PredictionHeld && castsLast)
-        PlayCast(work, last, plan.Actions);
+        PlayCast(*played, last, plan.Actions);
 
     plan.Actions.push_back(Action::EndTurn());
     return plan;
