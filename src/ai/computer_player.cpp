@@ -22,6 +22,7 @@
 #include "rules/rules.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <memory>
@@ -210,11 +211,42 @@ class Ground
         return r;
     }
 
+    // Steps over the ground, monsters left aside, from every cell to the nearest cell of from.
+    const signed char* Distances(const std::bitset<Cells>& from)
+    {
+        auto [it, added] = distances_.try_emplace(from);
+        signed char* grid = it->second.data();
+        if (!added)
+            return grid;
+        std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
+        int queue[Cells];
+        int tail = 0;
+        for (int cell = 0; cell < Cells; ++cell)
+            if (from.test(cell)) {
+                grid[cell] = 0;
+                queue[tail++] = cell;
+            }
+        for (int head = 0; head < tail; ++head) {
+            const int cell = queue[head];
+            for (const auto& step : around) {
+                const int nx = cell % BoardWidth + step[0];
+                const int ny = cell / BoardWidth + step[1];
+                if (!OnTheBoard(nx, ny) || map_[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0 ||
+                    grid[CellOf(nx, ny)] != Unreachable)
+                    continue;
+                grid[CellOf(nx, ny)] = static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
+                queue[tail++] = CellOf(nx, ny);
+            }
+        }
+        return grid;
+    }
+
   private:
     int map_[BoardHeight][BoardWidth];
     signed char advance_[PlayerCount][16][Cells] = {};
     bool advanceReady_[PlayerCount][16] = {};
     std::unordered_map<int, Reach> reaches_;
+    std::unordered_map<std::bitset<Cells>, std::array<signed char, Cells>> distances_;
 };
 
 // The grounds the planners of one turn have stood on.
@@ -250,6 +282,7 @@ class SidePlanner
             foeX_[i] = m_.Units[foe_][i].X;
             foeY_[i] = m_.Units[foe_][i].Y;
         }
+        MeasureNearestFoe();
         pace_ = 1.0 + std::min(turn_, 200) / 40.0;
         BuildThreats();
         MeasureDistances();
@@ -526,7 +559,8 @@ class SidePlanner
         double best = 0;
         const int nearestRaider = raiderSteps_[CellOf(x, y)];
         const int range = u.NextSpeed() + u.Reach();
-        for (int i = 0; i < m_.Count[foe_]; ++i) {
+        const int count = nearestFoe_[CellOf(x, y)] <= range ? m_.Count[foe_] : 0;
+        for (int i = 0; i < count; ++i) {
             // The cells of the other side's monsters, kept together: a turn never moves them.
             if (std::abs(foeX_[i] - x) + std::abs(foeY_[i] - y) > range)
                 continue;
@@ -568,34 +602,50 @@ class SidePlanner
     // other side (all of them, or only those that go for our castle).
     void MeasureDistances()
     {
-        for (const bool raidersOnly : {false, true}) {
-            signed char* grid = raidersOnly ? raiderSteps_ : foeSteps_;
-            std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
-            int queue[Cells];
-            int tail = 0;
-            for (int i = 0; i < m_.Count[foe_]; ++i) {
-                const Unit& e = m_.Units[foe_][i];
-                if (!e.Alive || !OnTheBoard(e.X, e.Y) || (raidersOnly && raider_[i] <= 0))
-                    continue;
-                if (grid[CellOf(e.X, e.Y)] != 0) {
-                    grid[CellOf(e.X, e.Y)] = 0;
-                    queue[tail++] = CellOf(e.X, e.Y);
-                }
-            }
-            for (int head = 0; head < tail; ++head) {
-                const int cell = queue[head];
-                for (const auto& step : around) {
-                    const int nx = cell % BoardWidth + step[0];
-                    const int ny = cell / BoardWidth + step[1];
-                    if (!OnTheBoard(nx, ny) || m_.Map[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0 ||
-                        grid[CellOf(nx, ny)] != Unreachable)
-                        continue;
-                    grid[CellOf(nx, ny)] =
-                        static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
-                    queue[tail++] = CellOf(nx, ny);
-                }
-            }
+        std::bitset<Cells> foes;
+        std::bitset<Cells> raiders;
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            const Unit& e = m_.Units[foe_][i];
+            if (!e.Alive || !OnTheBoard(e.X, e.Y))
+                continue;
+            foes.set(CellOf(e.X, e.Y));
+            if (raider_[i] > 0)
+                raiders.set(CellOf(e.X, e.Y));
         }
+        foeSteps_ = ground_.Distances(foes);
+        raiderSteps_ = ground_.Distances(raiders);
+    }
+
+    // Steps as the crow walks them (straight lines, over any ground) from every cell to the
+    // nearest monster of the other side, dead ones too: Engagement looks no further when all of
+    // them are out of range. 0 everywhere when one stands off the board.
+    void MeasureNearestFoe()
+    {
+        constexpr int far = 2 * Cells;
+        std::fill(std::begin(nearestFoe_), std::end(nearestFoe_), far);
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            if (!OnTheBoard(foeX_[i], foeY_[i])) {
+                std::fill(std::begin(nearestFoe_), std::end(nearestFoe_), 0);
+                return;
+            }
+            nearestFoe_[CellOf(foeX_[i], foeY_[i])] = 0;
+        }
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x) {
+                int& d = nearestFoe_[CellOf(x, y)];
+                if (x > 0)
+                    d = std::min(d, nearestFoe_[CellOf(x - 1, y)] + 1);
+                if (y > 0)
+                    d = std::min(d, nearestFoe_[CellOf(x, y - 1)] + 1);
+            }
+        for (int y = BoardHeight - 1; y >= 0; --y)
+            for (int x = BoardWidth - 1; x >= 0; --x) {
+                int& d = nearestFoe_[CellOf(x, y)];
+                if (x + 1 < BoardWidth)
+                    d = std::min(d, nearestFoe_[CellOf(x + 1, y)] + 1);
+                if (y + 1 < BoardHeight)
+                    d = std::min(d, nearestFoe_[CellOf(x, y + 1)] + 1);
+            }
     }
 
     // A cell next to our castle, from which a monster of the other side would strike it.
@@ -950,14 +1000,15 @@ class SidePlanner
     int turn_;
     long long& evaluations_;
     double pace_ = 1;
-    signed char foeSteps_[Cells] = {};
-    signed char raiderSteps_[Cells] = {};
+    const signed char* foeSteps_ = nullptr;    // from the ground's distances
+    const signed char* raiderSteps_ = nullptr;
     bool distancesStale_ = false;
     bool strikesOnly_ = false;
     double defence_ = 0; // 0: we win the race to the castles; 1: theirs falls later than ours
     double worth_[PlayerCount][ModelSlots] = {};
     int foeX_[ModelSlots] = {};
     int foeY_[ModelSlots] = {};
+    int nearestFoe_[Cells] = {};
     std::bitset<Cells> threatMask_[ModelSlots];
     int threatPower_[Cells] = {};
     int threatSun_[Cells] = {};
