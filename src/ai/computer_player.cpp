@@ -113,7 +113,10 @@ class Ground
         std::copy(&model.Map[0][0], &model.Map[0][0] + Cells, &map_[0][0]);
     }
 
-    bool Is(const Model& model) const { return std::equal(&map_[0][0], &map_[0][0] + Cells, &model.Map[0][0]); }
+    bool Is(const Model& model) const
+    {
+        return std::equal(&map_[0][0], &map_[0][0] + Cells, &model.Map[0][0]);
+    }
 
     // Cells from which a strike of the reach hits the castle of owner, then steps to them.
     const signed char* AdvanceGrid(int owner, int reach)
@@ -178,7 +181,9 @@ class Ground
         // Past these the bounds of the board decide, so the values count alike.
         speed = std::clamp(speed, 0, Cells);
         reach = std::clamp(reach, 0, std::max(BoardWidth, BoardHeight));
-        const int key = ((CellOf(unit.X, unit.Y) * (Cells + 1) + speed) * (std::max(BoardWidth, BoardHeight) + 1)) + reach;
+        const int key =
+            ((CellOf(unit.X, unit.Y) * (Cells + 1) + speed) * (std::max(BoardWidth, BoardHeight) + 1)) +
+            reach;
         auto [it, added] = reaches_.try_emplace(key);
         Reach& r = it->second;
         if (!added)
@@ -909,8 +914,8 @@ class SidePlanner
                         before = Score();
                         scored = true;
                     }
-                    TryStrike(slot, worth, here, before, stay ? -1 : x, stay ? -1 : y, steps[y][x], tx,
-                              ty, best);
+                    TryStrike(slot, worth, here, before, stay ? -1 : x, stay ? -1 : y, steps[y][x], tx, ty,
+                              best);
                 }
         }
     }
@@ -1000,7 +1005,7 @@ class SidePlanner
     int turn_;
     long long& evaluations_;
     double pace_ = 1;
-    const signed char* foeSteps_ = nullptr;    // from the ground's distances
+    const signed char* foeSteps_ = nullptr; // from the ground's distances
     const signed char* raiderSteps_ = nullptr;
     bool distancesStale_ = false;
     bool strikesOnly_ = false;
@@ -1137,7 +1142,8 @@ class SpellPlanner
 {
   public:
     SpellPlanner(const Game& work, const PlannerSettings& settings, long long& evaluations, Grounds& grounds)
-        : work_(work), s_(settings), evaluations_(evaluations), grounds_(grounds), player_(work.CurrentPlayer()),
+        : work_(work), s_(settings), evaluations_(evaluations), grounds_(grounds),
+          player_(work.CurrentPlayer()),
           firstMonsters_(std::clamp(work.World->Players[player_].MonsterCount, 0, MaxMonsters))
     {
     }
@@ -1225,8 +1231,9 @@ class SpellPlanner
             if (!TryCast(trial, cast))
                 continue;
             ++evaluations_;
-            const double value =
-                Judge(trial, ReadModel(*trial.World, trial.Options), firstMonsters_, s_, evaluations_, grounds_) - now;
+            const double value = Judge(trial, ReadModel(*trial.World, trial.Options), firstMonsters_, s_,
+                                       evaluations_, grounds_) -
+                                 now;
             if (!found || value > gain) {
                 found = true;
                 best = cast;
@@ -1413,7 +1420,8 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
 
     // A turn without a spell first was already played on a copy of the game to try the spells
     // cast last: the same steps on the same game, so the same actions.
-    Game* played = chosen.CastsFirst ? nullptr : spells.Played(chosen.Steps, plan.Actions, plan.PredictionHeld);
+    Game* played =
+        chosen.CastsFirst ? nullptr : spells.Played(chosen.Steps, plan.Actions, plan.PredictionHeld);
     if (played == nullptr) {
         played = &work;
         if (chosen.CastsFirst && !PlayCast(work, chosen.First, plan.Actions))
