@@ -14,6 +14,9 @@
 //     turn is worth more than the turn without a spell (judged as 5 judges for Hard);
 //   7 the chosen cast and steps are played on the copy as actions, each one checked by the
 //     rules, and the end of the turn follows.
+// A spell only tried is cast straight through the rules (TryCast), and what depends on the ground
+// alone (the advance grids, each monster's strike reach, distances) is worked out once for the
+// whole turn (Ground): neither changes what the planner decides, only what it costs.
 #include "ai/computer_player.h"
 
 #include "ai/board_model.h"
