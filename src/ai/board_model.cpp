@@ -119,20 +119,6 @@ int Model::AliveCount(int side) const
     return n;
 }
 
-bool OnTheBoard(int x, int y)
-{
-    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
-}
-
-int CastleOwnerAt(int x, int y)
-{
-    if ((x == 0 || x == 1) && (y == 0 || y == 1))
-        return 1;
-    if ((x == 16 || x == 17) && (y == 14 || y == 15))
-        return 2;
-    return 0;
-}
-
 namespace
 {
 
@@ -228,17 +214,23 @@ bool FreeCell(const Model& model, int x, int y)
 
 void MoveSteps(const Model& model, const Unit& unit, int moves, short (&steps)[BoardHeight][BoardWidth])
 {
+    short reached[BoardHeight * BoardWidth];
+    MoveSteps(model, unit, moves, steps, reached);
+}
+
+int MoveSteps(const Model& model, const Unit& unit, int moves, short (&steps)[BoardHeight][BoardWidth],
+              short (&queue)[BoardHeight * BoardWidth])
+{
     for (auto& row : steps)
         for (short& cell : row)
             cell = -1;
     if (!OnTheBoard(unit.X, unit.Y))
-        return;
+        return 0;
     const bool flies = unit.Has(Ability::Fly);
-    int queue[BoardWidth * BoardHeight];
     int head = 0;
     int tail = 0;
     steps[unit.Y][unit.X] = 0;
-    queue[tail++] = unit.Y * BoardWidth + unit.X;
+    queue[tail++] = static_cast<short>(unit.Y * BoardWidth + unit.X);
     static constexpr int around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     while (head < tail) {
         const int cell = queue[head++];
@@ -253,9 +245,12 @@ void MoveSteps(const Model& model, const Unit& unit, int moves, short (&steps)[B
             if (!OnTheBoard(nx, ny) || steps[ny][nx] >= 0 || !Passable(model, nx, ny, flies))
                 continue;
             steps[ny][nx] = static_cast<short>(next);
-            queue[tail++] = ny * BoardWidth + nx;
+            queue[tail++] = static_cast<short>(ny * BoardWidth + nx);
         }
     }
+    // Every cell reached went through the queue once.
+    std::sort(queue, queue + tail);
+    return tail;
 }
 
 int ZoneAt(const Model& model, const Unit& unit, int x, int y)

@@ -82,12 +82,27 @@ struct Model {
 Model ReadModel(const WorldType& world, PlayOptions options);
 
 // 1 on a cell of player 0's castle, 2 on a cell of player 1's castle, else 0 (as the rules).
-int CastleOwnerAt(int x, int y);
-bool OnTheBoard(int x, int y);
+// Both are asked for every cell the planner looks at, so they live here to be inlined.
+inline int CastleOwnerAt(int x, int y)
+{
+    if ((x == 0 || x == 1) && (y == 0 || y == 1))
+        return 1;
+    if ((x == 16 || x == 17) && (y == 14 || y == 15))
+        return 2;
+    return 0;
+}
+inline bool OnTheBoard(int x, int y)
+{
+    return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
+}
 
 // Steps a monster needs to reach each cell with moves steps at most, through cells it may pass,
 // as the move zone counts them; -1 where it cannot get. Its own cell is 0.
 void MoveSteps(const Model& model, const Unit& unit, int moves, short (&steps)[BoardHeight][BoardWidth]);
+// The same, and the cells it reaches (its own cell too) as y * BoardWidth + x, row by row and
+// from left to right; returns how many there are.
+int MoveSteps(const Model& model, const Unit& unit, int moves, short (&steps)[BoardHeight][BoardWidth],
+              short (&reached)[BoardHeight * BoardWidth]);
 // True when a monster may end a move on the cell: ground, no monster, no castle.
 bool FreeCell(const Model& model, int x, int y);
 

@@ -14,6 +14,9 @@
 //     turn is worth more than the turn without a spell (judged as 5 judges for Hard);
 //   7 the chosen cast and steps are played on the copy as actions, each one checked by the
 //     rules, and the end of the turn follows.
+// A spell only tried is cast straight through the rules (TryCast), and what depends on the ground
+// alone (the advance grids, each monster's strike reach, distances) is worked out once for the
+// whole turn (Ground): neither changes what the planner decides, only what it costs.
 #include "ai/computer_player.h"
 
 #include "ai/board_model.h"
@@ -22,9 +25,11 @@
 #include "rules/rules.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -97,6 +102,176 @@ struct Step {
     int FromY = 0;
     int X = 0; // Buy: where it is placed; Move: where to; Strike: the cell pressed
     int Y = 0;
+    bool operator==(const Step&) const = default;
+};
+
+// What depends on the ground alone (the terrain and the castles), worked out once for every
+// planner of a turn that stands on the same ground: a turn reads the board again after each spell
+// it tries, and only a wall changes the ground.
+class Ground
+{
+  public:
+    explicit Ground(const Model& model)
+    {
+        std::copy(&model.Map[0][0], &model.Map[0][0] + Cells, &map_[0][0]);
+    }
+
+    bool Is(const Model& model) const
+    {
+        return std::equal(&map_[0][0], &map_[0][0] + Cells, &model.Map[0][0]);
+    }
+
+    // Cells from which a strike of the reach hits the castle of owner, then steps to them.
+    const signed char* AdvanceGrid(int owner, int reach)
+    {
+        reach = std::clamp(reach, 0, 15);
+        if (advanceReady_[owner][reach])
+            return advance_[owner][reach];
+        signed char* grid = advance_[owner][reach];
+        std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
+        int queue[Cells];
+        int tail = 0;
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x) {
+                if (map_[y][x] == VoidTerrain || CastleOwnerAt(x, y) != 0)
+                    continue;
+                bool hits = false;
+                for (const auto& step : around) {
+                    for (int k = 1; k <= reach && !hits; ++k) {
+                        const int cx = x + step[0] * k;
+                        const int cy = y + step[1] * k;
+                        if (!OnTheBoard(cx, cy))
+                            break;
+                        const int castle = CastleOwnerAt(cx, cy);
+                        if (map_[cy][cx] == VoidTerrain && castle == 0)
+                            break;
+                        hits = castle == owner + 1;
+                    }
+                }
+                if (hits) {
+                    grid[CellOf(x, y)] = 0;
+                    queue[tail++] = CellOf(x, y);
+                }
+            }
+        for (int head = 0; head < tail; ++head) {
+            const int cell = queue[head];
+            const int x = cell % BoardWidth;
+            const int y = cell / BoardWidth;
+            for (const auto& step : around) {
+                const int nx = x + step[0];
+                const int ny = y + step[1];
+                if (!OnTheBoard(nx, ny) || map_[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0)
+                    continue;
+                if (grid[CellOf(nx, ny)] != Unreachable)
+                    continue;
+                grid[CellOf(nx, ny)] = static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
+                queue[tail++] = CellOf(nx, ny);
+            }
+        }
+        advanceReady_[owner][reach] = true;
+        return grid;
+    }
+
+    // The cells a monster standing on (x, y) can strike next turn, with its speed (passing every
+    // monster, as a flier does) and the reach of its strikes; and which castles it can strike.
+    struct Reach {
+        std::bitset<Cells> Mask;
+        std::vector<short> Struck; // the cells of Mask, in order
+        bool Castle[PlayerCount] = {};
+    };
+    const Reach& StrikeReach(const Model& model, const Unit& unit, int speed, int reach)
+    {
+        // Past these the bounds of the board decide, so the values count alike.
+        speed = std::clamp(speed, 0, Cells);
+        reach = std::clamp(reach, 0, std::max(BoardWidth, BoardHeight));
+        const int key =
+            ((CellOf(unit.X, unit.Y) * (Cells + 1) + speed) * (std::max(BoardWidth, BoardHeight) + 1)) +
+            reach;
+        auto [it, added] = reaches_.try_emplace(key);
+        Reach& r = it->second;
+        if (!added)
+            return r;
+        Unit walker = unit;
+        walker.Set(Ability::Fly, true);
+        short steps[BoardHeight][BoardWidth];
+        MoveSteps(model, walker, speed, steps);
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x) {
+                if (steps[y][x] < 0)
+                    continue;
+                for (const auto& step : around)
+                    for (int k = 1; k <= reach; ++k) {
+                        const int cx = x + step[0] * k;
+                        const int cy = y + step[1] * k;
+                        if (!OnTheBoard(cx, cy))
+                            break;
+                        const int owner = CastleOwnerAt(cx, cy);
+                        if (map_[cy][cx] == VoidTerrain && owner == 0)
+                            break;
+                        r.Mask.set(CellOf(cx, cy));
+                        if (owner != 0)
+                            r.Castle[owner - 1] = true;
+                    }
+            }
+        for (int c = 0; c < Cells; ++c)
+            if (r.Mask.test(c))
+                r.Struck.push_back(static_cast<short>(c));
+        return r;
+    }
+
+    // Steps over the ground, monsters left aside, from every cell to the nearest cell of from.
+    const signed char* Distances(const std::bitset<Cells>& from)
+    {
+        auto [it, added] = distances_.try_emplace(from);
+        signed char* grid = it->second.data();
+        if (!added)
+            return grid;
+        std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
+        int queue[Cells];
+        int tail = 0;
+        for (int cell = 0; cell < Cells; ++cell)
+            if (from.test(cell)) {
+                grid[cell] = 0;
+                queue[tail++] = cell;
+            }
+        for (int head = 0; head < tail; ++head) {
+            const int cell = queue[head];
+            for (const auto& step : around) {
+                const int nx = cell % BoardWidth + step[0];
+                const int ny = cell / BoardWidth + step[1];
+                if (!OnTheBoard(nx, ny) || map_[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0 ||
+                    grid[CellOf(nx, ny)] != Unreachable)
+                    continue;
+                grid[CellOf(nx, ny)] = static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
+                queue[tail++] = CellOf(nx, ny);
+            }
+        }
+        return grid;
+    }
+
+  private:
+    int map_[BoardHeight][BoardWidth];
+    signed char advance_[PlayerCount][16][Cells] = {};
+    bool advanceReady_[PlayerCount][16] = {};
+    std::unordered_map<int, Reach> reaches_;
+    std::unordered_map<std::bitset<Cells>, std::array<signed char, Cells>> distances_;
+};
+
+// The grounds the planners of one turn have stood on.
+class Grounds
+{
+  public:
+    Ground& Of(const Model& model)
+    {
+        for (const std::unique_ptr<Ground>& ground : grounds_)
+            if (ground->Is(model))
+                return *ground;
+        grounds_.push_back(std::make_unique<Ground>(model));
+        return *grounds_.back();
+    }
+
+  private:
+    std::vector<std::unique_ptr<Ground>> grounds_;
 };
 
 // Plans one side's turn on a model: what that side knows of the board and what it weighs.
@@ -104,13 +279,18 @@ class SidePlanner
 {
   public:
     SidePlanner(Model& model, const WorldType& world, const PlannerSettings& settings, int turnNumber,
-                long long& evaluations)
+                long long& evaluations, Grounds& grounds)
         : m_(model), world_(world), s_(settings), me_(model.Side), foe_(1 - model.Side), turn_(turnNumber),
-          evaluations_(evaluations)
+          evaluations_(evaluations), ground_(grounds.Of(model))
     {
         for (int p = 0; p < PlayerCount; ++p)
             for (int i = 0; i < m_.Count[p]; ++i)
                 worth_[p][i] = BaseWorth(m_.Units[p][i]);
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            foeX_[i] = m_.Units[foe_][i].X;
+            foeY_[i] = m_.Units[foe_][i].Y;
+        }
+        MeasureNearestFoe();
         pace_ = 1.0 + std::min(turn_, 200) / 40.0;
         BuildThreats();
         MeasureDistances();
@@ -221,55 +401,7 @@ class SidePlanner
     // --- The other side's reach ----------------------------------------------------------------
 
     // Cells from which a strike of the reach hits the castle of owner, then steps to them.
-    const signed char* AdvanceGrid(int owner, int reach) const
-    {
-        reach = std::clamp(reach, 0, 15);
-        if (advanceReady_[owner][reach])
-            return advance_[owner][reach];
-        signed char* grid = advance_[owner][reach];
-        std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
-        int queue[Cells];
-        int tail = 0;
-        for (int y = 0; y < BoardHeight; ++y)
-            for (int x = 0; x < BoardWidth; ++x) {
-                if (m_.Map[y][x] == VoidTerrain || CastleOwnerAt(x, y) != 0)
-                    continue;
-                bool hits = false;
-                for (const auto& step : around) {
-                    for (int k = 1; k <= reach && !hits; ++k) {
-                        const int cx = x + step[0] * k;
-                        const int cy = y + step[1] * k;
-                        if (!OnTheBoard(cx, cy))
-                            break;
-                        const int castle = CastleOwnerAt(cx, cy);
-                        if (m_.Map[cy][cx] == VoidTerrain && castle == 0)
-                            break;
-                        hits = castle == owner + 1;
-                    }
-                }
-                if (hits) {
-                    grid[CellOf(x, y)] = 0;
-                    queue[tail++] = CellOf(x, y);
-                }
-            }
-        for (int head = 0; head < tail; ++head) {
-            const int cell = queue[head];
-            const int x = cell % BoardWidth;
-            const int y = cell / BoardWidth;
-            for (const auto& step : around) {
-                const int nx = x + step[0];
-                const int ny = y + step[1];
-                if (!OnTheBoard(nx, ny) || m_.Map[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0)
-                    continue;
-                if (grid[CellOf(nx, ny)] != Unreachable)
-                    continue;
-                grid[CellOf(nx, ny)] = static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
-                queue[tail++] = CellOf(nx, ny);
-            }
-        }
-        advanceReady_[owner][reach] = true;
-        return grid;
-    }
+    const signed char* AdvanceGrid(int owner, int reach) const { return ground_.AdvanceGrid(owner, reach); }
 
     // Turns side would need to bring the other castle down if nobody stood in its way: each
     // monster strikes the castle every turn from the turn it first reaches it.
@@ -316,32 +448,10 @@ class SidePlanner
             const Unit& e = m_.Units[foe_][i];
             if (!e.Alive || !OnTheBoard(e.X, e.Y))
                 continue;
-            Unit walker = e;
-            walker.Set(Ability::Fly, true);
-            short steps[BoardHeight][BoardWidth];
-            MoveSteps(m_, walker, e.NextSpeed(), steps);
-            std::bitset<Cells>& mask = threatMask_[i];
-            mask.reset();
-            bool castle = false;
             const int reach = e.Reach();
-            for (int y = 0; y < BoardHeight; ++y)
-                for (int x = 0; x < BoardWidth; ++x) {
-                    if (steps[y][x] < 0)
-                        continue;
-                    for (const auto& step : around)
-                        for (int k = 1; k <= reach; ++k) {
-                            const int cx = x + step[0] * k;
-                            const int cy = y + step[1] * k;
-                            if (!OnTheBoard(cx, cy))
-                                break;
-                            const int owner = CastleOwnerAt(cx, cy);
-                            if (m_.Map[cy][cx] == VoidTerrain && owner == 0)
-                                break;
-                            mask.set(CellOf(cx, cy));
-                            castle = castle || owner == me_ + 1;
-                        }
-                }
-            if (castle) {
+            const Ground::Reach& strikes = ground_.StrikeReach(m_, e, e.NextSpeed(), reach);
+            threatMask_[i] = strikes.Mask;
+            if (strikes.Castle[me_]) {
                 castleThreat_[i] = CastleDamage(e);
                 castleDanger_ += CastleDamage(e);
                 raider_[i] = 1;
@@ -353,9 +463,7 @@ class SidePlanner
                     raider_[i] = 0.5;
                 }
             }
-            for (int c = 0; c < Cells; ++c) {
-                if (!mask.test(c))
-                    continue;
+            for (const short c : strikes.Struck) {
                 threatPower_[c] += e.NextPower();
                 if (e.Has(Ability::SunAttack))
                     threatSun_[c] += e.NextPower();
@@ -459,12 +567,13 @@ class SidePlanner
         double best = 0;
         const int nearestRaider = raiderSteps_[CellOf(x, y)];
         const int range = u.NextSpeed() + u.Reach();
-        for (int i = 0; i < m_.Count[foe_]; ++i) {
+        const int count = nearestFoe_[CellOf(x, y)] <= range ? m_.Count[foe_] : 0;
+        for (int i = 0; i < count; ++i) {
+            // The cells of the other side's monsters, kept together: a turn never moves them.
+            if (std::abs(foeX_[i] - x) + std::abs(foeY_[i] - y) > range)
+                continue;
             const Unit& e = m_.Units[foe_][i];
             if (!e.Alive)
-                continue;
-            const int d = std::abs(e.X - x) + std::abs(e.Y - y);
-            if (d > range)
                 continue;
             // Never more than the strike itself would take, so a strike made now beats one
             // kept for later.
@@ -501,34 +610,50 @@ class SidePlanner
     // other side (all of them, or only those that go for our castle).
     void MeasureDistances()
     {
-        for (const bool raidersOnly : {false, true}) {
-            signed char* grid = raidersOnly ? raiderSteps_ : foeSteps_;
-            std::fill(grid, grid + Cells, static_cast<signed char>(Unreachable));
-            int queue[Cells];
-            int tail = 0;
-            for (int i = 0; i < m_.Count[foe_]; ++i) {
-                const Unit& e = m_.Units[foe_][i];
-                if (!e.Alive || !OnTheBoard(e.X, e.Y) || (raidersOnly && raider_[i] <= 0))
-                    continue;
-                if (grid[CellOf(e.X, e.Y)] != 0) {
-                    grid[CellOf(e.X, e.Y)] = 0;
-                    queue[tail++] = CellOf(e.X, e.Y);
-                }
-            }
-            for (int head = 0; head < tail; ++head) {
-                const int cell = queue[head];
-                for (const auto& step : around) {
-                    const int nx = cell % BoardWidth + step[0];
-                    const int ny = cell / BoardWidth + step[1];
-                    if (!OnTheBoard(nx, ny) || m_.Map[ny][nx] == VoidTerrain || CastleOwnerAt(nx, ny) != 0 ||
-                        grid[CellOf(nx, ny)] != Unreachable)
-                        continue;
-                    grid[CellOf(nx, ny)] =
-                        static_cast<signed char>(std::min(grid[cell] + 1, Unreachable - 1));
-                    queue[tail++] = CellOf(nx, ny);
-                }
-            }
+        std::bitset<Cells> foes;
+        std::bitset<Cells> raiders;
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            const Unit& e = m_.Units[foe_][i];
+            if (!e.Alive || !OnTheBoard(e.X, e.Y))
+                continue;
+            foes.set(CellOf(e.X, e.Y));
+            if (raider_[i] > 0)
+                raiders.set(CellOf(e.X, e.Y));
         }
+        foeSteps_ = ground_.Distances(foes);
+        raiderSteps_ = ground_.Distances(raiders);
+    }
+
+    // Steps as the crow walks them (straight lines, over any ground) from every cell to the
+    // nearest monster of the other side, dead ones too: Engagement looks no further when all of
+    // them are out of range. 0 everywhere when one stands off the board.
+    void MeasureNearestFoe()
+    {
+        constexpr int far = 2 * Cells;
+        std::fill(std::begin(nearestFoe_), std::end(nearestFoe_), far);
+        for (int i = 0; i < m_.Count[foe_]; ++i) {
+            if (!OnTheBoard(foeX_[i], foeY_[i])) {
+                std::fill(std::begin(nearestFoe_), std::end(nearestFoe_), 0);
+                return;
+            }
+            nearestFoe_[CellOf(foeX_[i], foeY_[i])] = 0;
+        }
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x) {
+                int& d = nearestFoe_[CellOf(x, y)];
+                if (x > 0)
+                    d = std::min(d, nearestFoe_[CellOf(x - 1, y)] + 1);
+                if (y > 0)
+                    d = std::min(d, nearestFoe_[CellOf(x, y - 1)] + 1);
+            }
+        for (int y = BoardHeight - 1; y >= 0; --y)
+            for (int x = BoardWidth - 1; x >= 0; --x) {
+                int& d = nearestFoe_[CellOf(x, y)];
+                if (x + 1 < BoardWidth)
+                    d = std::min(d, nearestFoe_[CellOf(x + 1, y)] + 1);
+                if (y + 1 < BoardHeight)
+                    d = std::min(d, nearestFoe_[CellOf(x, y + 1)] + 1);
+            }
     }
 
     // A cell next to our castle, from which a monster of the other side would strike it.
@@ -731,14 +856,17 @@ class SidePlanner
         if (!s_.HitAndRun || u.Moves <= 0)
             return Position(u, worth, u.X, u.Y, &trial);
         short steps[BoardHeight][BoardWidth];
-        MoveSteps(m_, u, u.Moves, steps);
+        short reached[Cells];
+        const int count = MoveSteps(m_, u, u.Moves, steps, reached);
         double best = Position(u, worth, u.X, u.Y, &trial);
-        for (int y = 0; y < BoardHeight; ++y)
-            for (int x = 0; x < BoardWidth; ++x)
-                if (steps[y][x] > 0 && FreeCell(m_, x, y)) {
-                    ++evaluations_;
-                    best = std::max(best, Position(u, worth, x, y, &trial));
-                }
+        for (int n = 0; n < count; ++n) {
+            const int x = reached[n] % BoardWidth;
+            const int y = reached[n] / BoardWidth;
+            if (steps[y][x] > 0 && FreeCell(m_, x, y)) {
+                ++evaluations_;
+                best = std::max(best, Position(u, worth, x, y, &trial));
+            }
+        }
         return best;
     }
 
@@ -749,43 +877,50 @@ class SidePlanner
         const double here = Position(u, worth, u.X, u.Y, nullptr);
         const bool canStrike = u.Has(Ability::Attack);
         short steps[BoardHeight][BoardWidth];
-        MoveSteps(m_, u, std::max(u.Moves, 0), steps);
-        const double before = canStrike ? Score() : 0;
+        short reached[Cells];
+        const int count = MoveSteps(m_, u, std::max(u.Moves, 0), steps, reached);
+        // The board's worth before a strike, asked at the first strike tried (each one is taken
+        // back, so the board is still the one the monster started from).
+        double before = 0;
+        bool scored = false;
         const int startX = u.X;
         const int startY = u.Y;
-        for (int y = 0; y < BoardHeight; ++y)
-            for (int x = 0; x < BoardWidth; ++x) {
-                if (steps[y][x] < 0)
-                    continue;
-                const bool stay = x == startX && y == startY;
-                if (!stay && !FreeCell(m_, x, y))
-                    continue;
-                if (!stay && !strikesOnly_) {
-                    ++evaluations_;
-                    const double gain = Position(u, worth, x, y, nullptr) - here;
-                    if (gain > best.Gain)
-                        best = {gain, slot, x, y, steps[y][x], -1, -1};
-                }
-                if (!canStrike)
-                    continue;
-                for (const auto& dir : around)
-                    for (int k = 1; k <= u.Reach(); ++k) {
-                        const int tx = x + dir[0] * k;
-                        const int ty = y + dir[1] * k;
-                        if (!OnTheBoard(tx, ty))
-                            break;
-                        const int castle = CastleOwnerAt(tx, ty);
-                        if (m_.Map[ty][tx] == VoidTerrain && castle == 0)
-                            break;
-                        const int occupant = m_.Occupant[ty][tx];
-                        const bool target =
-                            castle == foe_ + 1 || (occupant >= 0 && occupant / ModelSlots == foe_);
-                        if (!target)
-                            continue;
-                        TryStrike(slot, worth, here, before, stay ? -1 : x, stay ? -1 : y, steps[y][x], tx,
-                                  ty, best);
-                    }
+        for (int n = 0; n < count; ++n) {
+            const int x = reached[n] % BoardWidth;
+            const int y = reached[n] / BoardWidth;
+            const bool stay = x == startX && y == startY;
+            if (!stay && !FreeCell(m_, x, y))
+                continue;
+            if (!stay && !strikesOnly_) {
+                ++evaluations_;
+                const double gain = Position(u, worth, x, y, nullptr) - here;
+                if (gain > best.Gain)
+                    best = {gain, slot, x, y, steps[y][x], -1, -1};
             }
+            if (!canStrike)
+                continue;
+            for (const auto& dir : around)
+                for (int k = 1; k <= u.Reach(); ++k) {
+                    const int tx = x + dir[0] * k;
+                    const int ty = y + dir[1] * k;
+                    if (!OnTheBoard(tx, ty))
+                        break;
+                    const int castle = CastleOwnerAt(tx, ty);
+                    if (m_.Map[ty][tx] == VoidTerrain && castle == 0)
+                        break;
+                    const int occupant = m_.Occupant[ty][tx];
+                    const bool target =
+                        castle == foe_ + 1 || (occupant >= 0 && occupant / ModelSlots == foe_);
+                    if (!target)
+                        continue;
+                    if (!scored) {
+                        before = Score();
+                        scored = true;
+                    }
+                    TryStrike(slot, worth, here, before, stay ? -1 : x, stay ? -1 : y, steps[y][x], tx, ty,
+                              best);
+                }
+        }
     }
 
     void TryStrike(int slot, double worth, double here, double before, int mx, int my, int moveSteps, int tx,
@@ -873,12 +1008,15 @@ class SidePlanner
     int turn_;
     long long& evaluations_;
     double pace_ = 1;
-    signed char foeSteps_[Cells] = {};
-    signed char raiderSteps_[Cells] = {};
+    const signed char* foeSteps_ = nullptr; // from the ground's distances
+    const signed char* raiderSteps_ = nullptr;
     bool distancesStale_ = false;
     bool strikesOnly_ = false;
     double defence_ = 0; // 0: we win the race to the castles; 1: theirs falls later than ours
     double worth_[PlayerCount][ModelSlots] = {};
+    int foeX_[ModelSlots] = {};
+    int foeY_[ModelSlots] = {};
+    int nearestFoe_[Cells] = {};
     std::bitset<Cells> threatMask_[ModelSlots];
     int threatPower_[Cells] = {};
     int threatSun_[Cells] = {};
@@ -886,8 +1024,7 @@ class SidePlanner
     double castleThreat_[ModelSlots] = {};
     double raider_[ModelSlots] = {}; // 1: strikes our castle next turn; 0.5: the turn after
     double castleDanger_ = 0;
-    mutable signed char advance_[PlayerCount][16][Cells] = {};
-    mutable bool advanceReady_[PlayerCount][16] = {};
+    Ground& ground_;
 };
 
 // --- Playing the plan on the game ----------------------------------------------------------------
@@ -965,18 +1102,18 @@ bool Agrees(const Model& model, const WorldType& world)
 }
 
 std::vector<Step> PlanSteps(const Game& game, const PlannerSettings& settings, Model& model,
-                            long long& evaluations)
+                            long long& evaluations, Grounds& grounds)
 {
-    SidePlanner planner(model, *game.World, settings, game.TurnNumber, evaluations);
+    SidePlanner planner(model, *game.World, settings, game.TurnNumber, evaluations, grounds);
     return planner.Plan();
 }
 
 // The worth of a board at the end of the turn of the side on turn (Evaluation).
 double Judge(const Game& game, const Model& end, int firstMonsters, const PlannerSettings& settings,
-             long long& evaluations)
+             long long& evaluations, Grounds& grounds)
 {
     Model copy = end;
-    const SidePlanner judge(copy, *game.World, settings, game.TurnNumber, evaluations);
+    const SidePlanner judge(copy, *game.World, settings, game.TurnNumber, evaluations, grounds);
     return judge.Evaluation(firstMonsters);
 }
 
@@ -1007,8 +1144,9 @@ void CopyInto(Game& to, const Game& from)
 class SpellPlanner
 {
   public:
-    SpellPlanner(const Game& work, const PlannerSettings& settings, long long& evaluations)
-        : work_(work), s_(settings), evaluations_(evaluations), player_(work.CurrentPlayer()),
+    SpellPlanner(const Game& work, const PlannerSettings& settings, long long& evaluations, Grounds& grounds)
+        : work_(work), s_(settings), evaluations_(evaluations), grounds_(grounds),
+          player_(work.CurrentPlayer()),
           firstMonsters_(std::clamp(work.World->Players[player_].MonsterCount, 0, MaxMonsters))
     {
     }
@@ -1017,11 +1155,11 @@ class SpellPlanner
     double Value(const Model& end)
     {
         if (s_.ReplyVariants <= 0)
-            return Judge(work_, end, firstMonsters_, s_, evaluations_);
+            return Judge(work_, end, firstMonsters_, s_, evaluations_, grounds_);
         Model after = end;
         EndModelTurn(after);
         const PlannerSettings reply = SettingsFor(Level::Normal);
-        SidePlanner answer(after, *work_.World, reply, work_.TurnNumber, evaluations_);
+        SidePlanner answer(after, *work_.World, reply, work_.TurnNumber, evaluations_, grounds_);
         answer.Plan();
         EndModelTurn(after);
         return SidePlanner::Standing(after, player_, s_);
@@ -1037,21 +1175,19 @@ class SpellPlanner
             !AnyAffordable(work_.World->Players[player_].Resources))
             return options;
         const Model start = ReadModel(*work_.World, work_.Options);
-        const double now = Judge(work_, start, firstMonsters_, s_, evaluations_);
+        const double now = Judge(work_, start, firstMonsters_, s_, evaluations_, grounds_);
         struct Tried {
             Cast What;
             double Gain;
         };
         std::vector<Tried> tried;
-        std::vector<Action> actions;
         for (const Cast& cast : Trials(work_)) {
             Game& trial = Trial(work_);
-            actions.clear();
-            if (!PlayCast(trial, cast, actions))
+            if (!TryCast(trial, cast))
                 continue;
             ++evaluations_;
             const Model after = ReadModel(*trial.World, trial.Options);
-            tried.push_back({cast, Judge(trial, after, firstMonsters_, s_, evaluations_) - now});
+            tried.push_back({cast, Judge(trial, after, firstMonsters_, s_, evaluations_, grounds_) - now});
         }
         std::stable_sort(tried.begin(), tried.end(),
                          [](const Tried& a, const Tried& b) { return a.Gain > b.Gain; });
@@ -1059,15 +1195,14 @@ class SpellPlanner
             tried.resize(static_cast<std::size_t>(s_.SpellReplans));
         for (const Tried& t : tried) {
             Game& trial = Trial(work_);
-            actions.clear();
-            PlayCast(trial, t.What, actions);
+            TryCast(trial, t.What);
             TurnOption option;
             option.CastsFirst = true;
             option.First = t.What;
             option.End = ReadModel(*trial.World, trial.Options);
             PlannerSettings settings = s_;
             settings.ReplyVariants = 0;
-            option.Steps = PlanSteps(trial, settings, option.End, evaluations_);
+            option.Steps = PlanSteps(trial, settings, option.End, evaluations_, grounds_);
             option.Value = Value(option.End);
             options.push_back(std::move(option));
         }
@@ -1084,21 +1219,24 @@ class SpellPlanner
         if (!end_)
             end_ = std::make_unique<Game>();
         CopyInto(*end_, work_);
-        std::vector<Action> actions;
+        replayed_ = steps;
+        played_.clear();
+        playedAll_ = false;
         for (const Step& step : steps)
-            if (!PlayStep(*end_, player_, step, actions))
+            if (!PlayStep(*end_, player_, step, played_))
                 return false;
+        playedAll_ = true;
         const double now =
-            Judge(*end_, ReadModel(*end_->World, end_->Options), firstMonsters_, s_, evaluations_);
+            Judge(*end_, ReadModel(*end_->World, end_->Options), firstMonsters_, s_, evaluations_, grounds_);
         bool found = false;
         for (const Cast& cast : Trials(*end_)) {
             Game& trial = Trial(*end_);
-            actions.clear();
-            if (!PlayCast(trial, cast, actions))
+            if (!TryCast(trial, cast))
                 continue;
             ++evaluations_;
-            const double value =
-                Judge(trial, ReadModel(*trial.World, trial.Options), firstMonsters_, s_, evaluations_) - now;
+            const double value = Judge(trial, ReadModel(*trial.World, trial.Options), firstMonsters_, s_,
+                                       evaluations_, grounds_) -
+                                 now;
             if (!found || value > gain) {
                 found = true;
                 best = cast;
@@ -1115,9 +1253,20 @@ class SpellPlanner
         if (s_.ReplyVariants <= 0 || !end_)
             return evaluated;
         Game& trial = Trial(*end_);
-        std::vector<Action> actions;
-        PlayCast(trial, cast, actions);
+        TryCast(trial, cast);
         return Value(ReadModel(*trial.World, trial.Options));
+    }
+
+    // The game after the steps, when CastLast played these very steps on a copy of the game:
+    // the actions that played them are added to actions, held tells whether every step was
+    // taken, and the spell cast last is cast on it. Null when CastLast did not play them.
+    Game* Played(const std::vector<Step>& steps, std::vector<Action>& actions, bool& held)
+    {
+        if (!end_ || replayed_ != steps)
+            return nullptr;
+        actions.insert(actions.end(), played_.begin(), played_.end());
+        held = playedAll_;
+        return end_.get();
     }
 
   private:
@@ -1172,10 +1321,15 @@ class SpellPlanner
     const Game& work_;
     const PlannerSettings& s_;
     long long& evaluations_;
+    Grounds& grounds_;
     int player_;
     int firstMonsters_; // the monsters of the side on turn when the turn began
     std::unique_ptr<Game> end_;
     std::unique_ptr<Game> trial_;
+    // The steps CastLast played on end_, the actions that played them, and whether all were taken.
+    std::vector<Step> replayed_;
+    std::vector<Action> played_;
+    bool playedAll_ = false;
 };
 
 } // namespace
@@ -1223,10 +1377,11 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
     const int player = work.CurrentPlayer();
 
     const Model start = ReadModel(*work.World, work.Options);
+    Grounds grounds;
     TurnOption chosen;
     chosen.End = start;
-    chosen.Steps = PlanSteps(work, settings, chosen.End, plan.Evaluations);
-    SpellPlanner spells(work, settings, plan.Evaluations);
+    chosen.Steps = PlanSteps(work, settings, chosen.End, plan.Evaluations, grounds);
+    SpellPlanner spells(work, settings, plan.Evaluations, grounds);
     chosen.Value = spells.Value(chosen.End);
 
     if (settings.ReplyVariants > 0) {
@@ -1241,7 +1396,7 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
             variant.DangerWeight *= danger[v];
             TurnOption other;
             other.End = start;
-            other.Steps = PlanSteps(work, variant, other.End, plan.Evaluations);
+            other.Steps = PlanSteps(work, variant, other.End, plan.Evaluations, grounds);
             other.Value = spells.Value(other.End);
             if (other.Value > chosen.Value)
                 chosen = std::move(other);
@@ -1266,15 +1421,22 @@ TurnPlan PlanTurnWith(const Game& game, const PlannerSettings& settings)
             castsLast = false;
         }
 
-    if (chosen.CastsFirst && !PlayCast(work, chosen.First, plan.Actions))
-        plan.PredictionHeld = false;
-    for (const Step& step : chosen.Steps)
-        if (plan.PredictionHeld && !PlayStep(work, player, step, plan.Actions))
+    // A turn without a spell first was already played on a copy of the game to try the spells
+    // cast last: the same steps on the same game, so the same actions.
+    Game* played =
+        chosen.CastsFirst ? nullptr : spells.Played(chosen.Steps, plan.Actions, plan.PredictionHeld);
+    if (played == nullptr) {
+        played = &work;
+        if (chosen.CastsFirst && !PlayCast(work, chosen.First, plan.Actions))
             plan.PredictionHeld = false;
+        for (const Step& step : chosen.Steps)
+            if (plan.PredictionHeld && !PlayStep(work, player, step, plan.Actions))
+                plan.PredictionHeld = false;
+    }
     if (plan.PredictionHeld)
-        plan.PredictionHeld = Agrees(chosen.End, *work.World);
+        plan.PredictionHeld = Agrees(chosen.End, *played->World);
     if (plan.PredictionHeld && castsLast)
-        PlayCast(work, last, plan.Actions);
+        PlayCast(*played, last, plan.Actions);
 
     plan.Actions.push_back(Action::EndTurn());
     return plan;

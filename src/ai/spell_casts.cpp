@@ -97,3 +97,9 @@ bool PlayCast(Game& game, const Cast& cast, std::vector<Action>& actions)
                 PlayAction(game, Action::Press(MouseButton::Left, x, y), actions);
     return false;
 }
+
+bool TryCast(Game& game, const Cast& cast)
+{
+    const RandomScope chance(game.Random);
+    return CastSpell(*game.World, cast.Row, cast.X, cast.Y);
+}

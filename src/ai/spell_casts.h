@@ -28,3 +28,9 @@ std::vector<Cast> CastsWorthTrying(const Game& game);
 // Plays the cast on game: the spell chosen, then the press on its target; each action taken by
 // the rules is added to actions. True when the spell was cast.
 bool PlayCast(Game& game, const Cast& cast, std::vector<Action>& actions);
+
+// The same cast made straight through the rules, without the book and the zones a person sees:
+// for a cast that CastsWorthTrying gave for this very game, the monsters, castles, resources,
+// ground and corpses come out exactly as PlayCast leaves them (the selection and the zones do
+// not), and so does the answer. For the casts a turn only tries.
+bool TryCast(Game& game, const Cast& cast);
