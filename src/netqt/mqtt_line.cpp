@@ -15,9 +15,12 @@
 #include <cstring>
 #include <mosquitto.h>
 #include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <sys/socket.h>
 #include <thread>
 
 namespace
@@ -376,8 +379,11 @@ class MqttWorker
                         break;
                     }
                 }
+                // A message handed over by the line's thread wakes this wait at once (the
+                // library's own wake-up); the time out only bounds how late Stop and Drop are seen.
                 rc = mosquitto_loop(mosq, 100, 1);
                 savedErrno = errno;
+                AckAtOnce(mosq);
                 const auto now = std::chrono::steady_clock::now();
                 if (rc == MOSQ_ERR_SUCCESS && !connected_ &&
                     now - began > std::chrono::milliseconds(ConnectTimeout))
@@ -425,6 +431,23 @@ class MqttWorker
         if (connected_)
             Goodbye(mosq, true);
         Finish(mosq);
+    }
+
+    // The broker answers some of our packets with one we do not answer in turn (the
+    // acknowledgement of a message, the answer to a ping). The system then holds back its
+    // acknowledgement of that packet for up to 40 ms, and a broker with Nagle's algorithm on its
+    // sockets (mosquitto's default) holds the other side's next message to us until it comes:
+    // an action took 40 to 50 ms through a broker on the same machine. Acknowledging at once
+    // after each read takes that wait away; Linux falls back to delaying after each send, so it
+    // is asked again every time.
+    static void AckAtOnce(mosquitto* mosq)
+    {
+#ifdef TCP_QUICKACK
+        const int fd = mosquitto_socket(mosq);
+        const int on = 1;
+        if (fd >= 0)
+            setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
     }
 
     // Leaves the broker cleanly; when the game is over, also takes this side's presence away.
