@@ -587,119 +587,119 @@
     <name>NetworkDialog</name>
     <message>
         <source>Type the address of the player who hosts the game, e.g. 192.168.1.4:5050.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите адрес игрока, который создал игру, например 192.168.1.4:5050.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; opens a [ without closing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>В «%1» открыта [, но не закрыта.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не адрес.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт должен быть числом от 1 до 65535, а не «%1».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a host name or address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не имя узла и не адрес.</translation>
     </message>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая игра</translation>
     </message>
     <message>
         <source>Your &amp;name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше &amp;имя</translation>
     </message>
     <message>
         <source>Go on with the game in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить игру, открытую в окне</translation>
     </message>
     <message>
         <source>The other player plays the second side of the game you see now (a loaded save too)</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой игрок играет за вторую сторону той игры, что сейчас в окне (в том числе загруженной из сохранения)</translation>
     </message>
     <message>
         <source>Meet through a broker instead (a game code is made for you)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вместо этого встретиться через брокер (код игры будет создан для вас)</translation>
     </message>
     <message>
         <source>&amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Карта</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Порт</translation>
     </message>
     <message>
         <source>You play the first side; the game is dealt when the other player joins. It plays the folder&apos;s own starting resources and castle life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы играете за первую сторону; игра готовится, когда присоединится другой игрок. В ней действуют начальные ресурсы и жизнь замка, заданные в папке игры.</translation>
     </message>
     <message>
         <source>e.g. 192.168.1.4:5050</source>
-        <translation type="unfinished"></translation>
+        <translation>например, 192.168.1.4:5050</translation>
     </message>
     <message>
         <source>Meet through a broker, under the host&apos;s game code</source>
-        <translation type="unfinished"></translation>
+        <translation>Встретиться через брокер по коду игры, который дал хозяин игры</translation>
     </message>
     <message>
         <source>Games on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры в этой сети</translation>
     </message>
     <message>
         <source>Host&apos;s &amp;address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Адрес хозяина игры</translation>
     </message>
     <message>
         <source>Game &amp;code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ко&amp;д игры</translation>
     </message>
     <message>
         <source>An MQTT broker both players can reach: host, host:port, mqtt://user:password@host:port or mqtts://host (TLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Брокер MQTT, доступный обоим игрокам: узел, узел:порт, mqtt://пользователь:пароль@узел:порт или mqtts://узел (TLS)</translation>
     </message>
     <message>
         <source>&amp;Broker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Брокер</translation>
     </message>
     <message>
         <source>Host a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать игру</translation>
     </message>
     <message>
         <source>Join a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Присоединиться к игре</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Присоединиться</translation>
     </message>
     <message>
         <source>Type your name: the other player sees it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите своё имя: его увидит другой игрок.</translation>
     </message>
     <message>
         <source>The game folder has no map that can be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>В папке игры нет карты, на которой можно играть.</translation>
     </message>
     <message>
         <source>Broker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Брокер: %1</translation>
     </message>
     <message>
         <source>Type the game code the host sees in their window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите код игры, который хозяин игры видит в своём окне.</translation>
     </message>
     <message>
         <source>Game code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Код игры: %1</translation>
     </message>
 </context>
 <context>
@@ -784,11 +784,11 @@ cannot be read</source>
     </message>
     <message>
         <source>&amp;Network game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Се&amp;тевая игра…</translation>
     </message>
     <message>
         <source>Play against a person on another machine: host a game or join one</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть против человека за другим компьютером: создать игру или присоединиться к ней</translation>
     </message>
 </context>
 <context>
@@ -1498,181 +1498,183 @@ Continue the autosave before it, written %3?</source>
     </message>
     <message>
         <source>Leave the game with %1? Resigning gives %1 the victory; leaving keeps the game, which its autosave can go on with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из игры с игроком %1? Если сдаться, победа достанется игроку %1; если просто выйти, игра сохранится, и её можно будет продолжить позже из автосохранения.</translation>
     </message>
     <message>
         <source>Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдаться</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаться</translation>
     </message>
     <message>
         <source>Say</source>
-        <translation type="unfinished"></translation>
+        <translation>Сказать</translation>
     </message>
     <message>
         <source>Say to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сказать игроку %1:</translation>
     </message>
     <message>
         <source>The network game cannot go on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевую игру нельзя продолжить: %1</translation>
     </message>
     <message>
         <source>The network game did not begin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая игра не началась: %1</translation>
     </message>
     <message>
         <source>You resigned: %1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы сдались: победил %1.</translation>
     </message>
     <message>
         <source>%1 resigned: you win!</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок %1 сдался: вы победили!</translation>
     </message>
     <message>
         <source>%1 offers a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок %1 предлагает новую игру.</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграть ещё</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сейчас</translation>
     </message>
     <message>
         <source>What replays it is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись, по которой это можно воспроизвести, сохранена в %1.</translation>
     </message>
     <message>
         <source>The two games differ after action %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры двух игроков разошлись после действия %1.</translation>
     </message>
     <message>
         <source>Go on from %1&apos;s game</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить игру игрока %1</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>The network game has stopped: %1
 
 The game stays in the window; you can save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая игра остановлена: %1
+
+Игра остаётся в окне; её можно сохранить.</translation>
     </message>
     <message>
         <source>Network game with %1, turn %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая игра с игроком %1, ход %2</translation>
     </message>
     <message>
         <source>%1 has been away for two minutes. The game is saved in %2: host it again from that save to go on, or play it at one desk. The window keeps waiting for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрока %1 нет на связи уже две минуты. Игра сохранена в %2: чтобы продолжить, создайте её снова из этого сохранения или доиграйте за одним компьютером. Окно по-прежнему ждёт игрока %1.</translation>
     </message>
     <message>
         <source>the other player</source>
-        <translation type="unfinished"></translation>
+        <translation>другой игрок</translation>
     </message>
     <message>
         <source>%1 has joined: the game is being dealt</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок %1 присоединился: игра готовится</translation>
     </message>
     <message>
         <source>Waiting for a player to join: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание второго игрока: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к %1…</translation>
     </message>
     <message>
         <source>Play has stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра остановлена: %1</translation>
     </message>
     <message>
         <source>%1 is away: the game waits for them to come back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не на связи: игра ждёт возвращения</translation>
     </message>
     <message>
         <source>Waiting for %1&apos;s part of the draw…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание доли жребия, которую присылает %1…</translation>
     </message>
     <message>
         <source>%1 is playing (over the network)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходит %1 (по сети)</translation>
     </message>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая игра</translation>
     </message>
     <message>
         <source>Network game with %1 (connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая игра с игроком %1 (на связи)</translation>
     </message>
     <message>
         <source>Network game with %1 (away)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая игра с игроком %1 (не на связи)</translation>
     </message>
     <message>
         <source>Leave the network game with %1? Its autosave stays, to be hosted again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из сетевой игры с игроком %1? Её автосохранение останется, чтобы позже создать игру из него снова.</translation>
     </message>
     <message>
         <source>%1 on %2, at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: карта %2, адрес %3</translation>
     </message>
     <message>
         <source>another version (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>другая версия (%1)</translation>
     </message>
     <message>
         <source>The broker&apos;s address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес брокера: %1</translation>
     </message>
     <message>
         <source>The game code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Код игры: %1</translation>
     </message>
     <message>
         <source>The game cannot be hosted through the broker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Игру нельзя создать через брокер: %1</translation>
     </message>
     <message>
         <source>tell them the game code %1 (broker %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>сообщите сопернику код игры %1 (брокер %2)</translation>
     </message>
     <message>
         <source>The game cannot be hosted on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Игру нельзя создать на порту %1: %2</translation>
     </message>
     <message>
         <source>port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>порт %1</translation>
     </message>
     <message>
         <source>port %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>порт %1 на %2</translation>
     </message>
     <message>
         <source>The game cannot be joined through the broker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>К игре нельзя подключиться через брокер: %1</translation>
     </message>
     <message>
         <source>the game %1 on the broker %2</source>
-        <translation type="unfinished"></translation>
+        <translation>игре %1 на брокере %2</translation>
     </message>
     <message>
         <source>Play again with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграть ещё с игроком %1</translation>
     </message>
 </context>
 </TS>
