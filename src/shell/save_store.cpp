@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
@@ -209,13 +210,31 @@ QString SaveStore::Autosave(const QString& gameId, const QByteArray& bytes)
     return {};
 }
 
+void SaveStore::Later(std::function<void()> work)
+{
+    if (!writer_) {
+        writer_ = std::make_shared<QThreadPool>();
+        writer_->setMaxThreadCount(1); // one at a time, in the order given
+        writer_->setObjectName(QStringLiteral("SaveStore"));
+    }
+    writer_->start(std::move(work));
+}
+
+void SaveStore::Finish() const
+{
+    if (writer_)
+        writer_->waitForDone();
+}
+
 QStringList SaveStore::Autosaves() const
 {
+    Finish();
     return root_.isEmpty() ? QStringList{} : Paths(FindAutosaves(root_));
 }
 
 QStringList SaveStore::AutosavesOf(const QString& gameId) const
 {
+    Finish();
     if (root_.isEmpty() || !IsGameId(gameId))
         return {};
     return Paths(FindAutosaves(root_, gameId));
