@@ -1,7 +1,8 @@
 // The animation of a glide and of a strike on a crowded board (25 monsters a side), at the
-// screen's factor and at twice it. For each frame of the animation, sampled every 16.7 ms:
-// the time to paint what the frame repaints (every layer under it in its rectangles), and the
-// area repainted, in cells. Then the same animation on the real clock in the event loop: the
+// screen's factor and at twice it (the window drawn larger, as its host draws it: every layer
+// made at twice the resolution). For each frame of the animation, sampled every 16.7 ms: the
+// processor time to paint what the frame repaints (every layer under it in its rectangles), and
+// the area repainted, in cells. Then the same animation on the real clock in the event loop: the
 // time between two frames.
 #include "mid_game.h"
 #include "rules/rules.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -127,6 +129,15 @@ struct Crowd {
     }
 };
 
+// The processor time of this thread, in milliseconds: what a paint costs, whatever else the
+// machine runs meanwhile.
+double ThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 double Percentile(std::vector<double> values, double p)
 {
     if (values.empty())
@@ -141,7 +152,12 @@ void Run(benchmark::State& state, bool strike, qreal factor)
     TGame& game = *crowd.game;
     const Events events = strike ? crowd.Strike() : crowd.Glide();
     const Timeline timeline = BuildTimeline(events, AnimationSpeed::Normal);
-    const qreal ratio = game.devicePixelRatioF() * factor;
+    if (factor != 1) {
+        SetDrawingZoom(game, factor);
+        game.FollowScreen();
+        QCoreApplication::processEvents();
+    }
+    const qreal ratio = DrawingRatio(game);
     QImage window(DeviceSize(game.size(), ratio), QImage::Format_ARGB32_Premultiplied);
     window.setDevicePixelRatio(ratio);
     const double cell = double(game.Geometry.PitchX()) * game.Geometry.PitchY();
@@ -160,13 +176,12 @@ void Run(benchmark::State& state, bool strike, qreal factor)
             for (const QRect& r : region)
                 a += double(r.width()) * r.height();
             area = std::max(area, a / cell);
-            QElapsedTimer paint;
-            paint.start();
+            const double start = ThreadMs();
             {
                 QPainter painter(&window);
                 game.render(&painter, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
             }
-            paints.push_back(paint.nsecsElapsed() / 1e6);
+            paints.push_back(ThreadMs() - start);
             shown += 1000.0 / 60;
             clock->Advance(int(std::lround(shown)) - clock->Elapsed());
         }

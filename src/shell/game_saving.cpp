@@ -103,22 +103,40 @@ bool TGame::SaveGameTo(const QString& path)
 
 void TGame::Autosave()
 {
-    QString error;
-    try {
-        error = Saves.Autosave(QString::fromStdString(Saving.GameId), QByteArray::fromStdString(SaveText()));
-    } catch (const SaveError& e) {
-        error = MessageText(e.what());
-    }
-    if (error.isEmpty()) {
-        AutosaveFailed = false;
-        return;
-    }
-    // Told once, not at every turn; the game goes on either way.
-    if (!AutosaveFailed)
-        ShowMessage(TGame::tr("The game could not be kept in an autosave: %1\nThe game goes on; save it "
-                              "yourself (Ctrl+S) to keep it.")
-                        .arg(error));
-    AutosaveFailed = true;
+    // The game as it is now is written out and kept on disk on the store's own thread, so the end
+    // of a turn does not wait for the disk; the player hears of a failure once it is known.
+    auto play = std::make_shared<const ::Game>(Play);
+    SaveHeader header = Saving;
+    header.Style = StyleName; // as SaveText
+    const QString root = Saves.Root();
+    Saves.Later([this, play, header = std::move(header), root] {
+        QString error;
+        try {
+            error = SaveStore(root).Autosave(QString::fromStdString(header.GameId),
+                                             QByteArray::fromStdString(WriteSave(*play, header)));
+        } catch (const SaveError& e) {
+            error = MessageText(e.what());
+        } catch (const std::exception& e) {
+            error = QString::fromLocal8Bit(e.what());
+        }
+        // The store's end waits for this work, and the window's end for the store's: the window
+        // is still there to be told.
+        QMetaObject::invokeMethod(
+            this,
+            [this, error] {
+                if (error.isEmpty()) {
+                    AutosaveFailed = false;
+                    return;
+                }
+                // Told once, not at every turn; the game goes on either way.
+                if (!AutosaveFailed)
+                    ShowMessage(TGame::tr("The game could not be kept in an autosave: %1\nThe game goes on; "
+                                          "save it yourself (Ctrl+S) to keep it.")
+                                    .arg(error));
+                AutosaveFailed = true;
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool TGame::LoadGameFrom(const QString& path)

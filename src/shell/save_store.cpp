@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
@@ -183,6 +184,8 @@ QString SaveStore::Autosave(const QString& gameId, const QByteArray& bytes)
             "SaveStore", "The game could not be saved: the system names no folder for the player's data.");
     }
 
+    // The folder is read once: the new autosave is the newest of all, so what to remove after it
+    // follows from what was there before.
     const std::vector<AutosaveFile> all = FindAutosaves(root_);
     const qulonglong number = all.empty() ? 1 : all.front().number + 1;
     const QString path = root_ + QLatin1Char('/') + gameId + QLatin1Char('/') + AutosaveName(number);
@@ -190,32 +193,53 @@ QString SaveStore::Autosave(const QString& gameId, const QByteArray& bytes)
         return error;
 
     // An old autosave that cannot be removed now is harmless and goes at the next autosave.
-    const std::vector<AutosaveFile> mine = FindAutosaves(root_, gameId);
-    for (std::size_t i = AutosavesKept; i < mine.size(); ++i)
-        QFile::remove(mine[i].path);
+    std::size_t mine = 1; // the one just written
+    for (const AutosaveFile& autosave : all)
+        if (autosave.gameId == gameId && ++mine > std::size_t(AutosavesKept))
+            QFile::remove(autosave.path);
 
-    // The games in the order of their newest autosave; those past the most recent GamesKept go.
-    QStringList games;
-    for (const AutosaveFile& autosave : FindAutosaves(root_)) {
+    // The games in the order of their newest autosave (this one first); those past the most
+    // recent GamesKept go.
+    QStringList games{gameId};
+    for (const AutosaveFile& autosave : all) {
         if (games.contains(autosave.gameId))
             continue;
         games.append(autosave.gameId);
         if (games.size() > GamesKept) {
-            for (const AutosaveFile& old : FindAutosaves(root_, autosave.gameId))
-                QFile::remove(old.path);
+            for (const AutosaveFile& old : all)
+                if (old.gameId == autosave.gameId)
+                    QFile::remove(old.path);
             QDir(root_).rmdir(autosave.gameId); // only when nothing of the player's is left in it
         }
     }
     return {};
 }
 
+void SaveStore::Later(std::function<void()> work)
+{
+    if (!writer_) {
+        writer_ = std::make_shared<QThreadPool>();
+        writer_->setMaxThreadCount(1); // one at a time, in the order given
+        writer_->setObjectName(QStringLiteral("SaveStore"));
+    }
+    writer_->start(std::move(work));
+}
+
+void SaveStore::Finish() const
+{
+    if (writer_)
+        writer_->waitForDone();
+}
+
 QStringList SaveStore::Autosaves() const
 {
+    Finish();
     return root_.isEmpty() ? QStringList{} : Paths(FindAutosaves(root_));
 }
 
 QStringList SaveStore::AutosavesOf(const QString& gameId) const
 {
+    Finish();
     if (root_.isEmpty() || !IsGameId(gameId))
         return {};
     return Paths(FindAutosaves(root_, gameId));

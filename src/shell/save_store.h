@@ -20,6 +20,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QThreadPool;
+
 // Writes bytes to path, replacing what is there only once the new file is whole on disk. Makes the
 // missing folders on the way. Returns an empty string on success, else a message for the player
 // that names the folder and the file and says what went wrong.
@@ -53,6 +58,13 @@ class SaveStore
     // identifier that is not IsGameId writes nothing.
     QString Autosave(const QString& gameId, const QByteArray& bytes);
 
+    // Runs work on the store's own thread, after the work given before it: writing an autosave
+    // there keeps the disk from holding up the game. Copies of a store share that thread.
+    void Later(std::function<void()> work);
+    // Returns once the work given to Later has run. The lists below wait for it, and so does the
+    // end of the last copy of the store.
+    void Finish() const;
+
     // The paths of every game's autosaves, newest first.
     QStringList Autosaves() const;
     // The paths of the autosaves of one game, newest first.
@@ -60,4 +72,5 @@ class SaveStore
 
   private:
     QString root_;
+    std::shared_ptr<QThreadPool> writer_;
 };

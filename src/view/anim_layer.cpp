@@ -243,9 +243,16 @@ void AnimationLayer::Place()
 {
     const BoardGeometry& g = *board_.Geometry;
     const QRect board(QPoint(g.StartX, g.StartY), g.LayerSize());
-    setGeometry(board.adjusted(-g.PitchX(), -g.PitchY(), g.PitchX(), g.PitchY()) & parentWidget()->rect());
-    if (board_.Select != nullptr)
-        stackUnder(board_.Select);
+    const QRect place = board.adjusted(-g.PitchX(), -g.PitchY(), g.PitchX(), g.PitchY()) & parentWidget()->rect();
+    // The layer stays shown between animations, drawing nothing: showing or hiding it, moving it
+    // or changing its order would repaint the whole board under it.
+    if (geometry() != place)
+        setGeometry(place);
+    if (board_.Select != nullptr) {
+        const QObjectList& order = parentWidget()->children();
+        if (order.indexOf(this) + 1 != order.indexOf(board_.Select))
+            stackUnder(board_.Select);
+    }
     // A style may give the sides another look, or the castles other pictures.
     if (!(owners_[0] == board_.Owners[0] && owners_[1] == board_.Owners[1])) {
         owners_[0] = board_.Owners[0];
@@ -253,7 +260,8 @@ void AnimationLayer::Place()
         sprites_.clear();
     }
     castleCache_.clear();
-    show();
+    if (isHidden())
+        show();
 }
 
 QPointF AnimationLayer::CellOrigin(double x, double y) const
@@ -266,7 +274,7 @@ const std::pair<QImage, QImage>& AnimationLayer::Sprite(int player, const std::s
 {
     const BoardGeometry& g = *board_.Geometry;
     const QSize cell(g.SizeX, g.SizeY);
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = DrawingRatio(*this);
     if (cell != spriteCell_ || ratio != spriteRatio_) {
         sprites_.clear();
         castleCache_.clear();
@@ -310,7 +318,7 @@ QImage AnimationLayer::Castle(const std::string& name)
     if (found != castleCache_.end())
         return found->second;
     const BoardGeometry& g = *board_.Geometry;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = DrawingRatio(*this);
     QImage scaled;
     try {
         const QImage picture =
@@ -372,17 +380,55 @@ void AnimationLayer::Clear()
 {
     ShowFrame(Frame{}, castles_);
     drawn_.clear();
-    hide();
+}
+
+const QImage& AnimationLayer::Label(const LabelFrame& label)
+{
+    const BoardGeometry& g = *board_.Geometry;
+    const QSize cell(g.SizeX, g.SizeY);
+    const qreal ratio = DrawingRatio(*this);
+    if (cell != labelCell_ || ratio != labelRatio_) {
+        labels_.clear();
+        labelCell_ = cell;
+        labelRatio_ = ratio;
+    }
+    const auto key = std::make_pair(label.Text, label.Gain);
+    auto found = labels_.find(key);
+    if (found != labels_.end())
+        return found->second;
+    // The number with its dark edge, drawn once at the screen's resolution; each frame then
+    // only places it and fades it.
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPixelSize(std::max(8, g.SizeY * 9 / 20));
+    QPainterPath text;
+    text.addText(0, 0, font, QString::fromStdString(label.Text));
+    const double edge = std::max(2.0, g.SizeY / 13.0);
+    const QRectF box = text.boundingRect().adjusted(-edge, -edge, edge, edge);
+    QImage picture(DeviceSize(box.size().toSize() + QSize(2, 2), ratio), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-box.topLeft() + QPointF(1, 1));
+        // A dark edge keeps the number readable on any ground.
+        p.strokePath(text, QPen(QColor(30, 20, 10), edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.fillPath(text, label.Gain ? QColor(90, 230, 100) : QColor(255, 70, 50));
+    }
+    return labels_.emplace(key, std::move(picture)).first->second;
 }
 
 void AnimationLayer::paintEvent(QPaintEvent* event)
 {
+    if (frame_.Sprites.empty() && frame_.Labels.empty() && frame_.Effects.empty() && frame_.Castles.empty())
+        return; // between animations the layer draws nothing
     QPainter p(this);
     p.setClipRegion(event->region());
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const BoardGeometry& g = *board_.Geometry;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = DrawingRatio(*this);
 
     for (const CastleFrame& c : frame_.Castles) {
         const QImage castle = Castle(castles_[c.Player % PlayerCount]);
@@ -407,23 +453,12 @@ void AnimationLayer::paintEvent(QPaintEvent* event)
         if (e.Kind != CellEffectKind::WallRising && e.Kind != CellEffectKind::WallFalling)
             PaintEffect(p, QRectF(CellOrigin(e.X, e.Y), QSizeF(g.SizeX, g.SizeY)), e);
 
-    if (!frame_.Labels.empty()) {
-        QFont font = this->font();
-        font.setBold(true);
-        font.setPixelSize(std::max(8, g.SizeY * 9 / 20));
-        for (const LabelFrame& l : frame_.Labels) {
-            const QPointF centre = CellOrigin(l.X - 0.5, l.Y - 0.5) + QPointF(g.SizeX / 2.0, g.SizeY / 2.0);
-            QPainterPath text;
-            text.addText(0, 0, font, QString::fromStdString(l.Text));
-            const QRectF box = text.boundingRect();
-            text.translate(centre - box.center());
-            p.setOpacity(l.Opacity);
-            // A dark edge keeps the number readable on any ground.
-            p.strokePath(text, QPen(QColor(30, 20, 10), std::max(2.0, g.SizeY / 13.0), Qt::SolidLine,
-                                    Qt::RoundCap, Qt::RoundJoin));
-            p.fillPath(text, l.Gain ? QColor(90, 230, 100) : QColor(255, 70, 50));
-            p.setOpacity(1);
-        }
+    for (const LabelFrame& l : frame_.Labels) {
+        const QImage& label = Label(l);
+        const QPointF centre = CellOrigin(l.X - 0.5, l.Y - 0.5) + QPointF(g.SizeX / 2.0, g.SizeY / 2.0);
+        p.setOpacity(l.Opacity);
+        p.drawImage(Snapped(centre - QRectF(QPointF(), label.deviceIndependentSize()).center(), ratio), label);
+        p.setOpacity(1);
     }
 }
 

@@ -4,7 +4,8 @@
 //
 // While an action plays, the monsters it animates are left out of the board's monster layer
 // (BoardView::HiddenCells) and drawn here; a castle that shakes is left out of the castle
-// layer. Each frame repaints only the rectangles where something was or is drawn.
+// layer. Each frame repaints only the rectangles where something was or is drawn; between
+// animations the layer stays shown and draws nothing.
 #pragma once
 
 #include "anim/timeline.h"
@@ -88,6 +89,8 @@ class AnimationLayer : public QWidget
     void ShowFrame(const Frame& frame, const std::string castles[2]);
     // Shows nothing.
     void Clear();
+    // Whether anything of an animation is drawn.
+    bool Drawing() const { return !drawn_.empty(); }
     // What the last frame asked to repaint, in the layer's coordinates.
     QRegion LastRepaint() const { return lastRepaint_; }
     const Frame& Current() const { return frame_; }
@@ -101,6 +104,8 @@ class AnimationLayer : public QWidget
     // The monster of the side on a cell, at the screen's resolution (and its white silhouette).
     const std::pair<QImage, QImage>& Sprite(int player, const std::string& name);
     QImage Castle(const std::string& name);
+    // A rising number, drawn once for each text and colour at the screen's resolution.
+    const QImage& Label(const LabelFrame& label);
     std::vector<QRect> RectsOf(const Frame& frame) const;
 
     BoardView& board_;
@@ -113,6 +118,9 @@ class AnimationLayer : public QWidget
     qreal spriteRatio_ = 0;
     std::map<std::pair<int, std::string>, std::pair<QImage, QImage>> sprites_;
     std::map<std::string, QImage> castleCache_;
+    QSize labelCell_;
+    qreal labelRatio_ = 0;
+    std::map<std::pair<std::string, bool>, QImage> labels_;
 };
 
 // Plays one action's timeline at a time: the frames on the clock, then `landed` when its blows

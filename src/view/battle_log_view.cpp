@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace
@@ -82,16 +83,27 @@ const std::vector<int>& BattleLogView::heights() const
 {
     if (measured_ && measuredFont_ == gameFont() && measuredWidth_ == width())
         return heights_;
+    if (measuredFont_ != gameFont() || measuredWidth_ != width())
+        textHeights_.clear();
     measured_ = true;
     measuredFont_ = gameFont();
     measuredWidth_ = width();
     heights_.clear();
     heights_.reserve(lines_.size());
+    // Laying out a wrapped text is dear: a line already measured at this font and width (the
+    // log mostly grows by a few lines at its end) keeps its height.
+    std::map<std::pair<QString, bool>, int> measured;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto key = std::make_pair(lines_[i].Text, lines_[i].Heading);
+        const auto known = textHeights_.find(key);
+        const int text = known != textHeights_.end() ? known->second : textRect(lines_[i]).height();
+        measured.emplace(key, text);
         // A turn's heading stands apart from the turn before it.
         const int above = lines_[i].Heading && i > 0 ? 2 * LineGap + 2 : 0;
-        heights_.push_back(above + textRect(lines_[i]).height() + LineGap);
+        heights_.push_back(above + text + LineGap);
     }
+    // Only the lines shown now are kept: the cache never outgrows the log.
+    textHeights_ = std::move(measured);
     return heights_;
 }
 

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 class BattleLogView : public LabelControl
@@ -47,5 +49,7 @@ class BattleLogView : public LabelControl
     mutable bool measured_ = false;
     mutable QFont measuredFont_;
     mutable int measuredWidth_ = -1;
+    // Each text's height (and whether it is a heading), at that font and width.
+    mutable std::map<std::pair<QString, bool>, int> textHeights_;
     int back_ = 0;
 };

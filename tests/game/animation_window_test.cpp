@@ -126,7 +126,7 @@ TEST(AnimationWindow, AGlideIsDrawnOverTheBoardAndEndsAsTheBoardWithoutAnimation
     for (auto layer : {&TGame::Layer_Mon, &TGame::Layer_ZoneA, &TGame::Layer_ZoneK, &TGame::Layer_Corpse})
         EXPECT_EQ((animated.game.*layer)->picture(), (still.game.*layer)->picture());
     EXPECT_EQ(animated.game.Layer_Select->pos(), still.game.Layer_Select->pos());
-    EXPECT_TRUE(animated.game.Layer_Animation->isHidden());
+    EXPECT_FALSE(animated.game.Layer_Animation->Drawing());
 }
 
 // A strike on Morwen's castle: its life in the status bar changes when the blow lands, and the
@@ -170,7 +170,7 @@ TEST(AnimationWindow, APressDuringAnAnimationActsAtOnceOnItsEnd)
     ASSERT_TRUE(w.game.Animation->Running());
     w.Press(goblin, Qt::LeftButton);
     EXPECT_FALSE(w.game.Animation->Running());
-    EXPECT_TRUE(w.game.Layer_Animation->isHidden());
+    EXPECT_FALSE(w.game.Layer_Animation->Drawing());
     EXPECT_TRUE(Shows(*w.game.Layer_Mon, w.game.Geometry, to));
     EXPECT_FALSE(Shows(*w.game.Layer_Mon, w.game.Geometry, w.knight));
     EXPECT_EQ(QPoint(w.game.World->Selection.X, w.game.World->Selection.Y), goblin);
