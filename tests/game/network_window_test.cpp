@@ -9,6 +9,7 @@
 #include "netqt/net_session.h"
 #include "shell/game_window.h"
 #include "shell/network_dialog.h"
+#include "support/world_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
@@ -219,6 +220,54 @@ TEST_F(TwoDesks, AResignationEndsTheGameOnBothAndLeavingKeepsTheGameInTheWindow)
     EXPECT_FALSE(guest.NetworkGame());
     EXPECT_TRUE(guest.Play == kept);
     EXPECT_TRUE(guest.ButtonEndTurn->isEnabled() || guest.World->CurrentPlayer == 0);
+}
+
+TEST_F(TwoDesks, AfterTheEndTheTwoPlayAgainWhenBothWant)
+{
+    PlayTurn();
+    host.ResignNetworkGame();
+    ASSERT_TRUE(WaitFor([&] { return guest.Net->Match().GetState() == net::Match::State::Ended; }));
+    // The host offers; the guest is asked and says yes: a new game is dealt on both.
+    messages.answers << 0;
+    host.Net->OfferNewGame();
+    ASSERT_TRUE(WaitFor([&] { return Playing(host) && Playing(guest) && host.TurnLog.empty() && guest.TurnLog.empty(); }))
+        << messages.messages.join('\n').toStdString();
+    EXPECT_TRUE(Shared(host) == Shared(guest));
+    EXPECT_TRUE(guest.Play == Shared(guest));
+    EXPECT_TRUE(host.NetLocalTurn());
+}
+
+// A game played at one desk goes on over the network: the guest's window shows the host's game,
+// and both go on from it.
+TEST(NetworkContinue, AGameInTheHostsWindowGoesOnOverTheNetwork)
+{
+    MessageRecorder messages;
+    TGame host(GameDir, 21);
+    TGame guest(GameDir, 22);
+    for (TGame* window : {&host, &guest}) {
+        window->SetAnimation(AnimationSpeed::Off, false, false);
+        window->show();
+    }
+    for (int turn = 0; turn < 3; ++turn)
+        for (const Action& action : GreedyTurn(host.Play))
+            PlayAtWindow(host, action);
+    ASSERT_EQ(host.TurnLog.size(), 3u);
+    const Game atOneDesk = host.Play;
+
+    auto* line = new TcpHostLine;
+    QString error;
+    ASSERT_TRUE(line->Listen(0, &error, QHostAddress::LocalHost)) << error.toStdString();
+    const quint16 port = line->Port();
+    host.StartNetworkGame(net::Role::Host, line, QStringLiteral("Ann"), true, QStringLiteral("the test's port"));
+    guest.StartNetworkGame(net::Role::Guest, new TcpGuestLine(QStringLiteral("127.0.0.1"), port), QStringLiteral("Bo"),
+                           false, QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(WaitFor([&] { return Playing(host) && Playing(guest); })) << messages.messages.join('\n').toStdString();
+    EXPECT_TRUE(Shared(host) == Shared(guest));
+    EXPECT_EQ(WorldText(*guest.World), WorldText(*atOneDesk.World));
+    EXPECT_EQ(guest.TurnLog.size(), 3u);
+    // The second player is on turn after three turns: the guest plays it.
+    EXPECT_TRUE(guest.NetLocalTurn());
+    EXPECT_FALSE(host.NetLocalTurn());
 }
 
 TEST(NetworkAddress, TheAddressesAPlayerTypes)
