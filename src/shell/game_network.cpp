@@ -92,16 +92,12 @@ void TGame::StartNetworkGame(net::Role role, NetLine* line, const QString& name,
     NetWhere = where;
     NetHosting = role == net::Role::Host;
     NetProblem.clear();
-    NetLinkUp = false;
     NetLookedAround = false;
     Net = new NetSession(std::move(config), line, this);
     if (continueGame && role == net::Role::Host)
         Net->ContinueFrom(Play);
     connect(Net, &NetSession::Event, this, &TGame::OnNetEvent);
-    connect(Net, &NetSession::LinkChanged, this, [this](bool up) {
-        NetLinkUp = up;
-        ShowNetState();
-    });
+    connect(Net, &NetSession::LinkChanged, this, [this] { ShowNetState(); });
     connect(line, &NetLine::Failed, this, [this](const QString& reason) {
         ShowMessage(tr("The network game cannot go on: %1").arg(reason));
         LeaveNetworkGame();
@@ -189,7 +185,6 @@ void TGame::OnNetEvent(const net::MatchEvent& event)
     const QString peer = QString::fromStdString(match.PeerName());
     switch (event.What) {
     case Kind::Joined:
-        NetLinkUp = true;
         PlaySound(Sound::TurnEnd);
         break;
     case Kind::Refused: {
@@ -211,7 +206,6 @@ void TGame::OnNetEvent(const net::MatchEvent& event)
         }
         saved.Play = match.CurrentGame();
         NetLookedAround = false;
-        NetLinkUp = true;
         ShowSavedGame(std::move(saved));
         PlaySound(Sound::TurnEnd);
         break;
@@ -259,26 +253,30 @@ void TGame::OnNetEvent(const net::MatchEvent& event)
         NetProblem = tr("The two games differ after action %1.").arg(event.Seq);
         ShowNetState();
         // The guest may go on from the host's game; the host waits for it.
-        if (!NetHosting && AskQuestion(NetProblem + QStringLiteral("\n\n") + where,
-                                       {tr("Go on from %1's game").arg(peer), tr("Stop")}) == 0) {
+        if (NetHosting) {
+            ShowMessage(NetProblem + QStringLiteral("\n\n") + where);
+        } else if (AskQuestion(NetProblem + QStringLiteral("\n\n") + where,
+                               {tr("Go on from %1's game").arg(peer), tr("Stop")}) == 0) {
             if (Net)
                 Net->AskHostGame();
-        } else if (NetHosting) {
-            ShowMessage(NetProblem + QStringLiteral("\n\n") + where);
+        } else {
+            LeaveNetworkGame(); // the guest's game stays in the window, at one desk
+            return;
         }
         break;
     }
-    case Kind::Stopped:
-        NetProblem = QString::fromStdString(event.Text);
-        ShowNetState();
-        ShowMessage(tr("The network game has stopped: %1\n\nThe game stays in the window; you can save it.")
-                        .arg(NetProblem));
+    case Kind::Stopped: {
+        // Nothing more comes from the other side: the game stays in the window, at one desk.
+        const QString why = QString::fromStdString(event.Text);
+        LeaveNetworkGame();
+        ShowMessage(tr("The network game has stopped: %1\n\nThe game stays in the window, to save or to play on at "
+                       "one desk.")
+                        .arg(why));
         return;
+    }
     case Kind::LinkLost:
-        NetLinkUp = false;
-        break;
+        break; // the line is made again; the notice says the other player is away
     case Kind::Resumed:
-        NetLinkUp = true;
         NetProblem.clear();
         PlaySound(Sound::TurnEnd);
         break;

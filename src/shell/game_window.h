@@ -243,7 +243,6 @@ class TGame : public QWidget
     QString NetStateText() const;
     LabelControl* NetNotice = nullptr;
     bool NetLookedAround = false; // look-only presses changed the window's copy
-    bool NetLinkUp = false;
     bool NetHosting = false; // this window hosts the network game
     QString NetWhere;   // how the other player reaches this one
     QString NetProblem; // why play stopped, shown in the notice
