@@ -23,7 +23,7 @@ fi
 # The matches that measure the computer player, then the default game's balance between equal
 # players, then two for information only.
 matches=("normal random" "normal greedy" "hard normal" "easy random" "easy normal"
-         "normal normal" "easy greedy" "hard greedy")
+         "beginner easy" "normal normal" "easy greedy" "hard greedy")
 for match in "${matches[@]}"; do
   echo
   # shellcheck disable=SC2086  # the match is two words on purpose
