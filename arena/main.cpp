@@ -2,7 +2,7 @@
 // one fared.
 //
 //   arena [--game DIR] [--seeds N] [--turns N] [--jobs N] <player> <player>
-//   player: easy | normal | hard (the computer player at a level), random | greedy
+//   player: easy | normal | hard (the computer player at a level), random | greedy | beginner
 //
 // Every map of the game folder is played with seeds 1..N. A map and a seed are a deal, played
 // twice with the seats swapped: each player takes the first seat once and the second seat once,
@@ -106,7 +106,7 @@ void PrintSpells(const Player (&players)[2], const Summary& s)
 void PrintUsage(std::FILE* to)
 {
     std::fprintf(to, "usage: arena [--game DIR] [--seeds N] [--turns N] [--jobs N] <player> <player>\n"
-                     "  player: easy | normal | hard | random | greedy\n"
+                     "  player: easy | normal | hard | random | greedy | beginner\n"
                      "  --game DIR  the game folder (default: the build's copy of the default game)\n"
                      "  --seeds N   seeds 1..N on every map, each deal played twice (default: 100 for a\n"
                      "              level against itself, to measure the seats; 20 otherwise)\n"

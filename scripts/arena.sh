@@ -2,7 +2,8 @@
 # Seeded games between players without a window, in a Release build: every map of the default
 # game, seeds 1..N; each map and seed is a deal, played twice: each player in both seats, or, for
 # a level against itself, as dealt and mirrored (the seats swap their starting resources and later
-# draws). A player is easy, normal or hard (the computer player at a level), random or greedy.
+# draws). A player is easy, normal or hard (the computer player at a level), random, greedy or
+# beginner.
 #   bash scripts/arena.sh                  every match below
 #   bash scripts/arena.sh normal greedy    one match
 # Further arguments go to the arena program, for example --seeds 5, --turns 200, --jobs 2 or
@@ -22,7 +23,7 @@ fi
 # The matches that measure the computer player, then the default game's balance between equal
 # players, then two for information only.
 matches=("normal random" "normal greedy" "hard normal" "easy random" "easy normal"
-         "normal normal" "easy greedy" "hard greedy")
+         "beginner easy" "normal normal" "easy greedy" "hard greedy")
 for match in "${matches[@]}"; do
   echo
   # shellcheck disable=SC2086  # the match is two words on purpose

@@ -1,11 +1,14 @@
 #include "ai/baseline_players.h"
 
+#include "ai/spell_casts.h"
 #include "rules/rules.h"
 
 #include <queue>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <utility>
 
@@ -311,6 +314,177 @@ void Act(Turn& turn, int monster, const StepGrid& toEnemy)
     StrikeBest(turn);
 }
 
+// --- The beginner ---------------------------------------------------------------------------
+
+int Distance(int x0, int y0, int x1, int y1)
+{
+    return std::abs(x0 - x1) + std::abs(y0 - y1);
+}
+
+int ReachOf(const MonType& m)
+{
+    return std::max({m.Range, m.LineRange, 1});
+}
+
+bool Quick(const MonType& m)
+{
+    return m.Speed >= 4 || HasAbility(m, Ability::Fly);
+}
+
+// Whether some enemy monster could walk and strike at (x, y) next turn, counted as a beginner
+// counts it: its speed and its reach in steps, whatever stands in the way.
+bool InEnemyReach(const WorldType& world, int x, int y)
+{
+    const PlayerType& foe = world.Players[1 - world.CurrentPlayer];
+    for (int j = 0; j < foe.MonsterCount && j < MaxMonsters; ++j) {
+        const MonType& e = foe.Monsters[j];
+        if (e.Life > 0 && Distance(x, y, e.X, e.Y) <= e.Speed + ReachOf(e))
+            return true;
+    }
+    return false;
+}
+
+// Whether an enemy monster stands in a straight line from (x, y) within the monster's reach.
+bool EnemyInLine(const WorldType& world, const MonType& m, int x, int y)
+{
+    const PlayerType& foe = world.Players[1 - world.CurrentPlayer];
+    for (int j = 0; j < foe.MonsterCount && j < MaxMonsters; ++j) {
+        const MonType& e = foe.Monsters[j];
+        if (e.Life > 0 && (e.X == x || e.Y == y) && Distance(x, y, e.X, e.Y) <= ReachOf(m))
+            return true;
+    }
+    return false;
+}
+
+// The life of a side: its castle's and its monsters'.
+int SideLife(const WorldType& world, int side)
+{
+    const PlayerType& p = world.Players[side];
+    int life = std::max(p.Life, 0);
+    for (int j = 0; j < p.MonsterCount && j < MaxMonsters; ++j)
+        life += std::max(p.Monsters[j].Life, 0);
+    return life;
+}
+
+// A spell cast when it plainly pays: it takes 4 or more life from the other side, or a monster,
+// or gives back 4 or more of its own, and costs its own side nothing.
+void CastIfItHelps(Turn& turn)
+{
+    const WorldType& world = turn.World();
+    const int player = world.CurrentPlayer;
+    Cast best;
+    int bestGain = 3;
+    for (const Cast& cast : CastsWorthTrying(turn.Now())) {
+        Game trial(turn.Now());
+        if (!TryCast(trial, cast))
+            continue;
+        const WorldType& after = *trial.World;
+        const int taken = SideLife(world, 1 - player) - SideLife(after, 1 - player);
+        const int healed = SideLife(after, player) - SideLife(world, player);
+        const bool kill = after.Players[1 - player].MonsterCount < world.Players[1 - player].MonsterCount;
+        const int gain = taken + healed + (kill ? 4 : 0);
+        const bool lost = after.Players[player].MonsterCount < world.Players[player].MonsterCount;
+        if (healed >= 0 && !lost && gain > bestGain) {
+            best = cast;
+            bestGain = gain;
+        }
+    }
+    std::vector<Action> actions;
+    if (bestGain > 3) {
+        Game copy(turn.Now());
+        if (PlayCast(copy, best, actions))
+            for (const Action& action : actions)
+                turn.Play(action);
+    }
+}
+
+// Buys while it can pay: the quickest creature while it has no quick one, else the dearest;
+// each placed on its land nearest the enemy castle, out of the enemy's reach when it can.
+void BuyAsBeginner(Turn& turn, const StepGrid& toEnemy)
+{
+    for (;;) {
+        const WorldType& world = turn.World();
+        const PlayerType& own = world.Players[world.CurrentPlayer];
+        bool haveQuick = false;
+        for (int j = 0; j < own.MonsterCount && j < MaxMonsters; ++j)
+            haveQuick = haveQuick || Quick(own.Monsters[j]);
+        int choice = -1, choiceSpeed = 0;
+        for (int row : ChoosableRows(turn.Now())) {
+            const MonType& kind =
+                world.Catalogue.Monsters[FindCatalogueIndex(world.Catalogue, world.Book.Creatures.Name[row])];
+            const int speed = kind.Speed + (HasAbility(kind, Ability::Fly) ? 2 : 0);
+            if (choice < 0 ||
+                (haveQuick ? Price(world.Book.Creatures, row) > Price(world.Book.Creatures, choice)
+                           : speed > choiceSpeed)) {
+                choice = row;
+                choiceSpeed = speed;
+            }
+        }
+        if (choice < 0 || !turn.Play(Action::Choose(choice)))
+            return;
+        Cell best{-1, -1}, cancel{-1, -1};
+        auto score = [&](int x, int y) { return toEnemy[y][x] + (InEnemyReach(world, x, y) ? 100 : 0); };
+        for (int y = 0; y < BoardHeight; ++y)
+            for (int x = 0; x < BoardWidth; ++x) {
+                if (world.CastZone[y][x] == 1 && (best.X < 0 || score(x, y) < score(best.X, best.Y)))
+                    best = {x, y};
+                if (world.CastZone[y][x] == 0 && world.Map[y][x] != VoidTerrain && cancel.X < 0)
+                    cancel = {x, y};
+            }
+        if (best.X < 0) {
+            if (cancel.X >= 0)
+                turn.Play(Action::Press(MouseButton::Left, cancel.X, cancel.Y));
+            return;
+        }
+        if (!turn.Play(Action::Press(MouseButton::Left, best.X, best.Y)))
+            return;
+    }
+}
+
+// One monster's turn: strike what it can, a kill first; else walk to where it strikes first,
+// or, quick and with the enemy castle unguarded, straight at the castle; else nearer the enemy
+// castle but out of the enemy's reach.
+void ActAsBeginner(Turn& turn, int monster, const StepGrid& toEnemy)
+{
+    const int player = turn.World().CurrentPlayer;
+    const MonType& m = turn.World().Players[player].Monsters[monster];
+    if (!turn.Play(Action::Press(MouseButton::Left, m.X, m.Y)) || OwnSelectedMonster(turn.World()) != &m)
+        return;
+    auto strike = [&turn, &m] {
+        const WorldType& world = turn.World();
+        const PlayerType& foe = world.Players[1 - world.CurrentPlayer];
+        for (int j = 0; j < foe.MonsterCount && j < MaxMonsters; ++j) {
+            const MonType& e = foe.Monsters[j];
+            if (OnBoard(e.X, e.Y) && world.AttackZone[e.Y][e.X] == AttackMonster && e.Life <= m.Power &&
+                !StrikesOwnSide(world, e.X, e.Y))
+                return turn.Play(Action::Press(MouseButton::Right, e.X, e.Y));
+        }
+        return StrikeBest(turn);
+    };
+    if (strike())
+        return;
+    const WorldType& world = turn.World();
+    const PlayerType& foe = world.Players[1 - player];
+    bool guarded = false;
+    for (int j = 0; j < foe.MonsterCount && j < MaxMonsters; ++j)
+        guarded = guarded || (OnBoard(foe.Monsters[j].X, foe.Monsters[j].Y) &&
+                              toEnemy[foe.Monsters[j].Y][foe.Monsters[j].X] <= 2);
+    const bool rush = Quick(m) && !guarded;
+    auto score = [&](int x, int y) {
+        if (EnemyInLine(world, m, x, y))
+            return toEnemy[y][x] - 1000;
+        return toEnemy[y][x] + (!rush && InEnemyReach(world, x, y) ? 500 : 0);
+    };
+    Cell to{m.X, m.Y};
+    for (int y = 0; y < BoardHeight; ++y)
+        for (int x = 0; x < BoardWidth; ++x)
+            if (MoveKindOf(world.MoveZone[y][x]) == MoveFree && score(x, y) < score(to.X, to.Y))
+                to = {x, y};
+    if ((to.X == m.X && to.Y == m.Y) || !turn.Play(Action::Press(MouseButton::Right, to.X, to.Y)))
+        return;
+    strike();
+}
+
 } // namespace
 
 std::vector<Action> RandomChoices(const Game& game)
@@ -388,5 +562,21 @@ std::vector<Action> GreedyTurn(const Game& game)
     Buy(turn, toEnemy);
     for (int i = 0; i < turn.World().Players[player].MonsterCount && !GameOver(turn.Now()); ++i)
         Act(turn, i, toEnemy);
+    return turn.End();
+}
+
+std::vector<Action> BeginnerTurn(const Game& game)
+{
+    if (GameOver(game))
+        return {};
+    Turn turn(game);
+    const int player = game.World->CurrentPlayer;
+    if (!ValidPlayer(player))
+        return turn.End();
+    const StepGrid toEnemy = StepsToCastle(*game.World, 1 - player);
+    CastIfItHelps(turn);
+    BuyAsBeginner(turn, toEnemy);
+    for (int i = 0; i < turn.World().Players[player].MonsterCount && !GameOver(turn.Now()); ++i)
+        ActAsBeginner(turn, i, toEnemy);
     return turn.End();
 }

@@ -1344,8 +1344,10 @@ PlannerSettings SettingsFor(Level level)
         // doors of its castle open, and rates a wound nearly as high as a kill (so it casts for
         // damage and healing, and sees nothing in a spell that wards off the next turn's blows).
         // It never turns back to meet the monsters that march on its castle: a quick creature
-        // sent straight at its castle meets only what stands in its way.
+        // sent straight at its castle meets only what stands in its way. Its line strikes
+        // (archers, lancers, mages, dragons) take no care of its own monsters in the line.
         settings.ThreatMap = false;
+        settings.OwnLineHarm = false;
         settings.DefendWeight = 0;
         settings.HitAndRun = false;
         settings.CounterBuy = false;

@@ -28,7 +28,7 @@ std::optional<Player> ParsePlayer(const std::string& name)
 {
     static const std::map<std::string, PlayerKind> kinds = {
         {"easy", PlayerKind::Easy},     {"normal", PlayerKind::Normal}, {"hard", PlayerKind::Hard},
-        {"random", PlayerKind::Random}, {"greedy", PlayerKind::Greedy},
+        {"random", PlayerKind::Random}, {"greedy", PlayerKind::Greedy}, {"beginner", PlayerKind::Beginner},
     };
     const auto found = kinds.find(name);
     if (found == kinds.end())
@@ -68,6 +68,8 @@ std::vector<Action> PlanFor(const Player& player, const Game& game, std::uint32_
         return PlanTurn(game, Level::Hard, &stats);
     case PlayerKind::Random:
         return RandomTurn(game, seed);
+    case PlayerKind::Beginner:
+        return BeginnerTurn(game);
     case PlayerKind::Greedy:
         break;
     }

@@ -1,6 +1,6 @@
 // The arena: seeded games between two players without a window, and what happened in them.
 //
-// A player is easy, normal or hard (the computer player at a level), random or greedy. Every
+// A player is easy, normal or hard (the computer player at a level), random, greedy or beginner. Every
 // game is one fixture: a map, a seed, the seat of the first player named and whether the deal is
 // mirrored. A deal is a map and a seed: the starting resources the seed deals each seat, and
 // each seat's own stream of later draws (its income, its extractors' and thieves' takings).
@@ -37,7 +37,7 @@
 namespace arena
 {
 
-enum class PlayerKind { Easy, Normal, Hard, Random, Greedy };
+enum class PlayerKind { Easy, Normal, Hard, Random, Greedy, Beginner };
 
 struct Player {
     std::string Name;
@@ -48,7 +48,7 @@ struct Player {
     }
 };
 
-// The player called name (easy, normal, hard, random or greedy), or none.
+// The player called name (easy, normal, hard, random, greedy or beginner), or none.
 std::optional<Player> ParsePlayer(const std::string& name);
 
 // The seeds a match plays unless told: a level against itself measures the seats, whose share

@@ -1,4 +1,4 @@
-// The random and the greedy player: whole games on the default game with every action checked
+// The random, greedy and beginner players: whole games on the default game with every action checked
 // against the rules, and a board where a line strike would cut through the striker's own side.
 #include "ai/baseline_players.h"
 #include "data/parameters.h"
@@ -47,14 +47,18 @@ struct RandomTally {
     int Casts = 0;
 };
 
-// Plays greedy against random, greedy in seat greedySeat, until a castle falls or the turns
-// run out; every action must be taken by the rules, and no strike or spell of the random player
-// may cost its own side life. Returns the outcome.
-Outcome PlayGreedyAgainstRandom(Game& game, int greedySeat, int turnLimit, RandomTally& tally)
+using Scripted = std::vector<Action> (*)(const Game&);
+
+// Plays a scripted player (greedy unless told) against random, the scripted one in seat
+// greedySeat, until a castle falls or the turns run out; every action must be taken by the
+// rules, and no strike or spell of the random player may cost its own side life. Returns the
+// outcome.
+Outcome PlayGreedyAgainstRandom(Game& game, int greedySeat, int turnLimit, RandomTally& tally,
+                                Scripted scripted = GreedyTurn)
 {
     for (int turn = 1; turn <= turnLimit && !GameOver(game); ++turn) {
         const bool greedy = game.CurrentPlayer() == greedySeat;
-        const std::vector<Action> plan = greedy ? GreedyTurn(game) : RandomTurn(game, 7);
+        const std::vector<Action> plan = greedy ? scripted(game) : RandomTurn(game, 7);
         EXPECT_FALSE(plan.empty());
         EXPECT_EQ(plan.back(), Action::EndTurn());
         for (const Action& action : plan) {
@@ -104,6 +108,58 @@ TEST(BaselinePlayers, GreedyBeatsRandomOnEveryMapWithEveryActionTakenByTheRules)
     EXPECT_GT(tally.Moves, 0);
     EXPECT_GT(tally.Strikes, 0);
     EXPECT_GT(tally.Casts, 0);
+}
+
+TEST(BaselinePlayers, BeginnerBeatsRandomOnEveryMapWithEveryActionTakenByTheRules)
+{
+    RandomTally tally;
+    for (const std::string map : {"field", "river", "ruins"})
+        for (int seat : {0, 1}) {
+            SCOPED_TRACE(map + ", beginner in seat " + std::to_string(seat));
+            Game game = NewGame(map, 3);
+            const Outcome outcome = PlayGreedyAgainstRandom(game, seat, 400, tally, BeginnerTurn);
+            EXPECT_EQ(outcome, seat == 0 ? Outcome::Player0Wins : Outcome::Player1Wins);
+        }
+}
+
+// A beginner's Militia (slow: it does not rush the castle) at (3, 7) on open ground, an enemy
+// Wolf further along the row toward the enemy castle (bottom right): it steps toward that castle
+// but stays out of the Wolf's walk and strike; with the Wolf in its line of reach after a walk,
+// it walks there and strikes first.
+TEST(BaselinePlayers, BeginnerWaitsOutOfReachAndStrikesFirst)
+{
+    Game game = NewGame("field", 1);
+    WorldType& world = *game.World;
+    const int militia = FindCatalogueIndex(world.Catalogue, "Militia");
+    const int wolf = FindCatalogueIndex(world.Catalogue, "Wolf");
+    ASSERT_NE(militia, NotInCatalogue);
+    ASSERT_NE(wolf, NotInCatalogue);
+    for (int& resource : world.Players[0].Resources)
+        resource = 0;
+    world.CurrentPlayer = 0;
+    ASSERT_TRUE(Summon(world, 3, 7, militia));
+    world.CurrentPlayer = 1;
+    const MonType& kind = world.Catalogue.Monsters[wolf];
+    const int speed = world.Catalogue.Monsters[militia].Speed;
+    const int reach = kind.Speed + std::max(kind.Range, 1);
+    const int farX = 3 + speed + reach; // straight on, it would stand in reach
+    ASSERT_LT(farX, BoardWidth);
+    ASSERT_TRUE(Summon(world, farX, 7, wolf));
+    world.CurrentPlayer = 0;
+
+    Game waiting(game);
+    for (const Action& action : BeginnerTurn(waiting))
+        ASSERT_TRUE(Apply(waiting, action).Accepted) << Describe(action);
+    const MonType& walked = waiting.World->Players[0].Monsters[0];
+    EXPECT_FALSE(walked.X == 3 && walked.Y == 7) << "it stays where it stood";
+    EXPECT_GT(std::abs(walked.X - farX) + std::abs(walked.Y - 7), reach) << walked.X << "," << walked.Y;
+    EXPECT_EQ(waiting.World->Players[1].Monsters[0].Life, kind.MaxLife);
+
+    // The Wolf within the Militia's walk and strike: it is struck.
+    world.Players[1].Monsters[0].X = 3 + speed;
+    for (const Action& action : BeginnerTurn(game))
+        ASSERT_TRUE(Apply(game, action).Accepted) << Describe(action);
+    EXPECT_LT(game.World->Players[1].Monsters[0].Life, kind.MaxLife);
 }
 
 TEST(BaselinePlayers, RandomTurnDependsOnlyOnTheGameAndTheSeedAndDrawsNothingFromTheGame)
