@@ -161,7 +161,7 @@ struct Options {
         QStringLiteral("ADDRESS")};
     QCommandLineOption name{
         QStringLiteral("name"),
-        QStringLiteral("Your name in a network game (default: the first player's name of the game folder)."),
+        QStringLiteral("Your name in a network game (default: the name the game folder gives your side)."),
         QStringLiteral("NAME")};
     QCommandLineOption broker{
         QStringLiteral("broker"),
