@@ -1565,14 +1565,6 @@ Continue the autosave before it, written %3?</source>
         <translation>Остановить</translation>
     </message>
     <message>
-        <source>The network game has stopped: %1
-
-The game stays in the window; you can save it.</source>
-        <translation>Сетевая игра остановлена: %1
-
-Игра остаётся в окне; её можно сохранить.</translation>
-    </message>
-    <message>
         <source>Network game with %1, turn %2</source>
         <translation>Сетевая игра с игроком %1, ход %2</translation>
     </message>
@@ -1675,6 +1667,14 @@ The game stays in the window; you can save it.</source>
     <message>
         <source>Play again with %1</source>
         <translation>Сыграть ещё с игроком %1</translation>
+    </message>
+    <message>
+        <source>The network game has stopped: %1
+
+The game stays in the window, to save or to play on at one desk.</source>
+        <translation>Сетевая игра остановлена: %1
+
+Игра остаётся в окне: её можно сохранить или продолжить за одним компьютером.</translation>
     </message>
 </context>
 </TS>
