@@ -7,6 +7,7 @@
 #include "game/action.h"
 #include "game/default_game.h"
 #include "shell/game_window.h"
+#include "support/play_at_window.h"
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
@@ -21,32 +22,6 @@
 
 namespace
 {
-
-void PlayAtWindow(TGame& window, const Action& action)
-{
-    switch (action.What) {
-    case Action::Kind::Press: {
-        const QPoint at = window.Geometry.CellRect(action.X, action.Y).center();
-        const Qt::MouseButton button = action.Button == MouseButton::Left ? Qt::LeftButton : Qt::RightButton;
-        QTest::mousePress(window.Layer_Click, button, {}, at);
-        QTest::mouseRelease(window.Layer_Click, button, {}, at);
-        break;
-    }
-    case Action::Kind::Choose:
-    case Action::Kind::ChooseSpell: {
-        window.SpeedButton2Click();
-        window.World->Book.Table = action.What == Action::Kind::Choose ? CreaturesTable : SpellsTable;
-        window.World->Book.Page = action.Row / BookLinesPerPage;
-        LabelControl* line = window.BookLN[action.Row % BookLinesPerPage];
-        emit line->clicked();
-        emit line->doubleClicked();
-        break;
-    }
-    case Action::Kind::EndTurn:
-        window.SpeedButton1Click();
-        break;
-    }
-}
 
 // Plays one game from the seed; the outcome once a castle falls (None if none fell in time).
 Outcome PlayAgainstEasy(std::uint32_t seed)

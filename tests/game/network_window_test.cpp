@@ -8,6 +8,7 @@
 #include "net/match.h"
 #include "netqt/net_session.h"
 #include "shell/game_window.h"
+#include "support/play_at_window.h"
 #include "shell/network_dialog.h"
 #include "support/world_text.h"
 #include "toolkit/image_control.h"
@@ -36,33 +37,6 @@ bool WaitFor(const std::function<bool()>& done, int ms = 15000)
     while (!done() && waited.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return done();
-}
-
-// The same action made by a person at the window.
-void PlayAtWindow(TGame& window, const Action& action)
-{
-    switch (action.What) {
-    case Action::Kind::Press: {
-        const QPoint at = window.Geometry.CellRect(action.X, action.Y).center();
-        const Qt::MouseButton button = action.Button == MouseButton::Left ? Qt::LeftButton : Qt::RightButton;
-        QTest::mousePress(window.Layer_Click, button, {}, at);
-        QTest::mouseRelease(window.Layer_Click, button, {}, at);
-        break;
-    }
-    case Action::Kind::Choose:
-    case Action::Kind::ChooseSpell: {
-        window.SpeedButton2Click();
-        window.World->Book.Table = action.What == Action::Kind::Choose ? CreaturesTable : SpellsTable;
-        window.World->Book.Page = action.Row / BookLinesPerPage;
-        LabelControl* line = window.BookLN[action.Row % BookLinesPerPage];
-        emit line->clicked();
-        emit line->doubleClicked();
-        break;
-    }
-    case Action::Kind::EndTurn:
-        window.SpeedButton1Click();
-        break;
-    }
 }
 
 const Game& Shared(const TGame& window)
