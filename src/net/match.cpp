@@ -389,14 +389,8 @@ void Match::OnHello(const Message& m)
         return refuse("busy", "This game already has its other player.");
     if (state_ == State::Waiting && resuming)
         return refuse("unknown", "This game has no match of that id: join it as a new match.");
-    if (m.Protocol != ProtocolVersion)
-        return refuse("protocol", "The games speak different versions of network play (" +
-                                      std::to_string(ProtocolVersion) + " here, " +
-                                      std::to_string(m.Protocol) +
-                                      " there): both players need the same version of the game.");
-    if (m.Program != config_.Program)
-        return refuse("version", "The games are different versions (" + config_.Program + " here, " +
-                                     m.Program + " there): both players need the same version.");
+    if (const auto differs = VersionDifference(m))
+        return refuse(differs->first, differs->second);
     greeted_ = true;
     if (resuming) {
         Send(Greeting(Type::Welcome));
@@ -420,6 +414,20 @@ void Match::OnHello(const Message& m)
         SendStart();
 }
 
+std::optional<std::pair<std::string, std::string>> Match::VersionDifference(const Message& m) const
+{
+    if (m.Protocol != ProtocolVersion)
+        return std::pair<std::string, std::string>(
+            "protocol", "The games speak different versions of network play (" + std::to_string(ProtocolVersion) +
+                            " here, " + std::to_string(m.Protocol) +
+                            " there): both players need the same version of the game.");
+    if (m.Program != config_.Program)
+        return std::pair<std::string, std::string>(
+            "version", "The games are different versions (" + config_.Program + " here, " + m.Program +
+                           " there): both players need the same version.");
+    return std::nullopt;
+}
+
 void Match::OnWelcome(const Message& m)
 {
     if (!matchId_.empty()) { // resuming
@@ -439,14 +447,8 @@ void Match::OnWelcome(const Message& m)
         state_ = State::Stopped;
         Emit({MatchEvent::Kind::Refused, 0, 0, {}, {}, text});
     };
-    if (m.Protocol != ProtocolVersion)
-        return refuse("protocol", "The games speak different versions of network play (" +
-                                      std::to_string(ProtocolVersion) + " here, " +
-                                      std::to_string(m.Protocol) +
-                                      " there): both players need the same version of the game.");
-    if (m.Program != config_.Program)
-        return refuse("version", "The games are different versions (" + config_.Program + " here, " +
-                                     m.Program + " there): both players need the same version.");
+    if (const auto differs = VersionDifference(m))
+        return refuse(differs->first, differs->second);
     if (m.MatchId.empty())
         return refuse("match", "The host's game sent no match id.");
     const std::string mine = config_.Fingerprint(m.Map);

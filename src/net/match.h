@@ -33,6 +33,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace net
@@ -165,6 +166,9 @@ class Match
     void Handle(const Message& message, long long now);
     void OnHello(const Message& message);
     void OnWelcome(const Message& message);
+    // The reason word and the player's text when the other side's hello or welcome speaks another
+    // protocol or comes from another version of the program.
+    std::optional<std::pair<std::string, std::string>> VersionDifference(const Message& message) const;
     void OnStart(const Message& message);
     void OnReady(const Message& message);
     void OnSnapshot(const Message& message);
