@@ -3,6 +3,10 @@
 
 #include "data/text_file.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 namespace
 {
 
@@ -130,12 +134,63 @@ std::vector<StyleKey> BuildStyleKeys()
     return keys;
 }
 
+// Nearly every key begins with "Location": such a key can only be in a line where that word is,
+// so a line is searched for the word once and, where it stands, for the keys of each length
+// in an index. The few other keys are searched for as they are.
+constexpr std::string_view LocationWord = "Location";
+
+struct KeyIndex {
+    std::unordered_map<std::string_view, std::vector<std::size_t>> Located; // text -> keys
+    std::vector<std::size_t> Lengths;                                        // of the located keys
+    std::vector<std::size_t> Others;                                         // keys searched for whole
+};
+
+const KeyIndex& Index()
+{
+    static const KeyIndex index = [] {
+        KeyIndex made;
+        const std::vector<StyleKey>& keys = StyleKeys();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::string& text = keys[i].Text;
+            if (std::string_view(text).substr(0, LocationWord.size()) != LocationWord) {
+                made.Others.push_back(i);
+                continue;
+            }
+            made.Located[text].push_back(i);
+            if (std::find(made.Lengths.begin(), made.Lengths.end(), text.size()) == made.Lengths.end())
+                made.Lengths.push_back(text.size());
+        }
+        return made;
+    }();
+    return index;
+}
+
+// Every key in the line calls the action once, in the keys' order.
 void ApplyLine(const std::string& line, const StyleAction& apply)
 {
-    for (const StyleKey& key : StyleKeys()) {
-        if (line.find(key.Text) != std::string::npos)
-            apply(key, ValueAfterEquals(line));
-    }
+    const KeyIndex& index = Index();
+    const std::vector<StyleKey>& keys = StyleKeys();
+    std::vector<std::size_t> found;
+    for (std::size_t i : index.Others)
+        if (line.find(keys[i].Text) != std::string::npos)
+            found.push_back(i);
+    const std::string_view text = line;
+    for (std::size_t at = text.find(LocationWord); at != std::string_view::npos;
+         at = text.find(LocationWord, at + 1))
+        for (std::size_t length : index.Lengths) {
+            if (at + length > text.size())
+                continue;
+            const auto key = index.Located.find(text.substr(at, length));
+            if (key != index.Located.end())
+                found.insert(found.end(), key->second.begin(), key->second.end());
+        }
+    if (found.empty())
+        return;
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    const std::string value = ValueAfterEquals(line);
+    for (std::size_t i : found)
+        apply(keys[i], value);
 }
 
 } // namespace
