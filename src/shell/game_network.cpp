@@ -361,6 +361,14 @@ void TGame::ShowNetState()
     for (QWidget* field : std::initializer_list<QWidget*>{OptName1, OptName2, NonStop, NonStopAttack, OptSeat1, OptSeat2})
         if (field)
             field->setEnabled(!network);
+    // The commands first: a notice goes over those the turn holds.
+    if (network && !NetLocalTurn()) {
+        ButtonEndTurn->setEnabled(false);
+        ButtonSpells->setEnabled(false);
+    } else if (network && World->CastZoneValid != 1 && World->BookOpen != 1 && !OptionsPanel->isVisible()) {
+        ButtonEndTurn->setEnabled(true);
+        ButtonSpells->setEnabled(true);
+    }
     const QString text = NetStateText();
     if (text.isEmpty()) {
         NetNotice->hide();
@@ -369,13 +377,6 @@ void TGame::ShowNetState()
         PlaceNotice(*NetNotice, Geometry.StartY + Geometry.SizeY / 3);
         NetNotice->show();
         NetNotice->raise();
-    }
-    if (network && !NetLocalTurn()) {
-        ButtonEndTurn->setEnabled(false);
-        ButtonSpells->setEnabled(false);
-    } else if (network && World->CastZoneValid != 1 && World->BookOpen != 1 && !OptionsPanel->isVisible()) {
-        ButtonEndTurn->setEnabled(true);
-        ButtonSpells->setEnabled(true);
     }
     QString title = QStringLiteral("Quillmoor");
     if (network) {

@@ -4,6 +4,7 @@
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/speed_button.h"
+#include "view/battle_log_view.h"
 #include "view/turn_mark.h"
 
 #include <QComboBox>
@@ -75,14 +76,47 @@ void TGame::ShowTurn(bool announce)
     TurnNoticeTimer->start(TurnNoticeTime);
 }
 
+QRect TGame::HeldCommands() const
+{
+    QRect held;
+    for (const SpeedButton* button : {ButtonEndTurn, ButtonSpells, ButtonOptions})
+        if (button->isVisibleTo(this) && !button->isEnabled())
+            held = held.united(button->geometry());
+    if (held.isEmpty())
+        return {};
+    for (const QObject* child : children()) {
+        const auto* control = qobject_cast<const SpeedButton*>(child);
+        if (control && control->isVisibleTo(this) && control->isEnabled() && control->geometry().intersects(held))
+            return {}; // Exit, say, between two held commands
+    }
+    return held;
+}
+
 void TGame::PlaceNotice(LabelControl& notice, int overBoardTop)
 {
-    const QRect board(Layer_Click->pos(), Geometry.LayerSize());
     const int gap = 4;
+    notice.setAlignment(Qt::AlignCenter);
+    const QString padded = notice.caption();
+    if (const QRect held = HeldCommands(); !held.isEmpty()) {
+        notice.setWordWrap(false);
+        QSize size = notice.sizeHint();
+        if (size.width() > held.width()) {
+            notice.setWordWrap(true);
+            notice.setCaption(padded.trimmed());
+            notice.resize(held.width(), notice.height());
+            size = QSize(held.width(), notice.sizeHint().height() + 2 * gap);
+        }
+        if (size.height() <= held.height()) {
+            notice.setGeometry(QRect(QPoint(0, 0), size).translated(held.center() - QRect(QPoint(0, 0), size).center()));
+            return;
+        }
+        notice.setWordWrap(false);
+        notice.setCaption(padded);
+    }
+    const QRect board(Layer_Click->pos(), Geometry.LayerSize());
     const int roomRight = width() - board.right() - 1 - 2 * gap;
     const int roomLeft = board.left() - 2 * gap;
     const int room = std::max(roomRight, roomLeft);
-    notice.setAlignment(Qt::AlignCenter);
     if (room < SmallestBesideBoard) {
         notice.setWordWrap(false);
         notice.resize(notice.sizeHint());
@@ -97,6 +131,16 @@ void TGame::PlaceNotice(LabelControl& notice, int overBoardTop)
     // Just above End turn when it stands in the strip, otherwise level with the board's middle.
     const QRect endTurn = ButtonEndTurn->geometry();
     const bool inStrip = endTurn.right() >= left && endTurn.left() < left + room;
-    const int bottom = inStrip ? endTurn.top() - gap : board.center().y() + notice.height() / 2;
+    int bottom = inStrip ? endTurn.top() - gap : board.center().y() + notice.height() / 2;
+    // Not over the log: above it, or below it where the window has room.
+    QRect log;
+    for (const QWidget* part : std::initializer_list<const QWidget*>{LogPanel, TurnCount})
+        if (part && part->isVisibleTo(this))
+            log = log.united(part->geometry());
+    const QRect there(left, bottom - notice.height(), room, notice.height());
+    if (!log.isEmpty() && there.intersects(log)) {
+        const bool roomBelow = log.bottom() + gap + notice.height() < (inStrip ? endTurn.top() : height());
+        bottom = roomBelow ? log.bottom() + gap + notice.height() : log.top() - gap;
+    }
     notice.move(left, std::clamp(bottom - notice.height(), 0, std::max(0, height() - notice.height())));
 }

@@ -532,10 +532,15 @@ class TGame : public QWidget
     void PlanComputerTurn();
     void ComputerStep();
     void ShowComputerNotice();
-    // Puts a notice beside the board, in the widest strip the window leaves there (the default
-    // style's panel column, above End turn), so that it hides no cell; a style with no room
-    // beside the board has it over the board, centred, its top at overBoardTop.
+    // Puts a notice where it hides nothing a player reads: over the commands the turn holds
+    // (End turn, Spells and Options, greyed while the computer or the other desk plays) when it
+    // fits there; else beside the board, in the widest strip the window leaves there (the default
+    // style's panel column, above End turn), clear of the battle log and the turn's number; a
+    // style with no room beside the board has it over the board, centred, its top at overBoardTop.
     void PlaceNotice(LabelControl& notice, int overBoardTop);
+    // The commands that the turn holds, as one rectangle with no other control in it; empty when
+    // none is held.
+    QRect HeldCommands() const;
     // The narrowest strip beside the board, in layout pixels, that notices and the cell box use.
     static constexpr int SmallestBesideBoard = 120;
     // Every control's tooltip that does not change with the game.

@@ -7,6 +7,8 @@
 #include "toolkit/game_text.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
+#include "toolkit/speed_button.h"
+#include "view/battle_log_view.h"
 #include "view/owner_marks.h"
 #include "view/turn_mark.h"
 
@@ -110,8 +112,17 @@ TEST(WhoseTurn, ANoticeNamesWhoIsToPlayAtEachChangeOfTurnAndGoesByItself)
     EXPECT_TRUE(game.TurnNotice->isVisible());
     EXPECT_EQ(game.TurnNotice->caption().trimmed(), name(0) + QStringLiteral(" to play"));
     const QRect board(QPoint(game.Geometry.StartX, game.Geometry.StartY), game.Geometry.LayerSize());
+    // Neither notice hides the battle log or the turn's number, nor a command the player can use.
+    const auto hidesNothing = [&](const LabelControl& notice) {
+        for (const QWidget* part : std::initializer_list<const QWidget*>{game.LogPanel, game.TurnCount,
+                                                                         game.ButtonExit, game.ButtonEndTurn})
+            if (part->isVisible() && part->isEnabled() && part->geometry().intersects(notice.geometry()))
+                return part->objectName().toStdString();
+        return std::string();
+    };
     EXPECT_FALSE(board.intersects(game.TurnNotice->geometry()));
     EXPECT_TRUE(game.rect().contains(game.TurnNotice->geometry()));
+    EXPECT_EQ(hidesNothing(*game.TurnNotice), "");
     EXPECT_NE(game.childAt(game.TurnNotice->geometry().center()), game.TurnNotice);
     const QImage shot = game.grab().toImage();
     const QPoint padding = game.TurnNotice->geometry().topLeft() + QPoint(3, 3);
@@ -132,6 +143,8 @@ TEST(WhoseTurn, ANoticeNamesWhoIsToPlayAtEachChangeOfTurnAndGoesByItself)
         << game.ComputerNotice->caption().toStdString();
     EXPECT_FALSE(board.intersects(game.ComputerNotice->geometry()));
     EXPECT_TRUE(game.rect().contains(game.ComputerNotice->geometry()));
+    EXPECT_EQ(hidesNothing(*game.ComputerNotice), "");
+    EXPECT_TRUE(game.ComputerNotice->geometry().intersects(game.ButtonEndTurn->geometry())); // held, so covered
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
     TGame::TurnNoticeTime = quiet;
 }
