@@ -61,6 +61,16 @@ void CheckSpell(const SpellType& spell)
     FUZZ_REQUIRE(ReadSpellColumns(columns, again).Message.empty() && again == spell);
 }
 
+// The world of every input, made fresh by copying a blank one over it: a world is large, and
+// allocating a new one for each input took most of the run's time.
+WorldType& BlankWorld()
+{
+    static const auto blank = std::make_unique<const WorldType>();
+    static const auto world = std::make_unique<WorldType>();
+    *world = *blank;
+    return *world;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -70,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream spells(text.substr(0, nul), std::ios::binary);
     std::istringstream creatures(nul == std::string::npos ? text : text.substr(nul + 1), std::ios::binary);
 
-    auto world = std::make_unique<WorldType>();
+    WorldType* world = &BlankWorld();
     const int resources[ResourceCount] = {0, 1, 2, 3, 4, 5};
     InitPlayer(world->Players[0], "A", 0, resources, 20, "a");
     InitPlayer(world->Players[1], "B", 1, resources, 20, "b");

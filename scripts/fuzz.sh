@@ -54,6 +54,8 @@ for target in "${targets[@]}"; do
   printf '%-18s %14s %10s %8s  %s\n' "$target" "${runs:-?}" "${rate:-?}" "$inputs" "$result"
   [ "$result" = ok ] || failed=1
 done
+# The rates depend on what else the machine runs: the load says how much.
+echo "load average (1, 5, 15 minutes): $(cut -d' ' -f1-3 /proc/loadavg), on $(nproc) cores"
 if ((failed)); then
   echo "Findings are in $build/fuzz-findings/, the runs' logs in $build/fuzz-logs/." >&2
   exit 1

@@ -2,12 +2,22 @@
 #include "rules/events.h"
 #include "rules/rules.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace
 {
 
 bool ValidResource(int index)
 {
     return index >= 0 && index < ResourceCount;
+}
+
+// One unit more; a stock that a price below 0 carried to the largest int stays there.
+void GainOne(int& stock)
+{
+    if (stock < INT_MAX)
+        ++stock;
 }
 
 void RecordIncome(int player, int resource)
@@ -46,7 +56,7 @@ void EndTurn(WorldType& world)
             continue;
         const int r = StealResource(world, old);
         if (r >= 0) {
-            ++thieves.Resources[r];
+            GainOne(thieves.Resources[r]);
             if (Recording())
                 Record({.What = Event::Kind::Theft,
                         .Player = cur,
@@ -71,12 +81,12 @@ void Income(WorldType& world, int player)
         return;
     PlayerType& owner = world.Players[player];
     const int first = RandomBelow(ResourceCount);
-    ++owner.Resources[first];
+    GainOne(owner.Resources[first]);
     RecordIncome(player, first);
     for (int j = 0; j < LiveCount(owner); ++j) {
         if (HasAbility(owner.Monsters[j], Ability::Extract)) {
             const int r = RandomBelow(ResourceCount);
-            ++owner.Resources[r];
+            GainOne(owner.Resources[r]);
             RecordIncome(player, r);
         }
     }
@@ -142,7 +152,7 @@ int AddRandomResource(WorldType& world, int player)
     if (!ValidPlayer(player))
         return -1;
     const int r = RandomBelow(ResourceCount);
-    ++world.Players[player].Resources[r];
+    GainOne(world.Players[player].Resources[r]);
     return r;
 }
 
@@ -157,5 +167,7 @@ void PayResource(WorldType& world, int player, int amount, int index)
 {
     if (!ValidPlayer(player) || !ValidResource(index))
         return;
-    world.Players[player].Resources[index] -= amount;
+    // A table may set a price below 0, which gives: the stock stops at the ends of an int.
+    int& stock = world.Players[player].Resources[index];
+    stock = static_cast<int>(std::clamp<long long>(static_cast<long long>(stock) - amount, INT_MIN, INT_MAX));
 }

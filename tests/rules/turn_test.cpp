@@ -99,6 +99,15 @@ TEST(Resources, HasPayAndAddRandom)
     PayResource(*world, -1, 1, 0);
     EXPECT_EQ(Total(world->Players[1]), -2);
     EXPECT_EQ(Total(world->Players[0]), 0);
+    // Prices at the ends of an int (a table may write any) carry the stock to the end, not past it.
+    PayResource(*world, 1, INT_MIN, 2);
+    EXPECT_EQ(world->Players[1].Resources[2], INT_MAX - 1);
+    PayResource(*world, 1, -5, 2);
+    EXPECT_EQ(world->Players[1].Resources[2], INT_MAX);
+    PayResource(*world, 1, INT_MAX, 3);
+    PayResource(*world, 1, INT_MAX, 3);
+    EXPECT_EQ(world->Players[1].Resources[3], INT_MIN);
+    world->Players[1].Resources[2] = world->Players[1].Resources[3] = 0;
 
     for (int i = 0; i < 36; ++i) {
         const int r = AddRandomResource(*world, 0);
@@ -107,6 +116,15 @@ TEST(Resources, HasPayAndAddRandom)
     }
     EXPECT_EQ(Total(world->Players[0]), 36);
     EXPECT_EQ(AddRandomResource(*world, 2), -1);
+
+    // Stocks at the largest int stay there as units come in: a unit, then income at a turn's start.
+    for (int& stock : world->Players[0].Resources)
+        stock = INT_MAX;
+    AddRandomResource(*world, 0);
+    EndTurn(*world);
+    EndTurn(*world);
+    for (int stock : world->Players[0].Resources)
+        EXPECT_EQ(stock, INT_MAX);
 }
 
 TEST(EndTurn, IncomeIsOneUnitPlusOnePerExtractor)
