@@ -114,6 +114,7 @@ void TGame::Animate(const Action& action, const Change& change, const Timeline& 
         timeline, castleNames,
         [this, action, change] {
             Handle([&] { ShowChange(action, change); });
+            ShowBattleLog(); // the log tells what happened as the panels show it
             if (NetworkGame())
                 ShowNetState(); // the other player's turn keeps its commands held
         },

@@ -9,6 +9,8 @@
 #include "toolkit/image_control.h"
 #include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
+#include "view/battle_log_text.h"
+#include "view/battle_log_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,6 +157,34 @@ TEST(AnimationWindow, TheStatusShowsTheOldLifeUntilTheBlowLands)
     EXPECT_EQ(frame.Labels[0].Text, std::to_string(w.game.World->Players[1].Life - before.toInt()));
     w.clock->Advance(1000);
     EXPECT_FALSE(w.game.Board.HiddenCastles[1]);
+}
+
+// The battle log and the turn's number follow animated actions when they land: a glide of one's
+// own, and an end of turn animated by a poison bite, turn after turn.
+TEST(AnimationWindow, TheLogAndTheTurnFollowAnimatedActions)
+{
+    Window w(AnimationSpeed::Normal);
+    const qsizetype before = w.game.LogPanel->texts().size();
+    w.Press(w.knight, Qt::LeftButton);
+    w.Press(w.knight + QPoint(2, 0), Qt::RightButton);
+    ASSERT_TRUE(w.game.Animation->Running());
+    w.clock->Advance(1000);
+    ASSERT_FALSE(w.game.Animation->Running());
+    const QStringList moved = w.game.LogPanel->texts();
+    ASSERT_GT(moved.size(), before);
+    EXPECT_TRUE(moved.last().contains(QStringLiteral("Knight"))) << moved.last().toStdString();
+
+    SetAbility(w.game.World->Players[1].Monsters[0], Ability::Poison);
+    int bites = 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        w.game.SpeedButton1Click(); // End turn
+        bites += w.game.Animation->Running();
+        w.clock->Advance(3000);
+        EXPECT_EQ(w.game.TurnCount->caption(), TurnCaption(w.game.Play.TurnNumber)) << "end of turn " << turn;
+    }
+    EXPECT_GT(bites, 0) << "no end of turn was animated";
+    EXPECT_TRUE(w.game.LogPanel->texts().join('\n').contains(QStringLiteral("Goblin")));
+    EXPECT_TRUE(w.messages.messages.isEmpty()) << w.messages.messages.join('\n').toStdString();
 }
 
 // A press during a glide finishes it in the same event and acts on the board as it ends: the
