@@ -3,6 +3,8 @@
 #include "shell/cell_description.h"
 #include "shell/game_window.h"
 #include "toolkit/image_control.h"
+#include "toolkit/label_control.h"
+#include "view/battle_log_view.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -65,8 +67,25 @@ void TGame::RefreshCellBox()
         CellBox->setFixedWidth(room);
         CellBox->setFixedHeight(CellBox->heightForWidth(room));
         left = roomRight >= roomLeft ? board.right() + 1 + gap : gap;
-        top = cell.center().y() - CellBox->height() / 2;
-        top = std::clamp(top, 0, std::max(0, height() - CellBox->height()));
+        const int high = CellBox->height();
+        const auto within = [&](int y) { return std::clamp(y, 0, std::max(0, height() - high)); };
+        top = within(cell.center().y() - high / 2);
+        // Clear of the battle log and the turn's number, on the side nearer the cell.
+        QRect log;
+        for (const QWidget* part : std::initializer_list<const QWidget*>{LogPanel, TurnCount})
+            if (part && part->isVisibleTo(this))
+                log = log.united(part->geometry());
+        if (!log.isEmpty() && QRect(left, top, room, high).intersects(log)) {
+            const int above = within(log.top() - gap - high);
+            const int below = within(log.bottom() + 1 + gap);
+            const bool aboveClear = above + high <= log.top();
+            const bool belowClear = below > log.bottom();
+            const bool nearerAbove = cell.center().y() < log.center().y();
+            if (aboveClear && (nearerAbove || !belowClear))
+                top = above;
+            else if (belowClear)
+                top = below;
+        }
         CellBox->move(left, top);
         CellBox->show();
         CellBox->raise();

@@ -6,6 +6,8 @@
 #include "rules/rules.h"
 #include "shell/cell_description.h"
 #include "shell/game_window.h"
+#include "toolkit/label_control.h"
+#include "view/battle_log_view.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
 #include "toolkit/message_box.h"
@@ -181,6 +183,13 @@ TEST_F(CellBox, HidesWhileTheBookThePanelOrTheComputerHoldsTheGameAndOffTheBoard
         const QRect box = game.CellBox->geometry();
         EXPECT_FALSE(box.intersects(board)) << cell.x() << "," << cell.y();
         EXPECT_TRUE(game.rect().contains(box)) << cell.x() << "," << cell.y();
+    }
+    // Nor does it hide the battle log or the turn's number, whichever row is pointed at.
+    for (int y = 0; y < BoardHeight; ++y) {
+        Hover(game, {BoardWidth - 1, y});
+        ASSERT_TRUE(BoxShown(game));
+        for (const QWidget* log : std::initializer_list<const QWidget*>{game.LogPanel, game.TurnCount})
+            EXPECT_FALSE(game.CellBox->geometry().intersects(log->geometry())) << "row " << y;
     }
     Hover(game, militia);
     const QRect box = game.CellBox->geometry();
