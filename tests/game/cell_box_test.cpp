@@ -6,11 +6,11 @@
 #include "rules/rules.h"
 #include "shell/cell_description.h"
 #include "shell/game_window.h"
-#include "toolkit/label_control.h"
-#include "view/battle_log_view.h"
 #include "toolkit/game_text.h"
 #include "toolkit/image_control.h"
+#include "toolkit/label_control.h"
 #include "toolkit/message_box.h"
+#include "view/battle_log_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
