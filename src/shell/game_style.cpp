@@ -154,6 +154,10 @@ void TGame::LoadStyle(const std::string& styleName)
                             listed.join(QStringLiteral("; ")));
     }
     LoadCommandGlyphs();
+    // A line of the book takes presses across the left page, not only over its letters.
+    const int spine = Book->geometry().center().x();
+    for (LabelControl* line : BookLN)
+        line->setLeastWidth(spine - BookPageMargin - line->x());
     // A style may make the window larger: it stays whole on the screen.
     PlaceOnScreen();
     if (!message.isEmpty())

@@ -543,6 +543,7 @@ class TGame : public QWidget
     QRect HeldCommands() const;
     // The narrowest strip beside the board, in layout pixels, that notices and the cell box use.
     static constexpr int SmallestBesideBoard = 120;
+    static constexpr int BookPageMargin = 12; // between a line of the book and its spine
     // Every control's tooltip that does not change with the game.
     void SetToolTips();
     // The status bars' tooltips, which name the players.

@@ -112,6 +112,12 @@ void LabelControl::setAutoSize(bool on)
     fit();
 }
 
+void LabelControl::setLeastWidth(int width)
+{
+    leastWidth_ = std::max(0, width);
+    fit();
+}
+
 void LabelControl::setAlignment(Qt::Alignment a)
 {
     alignment_ = a;
@@ -134,7 +140,8 @@ QSize LabelControl::sizeHint() const
             metrics.boundingRect(QRect(0, 0, qMax(1, width()), 100000), textFlags(), caption_);
         return QSize(width(), bounds.height());
     }
-    return metrics.size(0, caption_);
+    const QSize text = metrics.size(0, caption_);
+    return QSize(std::max(text.width(), leastWidth_), text.height());
 }
 
 // A right-aligned label keeps its right edge when it grows or shrinks, any other its left edge.

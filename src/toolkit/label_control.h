@@ -37,6 +37,10 @@ class LabelControl : public QWidget
     // keeps its right edge); false keeps the set size.
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
+    // The least width an auto-sized label that does not wrap takes, whatever its text: a row
+    // that takes presses across its whole width (0, the default: the text's width).
+    void setLeastWidth(int width);
+    int leastWidth() const { return leastWidth_; }
     void setAlignment(Qt::Alignment a);
     Qt::Alignment alignment() const { return alignment_; }
 
@@ -66,6 +70,7 @@ class LabelControl : public QWidget
     bool transparent_ = false;
     bool wordWrap_ = false;
     bool autoSize_ = true;
+    int leastWidth_ = 0;
     bool pressed_ = false;
     bool swallowRelease_ = false;
 };

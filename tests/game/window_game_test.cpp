@@ -195,4 +195,26 @@ TEST(WindowGame, TheDefaultGameIsPlayedToAFallenCastle)
               << players.strikes << " strikes\n";
 }
 
+// A line of the book takes a press anywhere across the left page, however short its name: a
+// double click there buys the creature.
+TEST(WindowGame, ABookLineTakesPressesAcrossThePage)
+{
+    MessageRecorder messages;
+    TGame game(GameDir);
+    game.show();
+    game.SpeedButton2Click(); // the book
+    ASSERT_EQ(game.World->BookOpen, 1);
+    const int spine = game.Book->geometry().center().x();
+    int lines = 0;
+    for (LabelControl* line : game.BookLN) {
+        if (!line->isVisible() || line->caption().isEmpty())
+            continue;
+        ++lines;
+        const QPoint besideTheName(spine - 20, line->geometry().center().y()); // short of the spine
+        EXPECT_EQ(game.childAt(besideTheName), line) << line->caption().toStdString();
+    }
+    EXPECT_GT(lines, 0);
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
+}
+
 } // namespace
