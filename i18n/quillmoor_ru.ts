@@ -1007,6 +1007,10 @@ cannot be read</source>
         <source>Nothing on the board would feel this spell now.</source>
         <translation>Сейчас это заклинание никого на поле не затронет.</translation>
     </message>
+    <message>
+        <source>You cannot pay for this creature.</source>
+        <translation>Вам нечем заплатить за это существо.</translation>
+    </message>
 </context>
 <context>
     <name>TGame</name>

@@ -291,6 +291,17 @@ void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& w
         throw *missing;
 }
 
+void ShowPurchaseRefusal(SpellBook& book, const WorldType& world)
+{
+    const BookType& state = world.Book;
+    if (state.Table == SpellsTable || !IsEntry(EntryOfLine(state, state.Line)))
+        return;
+    const QString page = book.BookRInfo->caption();
+    const QString why = QString::fromStdString(PurchaseRefusalText());
+    if (!page.endsWith(why))
+        book.BookRInfo->setCaption(page.isEmpty() ? why : page + QStringLiteral("\n\n") + why);
+}
+
 void ShowSpellRefusal(SpellBook& book, const WorldType& world, SpellRefusal refusal)
 {
     const BookType& state = world.Book;

@@ -74,3 +74,5 @@ void ShowChoice(SpellBook& book, BoardView& board, QWidget& window, WorldType& w
 // changes; the next page shown drops it. A spell whose page says it cannot be cast in this game
 // already says why.
 void ShowSpellRefusal(SpellBook& book, const WorldType& world, SpellRefusal refusal);
+// Says below the description of the highlighted creature that the player cannot pay for it.
+void ShowPurchaseRefusal(SpellBook& book, const WorldType& world);

@@ -173,6 +173,11 @@ std::string RefusalText(SpellRefusal refusal)
     return {};
 }
 
+std::string PurchaseRefusalText()
+{
+    return Words(QT_TRANSLATE_NOOP("SpellText", "You cannot pay for this creature."));
+}
+
 void SetGameWordsHook(GameWordsHook hook)
 {
     wordsHook = hook;

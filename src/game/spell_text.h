@@ -23,3 +23,5 @@ std::string DescribeLasting(const LastingSpell& lasting);
 std::string TurnsLeftText(int turns);
 // Why the spell cannot be cast now; empty for SpellRefusal::None.
 std::string RefusalText(SpellRefusal refusal);
+// Why the creature of the book's line cannot be bought.
+std::string PurchaseRefusalText();

@@ -124,6 +124,11 @@ void TGame::ConnectEvents()
                 Handle([this, k] { Act(Action::Choose(EntryOfLine(World->Book, k))); });
             else if (CanChooseSpell(World->Book, k))
                 Handle([this, k] { Act(Action::ChooseSpell(EntryOfLine(World->Book, k))); });
+            else if (World->Book.Table != SpellsTable && World->Book.Line == k &&
+                     !BookLN[k]->caption().isEmpty()) {
+                PlaySound(Sound::Refused); // a creature the player cannot pay for
+                ShowPurchaseRefusal(BookView, *World);
+            }
         });
     }
 

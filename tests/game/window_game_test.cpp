@@ -217,4 +217,32 @@ TEST(WindowGame, ABookLineTakesPressesAcrossThePage)
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
 }
 
+// A double click on a creature the player cannot pay for says so on its page; nothing is chosen.
+TEST(WindowGame, ACreatureThePlayerCannotPayForSaysWhy)
+{
+    MessageRecorder messages;
+    TGame game(GameDir);
+    game.show();
+    for (int& stock : game.World->Players[0].Resources)
+        stock = 0;
+    game.SpeedButton2Click(); // the book
+    const auto click = [](QWidget* control) {
+        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(2, 2));
+    };
+    if (game.World->Book.Table != CreaturesTable)
+        click(game.BookBC);
+    ASSERT_EQ(game.World->Book.Table, CreaturesTable);
+    ASSERT_FALSE(game.BookLN[0]->caption().isEmpty());
+    click(game.BookLN[0]); // the first click of a double click arrives as a click
+    QTest::mousePress(game.BookLN[0], Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseDClick(game.BookLN[0], Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(game.BookLN[0], Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(game.World->CastZoneValid, 0);
+    EXPECT_EQ(game.World->BookOpen, 1);
+    EXPECT_TRUE(game.BookRInfo->caption().endsWith(QStringLiteral("You cannot pay for this creature.")))
+        << game.BookRInfo->caption().toStdString();
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
+}
+
 } // namespace
