@@ -378,7 +378,8 @@ TEST(ComputerPlayer, CastsASpellWhenItIsClearlyBestAndNotWhenItIsWorthLessThanIt
 }
 
 // Easy's opening: in the first turn of either side it casts nothing for its own side (here
-// haste for its goblin), only at the other side; from the next turn on it casts as before.
+// haste for its goblin), only at the other side or a castle; from the next turn on it casts as
+// before.
 TEST(ComputerPlayer, EasyCastsNothingForItsOwnSideInItsFirstTurn)
 {
     for (const int side : {0, 1}) {
@@ -396,7 +397,8 @@ TEST(ComputerPlayer, EasyCastsNothingForItsOwnSideInItsFirstTurn)
         const auto later = SpellsChosen(w, PlanTurn(game, Level::Easy));
         EXPECT_EQ(std::count(later.begin(), later.end(), "Haste"), 1) << "a turn past the opening";
         game.TurnNumber = 1;
-        EXPECT_EQ(SpellsChosen(w, PlanTurn(game, Level::Easy)), std::vector<std::string>{});
+        const auto first = SpellsChosen(w, PlanTurn(game, Level::Easy));
+        EXPECT_EQ(std::count(first.begin(), first.end(), "Haste"), 0) << "its first turn";
         // Earth and fire for an earthquake on the other castle, down to 5 life.
         ++w.Players[side].Resources[1];
         ++w.Players[side].Resources[4];
