@@ -1298,7 +1298,13 @@ class SpellPlanner
     // second of every spell, and so on, so that no spell is left out for the targets of another.
     std::vector<Cast> Trials(const Game& game) const
     {
-        const std::vector<Cast> all = CastsWorthTrying(game);
+        std::vector<Cast> all = CastsWorthTrying(game);
+        if (s_.OpeningStrikesOnly && game.TurnNumber <= 1)
+            std::erase_if(all, [&game](const Cast& cast) {
+                const SpellTarget target = game.World->Book.Spells.Spell[cast.Row].Target;
+                return target == SpellTarget::Own || target == SpellTarget::Allies ||
+                       target == SpellTarget::Land || target == SpellTarget::Corpse;
+            });
         std::vector<Cast> trials;
         std::vector<bool> taken(all.size(), false);
         while (static_cast<int>(trials.size()) < s_.SpellTrials) {
@@ -1357,6 +1363,13 @@ PlannerSettings SettingsFor(Level level)
         // Tries few spells, and plans the rest of the turn after only the two that do the most.
         settings.SpellTrials = 24;
         settings.SpellReplans = 2;
+        // Blind to the worth of its own monsters, it sees a creature bought as resources lost,
+        // so a spell that leaves a dear creature unbought looks like a saving. In the first turn,
+        // the one with a full purse, the side that moves first has no monster of the other side
+        // to aim at, and it spent its opening army on walls beside its castle as well as on
+        // earthquakes: the second side won 57 games in 100 between two Easy players. So in its
+        // first turn it casts only at the other side or a castle.
+        settings.OpeningStrikesOnly = true;
         break;
     case Level::Normal:
         break;

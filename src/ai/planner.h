@@ -42,6 +42,9 @@ struct PlannerSettings {
     int SpellReplans = 6;
     double ResourceWeight = 0.6;
     double SpellMargin = 0.3;
+    // In the first turn of the game (each side's first) it casts nothing for its own side: no
+    // spell on its own monsters, its land or a corpse, only at the other side or a castle.
+    bool OpeningStrikesOnly = false;
 };
 
 PlannerSettings SettingsFor(Level level);

@@ -347,6 +347,7 @@ TEST(ComputerPlayer, CastsASpellWhenItIsClearlyBestAndNotWhenItIsWorthLessThanIt
         for (const Level level : c.levels) {
             SCOPED_TRACE(c.name + ", level " + std::to_string(static_cast<int>(level)));
             Game game = EmptyField();
+            game.TurnNumber = 2; // past the opening, where Easy casts nothing for its own side
             WorldType& w = *game.World;
             std::copy(c.resources.begin(), c.resources.end(), w.Players[0].Resources);
             c.setUp(w);
@@ -361,6 +362,7 @@ TEST(ComputerPlayer, CastsASpellWhenItIsClearlyBestAndNotWhenItIsWorthLessThanIt
     for (const Level level : {Level::Easy, Level::Normal, Level::Hard}) {
         SCOPED_TRACE("blows that cannot come, level " + std::to_string(static_cast<int>(level)));
         Game game = EmptyField();
+        game.TurnNumber = 2;
         WorldType& w = *game.World;
         const int resources[] = {1, 0, 2, 2, 3, 0};
         std::copy(std::begin(resources), std::end(resources), w.Players[0].Resources);
@@ -372,6 +374,38 @@ TEST(ComputerPlayer, CastsASpellWhenItIsClearlyBestAndNotWhenItIsWorthLessThanIt
         const auto chosen = SpellsChosen(w, PlanTurn(game, level));
         for (const std::string& name : wards)
             EXPECT_EQ(std::count(chosen.begin(), chosen.end(), name), 0) << name;
+    }
+}
+
+// Easy's opening: in the first turn of either side it casts nothing for its own side (here
+// haste for its goblin), only at the other side or a castle; from the next turn on it casts as
+// before.
+TEST(ComputerPlayer, EasyCastsNothingForItsOwnSideInItsFirstTurn)
+{
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        Game game = EmptyField();
+        WorldType& w = *game.World;
+        w.CurrentPlayer = side;
+        // Haste for its goblin (Easy hastens it after its first turn).
+        const int resources[] = {1, 0, 2, 2, 3, 0};
+        std::copy(std::begin(resources), std::end(resources), w.Players[side].Resources);
+        Put(w, side, "Goblin", side == 0 ? 3 : 14, side == 0 ? 3 : 12);
+        Put(w, 1 - side, "Golem", 8, 8);
+        ASSERT_EQ(WhyNotCast(w, SpellRow(w, "Haste")), SpellRefusal::None);
+        game.TurnNumber = 2;
+        const auto later = SpellsChosen(w, PlanTurn(game, Level::Easy));
+        EXPECT_EQ(std::count(later.begin(), later.end(), "Haste"), 1) << "a turn past the opening";
+        game.TurnNumber = 1;
+        const auto first = SpellsChosen(w, PlanTurn(game, Level::Easy));
+        EXPECT_EQ(std::count(first.begin(), first.end(), "Haste"), 0) << "its first turn";
+        // Earth and fire for an earthquake on the other castle, down to 5 life.
+        ++w.Players[side].Resources[1];
+        ++w.Players[side].Resources[4];
+        w.Players[1 - side].Life = 5;
+        EXPECT_EQ(SpellsChosen(w, PlanTurn(game, Level::Easy)), std::vector<std::string>{"Earthquake"});
+        EXPECT_EQ(CheckVictory(*PlayedUpToTheEnd(game, Level::Easy).World).Result,
+                  side == 0 ? Outcome::Player0Wins : Outcome::Player1Wins);
     }
 }
 
