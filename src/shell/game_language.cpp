@@ -109,6 +109,9 @@ void TGame::changeEvent(QEvent* event)
 
 void TGame::Retranslate()
 {
+    WrittenLog.clear(); // the log's lines are written again in the new language
+    if (World)
+        ShowBattleLog();
     OptionsPanel->setTitle(tr("Options"));
     OptStr[1]->setCaption(tr("Player 1"));
     OptStr[2]->setCaption(tr("Player 2"));

@@ -4,6 +4,8 @@
 #include "view/battle_log_text.h"
 #include "view/battle_log_view.h"
 
+#include <algorithm>
+
 void TGame::CreateLogControls()
 {
     // Beside the board, between the info panel and the command buttons, the counter over the
@@ -34,6 +36,26 @@ void TGame::ShowBattleLog()
 {
     if (LogPanel == nullptr)
         return;
-    LogPanel->setLines(WriteLog(Play.History, *World, LogReader(Play)));
+    // Most actions add to the last turn alone: the turns before it keep the lines they had.
+    const int reader = LogReader(Play);
+    if (reader != WrittenLogReader || WrittenLogNames[0] != World->Players[0].Name ||
+        WrittenLogNames[1] != World->Players[1].Name) {
+        WrittenLog.clear();
+        WrittenLogReader = reader;
+        for (int player = 0; player < PlayerCount; ++player)
+            WrittenLogNames[player] = World->Players[player].Name;
+    }
+    std::vector<WrittenTurn> written;
+    written.reserve(Play.History.size());
+    std::vector<LogLine> lines;
+    for (const LoggedTurn& turn : Play.History) {
+        const auto before = std::find_if(WrittenLog.begin(), WrittenLog.end(),
+                                         [&](const WrittenTurn& w) { return w.Turn == turn; });
+        written.push_back(before != WrittenLog.end() ? std::move(*before)
+                                                     : WrittenTurn{turn, WriteLogTurn(turn, *World, reader)});
+        lines.insert(lines.end(), written.back().Lines.begin(), written.back().Lines.end());
+    }
+    WrittenLog = std::move(written);
+    LogPanel->setLines(std::move(lines));
     TurnCount->setCaption(TurnCaption(Play.TurnNumber));
 }

@@ -49,9 +49,10 @@
 #include "rules/world.h"
 #include "save/save_file.h"
 #include "shell/save_store.h"
-#include "view/anim_layer.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
+#include "view/anim_layer.h"
+#include "view/battle_log_text.h"
 #include "view/board_view.h"
 #include "view/info_panel.h"
 
@@ -458,8 +459,16 @@ class TGame : public QWidget
     // number; a style places both ("LogPanel", "TurnCount").
     BattleLogView* LogPanel = nullptr;
     LabelControl* TurnCount = nullptr;
-    // Writes the game's battle log in the panel and its turn number in the counter.
+    // Writes the game's battle log in the panel and its turn number in the counter. A turn
+    // written before for the same reader and names is not written again.
     void ShowBattleLog();
+    struct WrittenTurn {
+        LoggedTurn Turn;
+        std::vector<LogLine> Lines;
+    };
+    std::vector<WrittenTurn> WrittenLog; // cleared when the language changes
+    int WrittenLogReader = NoPlayer;
+    std::string WrittenLogNames[PlayerCount];
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -343,6 +343,13 @@ std::vector<LogLine> WriteLog(const BattleLog& log, const WorldType& world, int 
     return lines;
 }
 
+std::vector<LogLine> WriteLogTurn(const LoggedTurn& turn, const WorldType& world, int reader)
+{
+    std::vector<LogLine> lines;
+    LogWriter(world, reader).Turn(turn, lines);
+    return lines;
+}
+
 QString TurnCaption(int turn)
 {
     return LogWriter::TurnCaption(turn);

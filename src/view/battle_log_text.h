@@ -22,6 +22,8 @@ int LogReader(const Game& game);
 
 // The log's lines: for each turn a heading, then what happened in it.
 std::vector<LogLine> WriteLog(const BattleLog& log, const WorldType& world, int reader);
+// The lines of one turn of the log, as WriteLog writes them.
+std::vector<LogLine> WriteLogTurn(const LoggedTurn& turn, const WorldType& world, int reader);
 
 // "Turn 3" for the window's turn counter.
 QString TurnCaption(int turn);

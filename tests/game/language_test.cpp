@@ -16,6 +16,7 @@
 #include "toolkit/language.h"
 #include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
+#include "view/battle_log_view.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -208,6 +209,11 @@ TEST(Language, TheOptionsPanelChangesTheLanguageAtOnce)
     EXPECT_EQ(Language::Choose({}, Language::Setting(), {QStringLiteral("en-US")}), QStringLiteral("ru"));
     EXPECT_EQ(game.OptionsPanel->title(), QStringLiteral("Опции"));
     EXPECT_EQ(game.ListPanel->itemText(0), QStringLiteral("Конец хода 1 игока Aldric."));
+    // The battle log is written again at once, the turns before as well as the last one.
+    const QStringList log = game.LogPanel->texts();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().contains(Cyrillic)) << log.join('\n').toStdString();
+    EXPECT_TRUE(game.TurnCount->caption().contains(Cyrillic)) << game.TurnCount->caption().toStdString();
     EXPECT_EQ(game.OptSeat1->itemText(0), QStringLiteral("Человек"));
     EXPECT_EQ(game.OptLanguage->currentData().toString(), QStringLiteral("ru"));
     EXPECT_TRUE(game.ButtonEndTurn->toolTip().contains(Cyrillic));
