@@ -223,6 +223,14 @@
         <source>%1 gains %2</source>
         <translation>%1 получает %2</translation>
     </message>
+    <message>
+        <source>You buy an %1</source>
+        <translation>Вы покупаете: %1</translation>
+    </message>
+    <message>
+        <source>%1 buys an %2</source>
+        <translation>%1 покупает: %2</translation>
+    </message>
 </context>
 <context>
     <name>CellDescription</name>

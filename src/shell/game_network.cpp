@@ -216,7 +216,7 @@ void TGame::OnNetEvent(const net::MatchEvent& event)
     case Kind::Chat:
         NetProblem.clear();
         TurnNotice->setCaption(QStringLiteral("  %1: %2  ").arg(peer, QString::fromStdString(event.Text)));
-        PlaceNotice(*TurnNotice, Geometry.StartY + Geometry.SizeY / 2);
+        PlaceNotice(*TurnNotice, Geometry.StartY + Geometry.SizeY / 2, false);
         TurnNotice->show();
         TurnNotice->raise();
         TurnNoticeTimer->start(std::max(TurnNoticeTime, 1) * 3);

@@ -70,7 +70,7 @@ void TGame::ShowTurn(bool announce)
     }
     TurnNotice->setCaption(tr("  %1 to play  ").arg(GameText(World->Players[current].Name)));
     const QRect board(QPoint(Geometry.StartX, Geometry.StartY), Geometry.LayerSize());
-    PlaceNotice(*TurnNotice, board.center().y() - TurnNotice->height() / 2);
+    PlaceNotice(*TurnNotice, board.center().y() - TurnNotice->height() / 2, false);
     TurnNotice->show();
     TurnNotice->raise();
     TurnNoticeTimer->start(TurnNoticeTime);
@@ -92,12 +92,12 @@ QRect TGame::HeldCommands() const
     return held;
 }
 
-void TGame::PlaceNotice(LabelControl& notice, int overBoardTop)
+void TGame::PlaceNotice(LabelControl& notice, int overBoardTop, bool overHeld)
 {
     const int gap = 4;
     notice.setAlignment(Qt::AlignCenter);
     const QString padded = notice.caption();
-    if (const QRect held = HeldCommands(); !held.isEmpty()) {
+    if (const QRect held = overHeld ? HeldCommands() : QRect(); !held.isEmpty()) {
         notice.setWordWrap(false);
         QSize size = notice.sizeHint();
         if (size.width() > held.width()) {

@@ -546,7 +546,9 @@ class TGame : public QWidget
     // fits there; else beside the board, in the widest strip the window leaves there (the default
     // style's panel column, above End turn), clear of the battle log and the turn's number; a
     // style with no room beside the board has it over the board, centred, its top at overBoardTop.
-    void PlaceNotice(LabelControl& notice, int overBoardTop);
+    // A notice that goes by itself as a person's turn begins (overHeld false) stays off the
+    // commands: they come back at once.
+    void PlaceNotice(LabelControl& notice, int overBoardTop, bool overHeld = true);
     // The commands that the turn holds, as one rectangle with no other control in it; empty when
     // none is held.
     QRect HeldCommands() const;

@@ -157,10 +157,17 @@ class LogWriter
             out.push_back({tr("%1: %2").arg(castle, Change(e.Before, e.After))});
             return i + 1;
         }
-        case K::Placed:
-            out.push_back({You(e.Player) ? tr("You buy a %1").arg(GameText(e.Name))
-                                         : tr("%1 buys a %2").arg(PlayerName(e.Player), GameText(e.Name))});
+        case K::Placed: {
+            // "an" before a name that begins with a vowel: an Ogre, an Archer.
+            const QString name = GameText(e.Name);
+            const bool an = !name.isEmpty() && QStringLiteral("AEIOUaeiou").contains(name.front());
+            if (You(e.Player))
+                out.push_back({an ? tr("You buy an %1").arg(name) : tr("You buy a %1").arg(name)});
+            else
+                out.push_back({an ? tr("%1 buys an %2").arg(PlayerName(e.Player), name)
+                                  : tr("%1 buys a %2").arg(PlayerName(e.Player), name)});
             return i + 1;
+        }
         case K::Affected:
             out.push_back({Effect(e)});
             return i + 1;

@@ -52,7 +52,10 @@ TEST(BattleLogWindow, AfterTheComputersTurnThePanelHoldsItsActions)
     ASSERT_GT(bought.MonsterCount, 0);
     qsizetype at = heading;
     for (int m = 0; m < bought.MonsterCount; ++m) {
-        const QString line = QStringLiteral("%1 buys a %2").arg(computer, GameText(bought.Monsters[m].Name));
+        const QString name = GameText(bought.Monsters[m].Name);
+        const QString article =
+            QStringLiteral("AEIOU").contains(name.front()) ? QStringLiteral("an") : QStringLiteral("a");
+        const QString line = QStringLiteral("%1 buys %2 %3").arg(computer, article, name);
         const qsizetype found = lines.indexOf(line, at + 1);
         EXPECT_GT(found, at) << line.toStdString() << "\n" << lines.join('\n').toStdString();
         at = std::max(at, found);

@@ -12,8 +12,10 @@
 #include "view/owner_marks.h"
 #include "view/turn_mark.h"
 
-#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,20 @@ TEST(WhoseTurn, ANoticeNamesWhoIsToPlayAtEachChangeOfTurnAndGoesByItself)
     EXPECT_TRUE(game.rect().contains(game.ComputerNotice->geometry()));
     EXPECT_EQ(hidesNothing(*game.ComputerNotice), "");
     EXPECT_TRUE(game.ComputerNotice->geometry().intersects(game.ButtonEndTurn->geometry())); // held, so covered
+
+    // When the computer's turn ends, the person's notice keeps off End turn, theirs again at once.
+    TGame::TurnNoticeTime = 60000;
+    game.SetAnimation(AnimationSpeed::Off, false, false);
+    QElapsedTimer waited;
+    waited.start();
+    while (game.ComputerPlaying() && waited.elapsed() < 20000) {
+        game.HurryComputer();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_FALSE(game.ComputerPlaying());
+    EXPECT_TRUE(game.TurnNotice->isVisible());
+    EXPECT_TRUE(game.ButtonEndTurn->isEnabled());
+    EXPECT_EQ(hidesNothing(*game.TurnNotice), "");
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
     TGame::TurnNoticeTime = quiet;
 }
