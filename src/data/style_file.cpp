@@ -141,8 +141,8 @@ constexpr std::string_view LocationWord = "Location";
 
 struct KeyIndex {
     std::unordered_map<std::string_view, std::vector<std::size_t>> Located; // text -> keys
-    std::vector<std::size_t> Lengths;                                        // of the located keys
-    std::vector<std::size_t> Others;                                         // keys searched for whole
+    std::vector<std::size_t> Lengths;                                       // of the located keys
+    std::vector<std::size_t> Others;                                        // keys searched for whole
 };
 
 const KeyIndex& Index()

@@ -86,7 +86,8 @@ QRect TGame::HeldCommands() const
         return {};
     for (const QObject* child : children()) {
         const auto* control = qobject_cast<const SpeedButton*>(child);
-        if (control && control->isVisibleTo(this) && control->isEnabled() && control->geometry().intersects(held))
+        if (control && control->isVisibleTo(this) && control->isEnabled() &&
+            control->geometry().intersects(held))
             return {}; // Exit, say, between two held commands
     }
     return held;
@@ -107,7 +108,8 @@ void TGame::PlaceNotice(LabelControl& notice, int overBoardTop, bool overHeld)
             size = QSize(held.width(), notice.sizeHint().height() + 2 * gap);
         }
         if (size.height() <= held.height()) {
-            notice.setGeometry(QRect(QPoint(0, 0), size).translated(held.center() - QRect(QPoint(0, 0), size).center()));
+            notice.setGeometry(
+                QRect(QPoint(0, 0), size).translated(held.center() - QRect(QPoint(0, 0), size).center()));
             return;
         }
         notice.setWordWrap(false);

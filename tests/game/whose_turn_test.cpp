@@ -146,7 +146,8 @@ TEST(WhoseTurn, ANoticeNamesWhoIsToPlayAtEachChangeOfTurnAndGoesByItself)
     EXPECT_FALSE(board.intersects(game.ComputerNotice->geometry()));
     EXPECT_TRUE(game.rect().contains(game.ComputerNotice->geometry()));
     EXPECT_EQ(hidesNothing(*game.ComputerNotice), "");
-    EXPECT_TRUE(game.ComputerNotice->geometry().intersects(game.ButtonEndTurn->geometry())); // held, so covered
+    // End turn is held, so the computer's notice covers it.
+    EXPECT_TRUE(game.ComputerNotice->geometry().intersects(game.ButtonEndTurn->geometry()));
 
     // When the computer's turn ends, the person's notice keeps off End turn, theirs again at once.
     TGame::TurnNoticeTime = 60000;
