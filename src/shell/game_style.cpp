@@ -154,10 +154,11 @@ void TGame::LoadStyle(const std::string& styleName)
                             listed.join(QStringLiteral("; ")));
     }
     LoadCommandGlyphs();
-    // A line of the book takes presses across the left page, not only over its letters.
+    // A line of the book takes presses across the left page, not only over its letters (never
+    // wider than a page, wherever a style puts the book and its lines).
     const int spine = Book->geometry().center().x();
     for (LabelControl* line : BookLN)
-        line->setLeastWidth(spine - BookPageMargin - line->x());
+        line->setLeastWidth(std::clamp(spine - BookPageMargin - line->x(), 0, Book->width() / 2));
     // A style may make the window larger: it stays whole on the screen.
     PlaceOnScreen();
     if (!message.isEmpty())
