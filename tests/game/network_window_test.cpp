@@ -16,6 +16,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/speed_button.h"
 #include "view/anim_layer.h"
+#include "view/battle_log_view.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -104,6 +105,9 @@ TEST_F(TwoDesks, BothWindowsShowOneGameDealtTogetherWithBothNames)
     EXPECT_FALSE(guest.ButtonEndTurn->isEnabled());
     EXPECT_TRUE(guest.NetNotice->isVisible());
     EXPECT_TRUE(guest.NetNotice->caption().contains(QStringLiteral("Ann is playing"))) << guest.NetNotice->caption().toStdString();
+    // The notice hides neither the battle log nor the turn's number.
+    EXPECT_FALSE(guest.NetNotice->geometry().intersects(guest.LogPanel->geometry()));
+    EXPECT_FALSE(guest.NetNotice->geometry().intersects(guest.TurnCount->geometry()));
     EXPECT_TRUE(guest.windowTitle().contains(QStringLiteral("Network game with Ann (connected)")));
     EXPECT_TRUE(host.windowTitle().contains(QStringLiteral("Network game with Bo (connected)")));
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('\n').toStdString();
