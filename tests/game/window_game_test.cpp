@@ -195,8 +195,8 @@ TEST(WindowGame, TheDefaultGameIsPlayedToAFallenCastle)
               << players.strikes << " strikes\n";
 }
 
-// A line of the book takes a press anywhere across the left page, however short its name: a
-// double click there buys the creature.
+// A line of the book takes a press anywhere across the left page, however short its name: the
+// line's own label is under the pointer there, up to the spine.
 TEST(WindowGame, ABookLineTakesPressesAcrossThePage)
 {
     MessageRecorder messages;
