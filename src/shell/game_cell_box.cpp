@@ -3,8 +3,6 @@
 #include "shell/cell_description.h"
 #include "shell/game_window.h"
 #include "toolkit/image_control.h"
-#include "toolkit/label_control.h"
-#include "view/battle_log_view.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -71,10 +69,7 @@ void TGame::RefreshCellBox()
         const auto within = [&](int y) { return std::clamp(y, 0, std::max(0, height() - high)); };
         top = within(cell.center().y() - high / 2);
         // Clear of the battle log and the turn's number, on the side nearer the cell.
-        QRect log;
-        for (const QWidget* part : std::initializer_list<const QWidget*>{LogPanel, TurnCount})
-            if (part && part->isVisibleTo(this))
-                log = log.united(part->geometry());
+        const QRect log = LogArea();
         if (!log.isEmpty() && QRect(left, top, room, high).intersects(log)) {
             const int above = within(log.top() - gap - high);
             const int below = within(log.bottom() + 1 + gap);

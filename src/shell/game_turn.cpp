@@ -93,6 +93,15 @@ QRect TGame::HeldCommands() const
     return held;
 }
 
+QRect TGame::LogArea() const
+{
+    QRect log;
+    for (const QWidget* part : std::initializer_list<const QWidget*>{LogPanel, TurnCount})
+        if (part && part->isVisibleTo(this))
+            log = log.united(part->geometry());
+    return log;
+}
+
 void TGame::PlaceNotice(LabelControl& notice, int overBoardTop, bool overHeld)
 {
     const int gap = 4;
@@ -135,10 +144,7 @@ void TGame::PlaceNotice(LabelControl& notice, int overBoardTop, bool overHeld)
     const bool inStrip = endTurn.right() >= left && endTurn.left() < left + room;
     int bottom = inStrip ? endTurn.top() - gap : board.center().y() + notice.height() / 2;
     // Not over the log: above it, or below it where the window has room.
-    QRect log;
-    for (const QWidget* part : std::initializer_list<const QWidget*>{LogPanel, TurnCount})
-        if (part && part->isVisibleTo(this))
-            log = log.united(part->geometry());
+    const QRect log = LogArea();
     const QRect there(left, bottom - notice.height(), room, notice.height());
     if (!log.isEmpty() && there.intersects(log)) {
         const bool roomBelow = log.bottom() + gap + notice.height() < (inStrip ? endTurn.top() : height());

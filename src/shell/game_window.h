@@ -552,6 +552,9 @@ class TGame : public QWidget
     // The commands that the turn holds, as one rectangle with no other control in it; empty when
     // none is held.
     QRect HeldCommands() const;
+    // Where the battle log and the turn's number stand (empty when a style shows neither): no
+    // notice or box covers it.
+    QRect LogArea() const;
     // The narrowest strip beside the board, in layout pixels, that notices and the cell box use.
     static constexpr int SmallestBesideBoard = 120;
     static constexpr int BookPageMargin = 12; // between a line of the book and its spine
