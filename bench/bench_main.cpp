@@ -154,7 +154,7 @@ void PrintTable(const std::map<std::string, Figure>& figures)
         const char* unit = memory ? "MB" : "ms";
         char target[32] = "-";
         if (row.target > 0)
-            std::snprintf(target, sizeof target, "%s%.1fx", ratio <= row.target ? "<=" : "MISSED ",
+            std::snprintf(target, sizeof target, "%s%gx", ratio <= row.target ? "<=" : "MISSED ",
                           row.target);
         std::printf("%-32s %9.3f %s   %-24s %9.3f %s %7.2fx %8s\n", row.figure, mine, unit, row.floorFigure,
                     base, unit, ratio, target);
