@@ -69,9 +69,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not found by the libraries' own dependencies: the window system's plugin of Qt and the
-# fonts the styles name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-urw-base35, fonts-dejavu-core")
+# Not found by the libraries' own dependencies: the window system's plugin of Qt, the fonts the
+# styles name, and the broker's client, which the game loads only for a game through a broker.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-urw-base35, fonts-dejavu-core, libmosquitto1")
 include(CPack)
 
 # Installs into a folder of the build and runs the installed program, as a player would.

@@ -590,6 +590,10 @@
         <source>through %1:%2</source>
         <translation>через %1:%2</translation>
     </message>
+    <message>
+        <source>The broker&apos;s client library cannot be loaded: %1</source>
+        <translation>Не удаётся загрузить библиотеку клиента брокера: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -43,6 +43,12 @@ class FirstPaint : public QObject
     void Report()
     {
         const long resident = ResidentKilobytes();
+        // QM_PROBE_SMAPS=FILE keeps the process's memory map with what each mapping holds.
+        if (const char* dump = std::getenv("QM_PROBE_SMAPS")) {
+            std::ifstream in("/proc/self/smaps");
+            std::ofstream out(dump);
+            out << in.rdbuf();
+        }
         int controls = 0;
         int hidden = 0;
         for (const QWidget* control : window_.findChildren<QWidget*>()) {

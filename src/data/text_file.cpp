@@ -211,6 +211,16 @@ bool DecodeGameText(std::string_view bytes, std::string& text, TextEncoding& enc
     return true;
 }
 
+char32_t Windows1251Character(unsigned char byte)
+{
+    return byte < 0x80 ? byte : Windows1251High[byte - 0x80];
+}
+
+int Windows1251ByteOf(char32_t character)
+{
+    return Windows1251Byte(character);
+}
+
 std::string Utf8FromWindows1251(std::string_view text)
 {
     std::string result;

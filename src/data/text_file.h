@@ -39,6 +39,10 @@ struct TextDecodeFailure {
 // with the byte-order mark whose bytes are not UTF-8 fails too (with an empty Character).
 bool DecodeGameText(std::string_view bytes, std::string& text, TextEncoding& encoding,
                     TextDecodeFailure* failure = nullptr);
+// The character a Windows-1251 byte stands for (0 for the byte 0x98, which stands for none).
+char32_t Windows1251Character(unsigned char byte);
+// The Windows-1251 byte of a character, or -1 when the code page has none.
+int Windows1251ByteOf(char32_t character);
 // The UTF-8 text of a Windows-1251 text (for the terminal).
 std::string Utf8FromWindows1251(std::string_view text);
 // The Windows-1251 text of a UTF-8 text, or false when it is not UTF-8 or holds a character

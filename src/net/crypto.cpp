@@ -1,28 +1,84 @@
 #include "net/crypto.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <gcrypt.h>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 
 namespace net
 {
 
+namespace
+{
+
+// The library checks its version once before any other call; another part of the process
+// (systemd's library, in a Qt program) may have done it already.
+void StartGcrypt()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!gcry_check_version(GCRYPT_VERSION))
+            throw std::runtime_error("libgcrypt is older than the game was built with");
+        if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
+            gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+            gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        }
+    });
+}
+
+} // namespace
+
 Digest Sha256(std::string_view bytes)
 {
+    StartGcrypt();
     Digest digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
-        length != digest.size())
-        throw std::runtime_error("SHA-256 is not available");
+    gcry_md_hash_buffer(GCRY_MD_SHA256, digest.data(), bytes.data(), bytes.size());
     return digest;
 }
 
 Digest SecureRandom()
 {
+    StartGcrypt();
     Digest bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
-        throw std::runtime_error("The system has no secure random source");
+    gcry_randomize(bytes.data(), bytes.size(), GCRY_STRONG_RANDOM);
     return bytes;
+}
+
+Digest HmacSha256(std::string_view key, std::string_view bytes)
+{
+    StartGcrypt();
+    gcry_mac_hd_t mac = nullptr;
+    Digest out{};
+    std::size_t length = out.size();
+    const bool made = gcry_mac_open(&mac, GCRY_MAC_HMAC_SHA256, 0, nullptr) == 0;
+    const bool done = made && gcry_mac_setkey(mac, key.data(), key.size()) == 0 &&
+                      gcry_mac_write(mac, bytes.data(), bytes.size()) == 0 &&
+                      gcry_mac_read(mac, out.data(), &length) == 0 && length == out.size();
+    if (made)
+        gcry_mac_close(mac);
+    if (!done)
+        throw std::runtime_error("HMAC-SHA-256 is not available");
+    return out;
+}
+
+Digest Pbkdf2Sha256(std::string_view secret, std::string_view salt, unsigned long rounds)
+{
+    StartGcrypt();
+    Digest key{};
+    if (gcry_kdf_derive(secret.data(), secret.size(), GCRY_KDF_PBKDF2, GCRY_MD_SHA256, salt.data(), salt.size(),
+                        rounds, key.size(), key.data()) != 0)
+        throw std::runtime_error("PBKDF2 is not available");
+    return key;
+}
+
+bool SameBytes(const void* a, const void* b, std::size_t length)
+{
+    const auto* x = static_cast<const volatile unsigned char*>(a);
+    const auto* y = static_cast<const volatile unsigned char*>(b);
+    unsigned char differ = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        differ |= static_cast<unsigned char>(x[i] ^ y[i]);
+    return differ == 0;
 }
 
 std::string Hex(const Digest& digest)

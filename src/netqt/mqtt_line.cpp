@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLibrary>
 #include <QMetaObject>
 #include <QUrl>
 
@@ -15,16 +16,78 @@
 #include <cstring>
 #include <mosquitto.h>
 #include <mutex>
+#include <string_view>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <sys/socket.h>
 #include <thread>
+#include <type_traits>
 
 namespace
 {
+
+// The broker's client library, loaded when a game first meets through a broker: a game at one
+// desk, or joined straight to an address, never maps it nor the TLS libraries it brings.
+struct Mosquitto {
+    decltype(&::mosquitto_connack_string) connack_string = nullptr;
+    decltype(&::mosquitto_connect_async) connect_async = nullptr;
+    decltype(&::mosquitto_connect_callback_set) connect_callback_set = nullptr;
+    decltype(&::mosquitto_destroy) destroy = nullptr;
+    decltype(&::mosquitto_disconnect) disconnect = nullptr;
+    decltype(&::mosquitto_int_option) int_option = nullptr;
+    decltype(&::mosquitto_lib_init) lib_init = nullptr;
+    decltype(&::mosquitto_loop) loop = nullptr;
+    decltype(&::mosquitto_message_callback_set) message_callback_set = nullptr;
+    decltype(&::mosquitto_new) new_ = nullptr;
+    decltype(&::mosquitto_publish) publish = nullptr;
+    decltype(&::mosquitto_socket) socket = nullptr;
+    decltype(&::mosquitto_strerror) strerror = nullptr;
+    decltype(&::mosquitto_subscribe) subscribe = nullptr;
+    decltype(&::mosquitto_threaded_set) threaded_set = nullptr;
+    decltype(&::mosquitto_tls_set) tls_set = nullptr;
+    decltype(&::mosquitto_username_pw_set) username_pw_set = nullptr;
+    decltype(&::mosquitto_will_set) will_set = nullptr;
+    QString problem; // why it cannot be used; empty when it can
+};
+
+const Mosquitto& Library()
+{
+    static const Mosquitto loaded = [] {
+        Mosquitto library;
+        QLibrary file(QStringLiteral("mosquitto"), 1);
+        if (!file.load()) {
+            library.problem = file.errorString();
+            return library;
+        }
+        const auto take = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(file.resolve(name));
+            if (!function && library.problem.isEmpty())
+                library.problem = file.errorString();
+        };
+        take(library.connack_string, "mosquitto_connack_string");
+        take(library.connect_async, "mosquitto_connect_async");
+        take(library.connect_callback_set, "mosquitto_connect_callback_set");
+        take(library.destroy, "mosquitto_destroy");
+        take(library.disconnect, "mosquitto_disconnect");
+        take(library.int_option, "mosquitto_int_option");
+        take(library.lib_init, "mosquitto_lib_init");
+        take(library.loop, "mosquitto_loop");
+        take(library.message_callback_set, "mosquitto_message_callback_set");
+        take(library.new_, "mosquitto_new");
+        take(library.publish, "mosquitto_publish");
+        take(library.socket, "mosquitto_socket");
+        take(library.strerror, "mosquitto_strerror");
+        take(library.subscribe, "mosquitto_subscribe");
+        take(library.threaded_set, "mosquitto_threaded_set");
+        take(library.tls_set, "mosquitto_tls_set");
+        take(library.username_pw_set, "mosquitto_username_pw_set");
+        take(library.will_set, "mosquitto_will_set");
+        if (library.problem.isEmpty())
+            library.lib_init();
+        return library;
+    }();
+    return loaded;
+}
 
 // Symbols of a game code: digits and letters without I, L, O and U.
 constexpr char CodeSymbols[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
@@ -88,12 +151,8 @@ QByteArray Mac(const net::Digest& key, const QByteArray& topic, const QByteArray
     QByteArray input = topic;
     input += '\0';
     input += body;
-    QByteArray mac(MacSize, '\0');
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(input.constData()), static_cast<std::size_t>(input.size()),
-         reinterpret_cast<unsigned char*>(mac.data()), &length);
-    return mac;
+    const net::Digest mac = net::HmacSha256(key, std::string_view(input.constData(), std::size_t(input.size())));
+    return QByteArray(reinterpret_cast<const char*>(mac.data()), MacSize);
 }
 
 bool MacFits(const net::Digest& key, const QByteArray& topic, const QByteArray& message)
@@ -102,16 +161,12 @@ bool MacFits(const net::Digest& key, const QByteArray& topic, const QByteArray& 
         return false;
     const QByteArray body = message.left(message.size() - MacSize);
     const QByteArray expected = Mac(key, topic, body);
-    return CRYPTO_memcmp(expected.constData(), message.constData() + body.size(), MacSize) == 0;
+    return net::SameBytes(expected.constData(), message.constData() + body.size(), MacSize);
 }
 
 net::Digest HmacOf(const net::Digest& key, const char* label)
 {
-    net::Digest out{};
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(label), std::strlen(label), out.data(), &length);
-    return out;
+    return net::HmacSha256(key, label);
 }
 
 } // namespace
@@ -130,10 +185,8 @@ BrokerKeys KeysOf(const QString& code)
 {
     const QByteArray secret = code.toLatin1();
     static const char salt[] = "velm broker game v1";
-    net::Digest master{};
-    PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
-                      reinterpret_cast<const unsigned char*>(salt), sizeof salt - 1, 100000, EVP_sha256(),
-                      static_cast<int>(master.size()), master.data());
+    const net::Digest master = net::Pbkdf2Sha256(std::string_view(secret.constData(), std::size_t(secret.size())),
+                                                 std::string_view(salt, sizeof salt - 1), 100000);
     BrokerKeys keys;
     keys.Root = "velm/" + QByteArray::fromStdString(net::Hex(HmacOf(master, "topics")).substr(0, 32)) + "/";
     keys.Host = HmacOf(master, "host messages");
@@ -212,7 +265,7 @@ class MqttWorker
         std::unique_lock lock(handle_, std::try_to_lock);
         if (!lock || !mosq_ || !connected_)
             return false;
-        return mosquitto_publish(mosq_, nullptr, topic.constData(), static_cast<int>(payload.size()),
+        return Library().publish(mosq_, nullptr, topic.constData(), static_cast<int>(payload.size()),
                                  payload.constData(), 1, retain) == MOSQ_ERR_SUCCESS;
     }
 
@@ -257,14 +310,14 @@ class MqttWorker
         case MOSQ_ERR_CONN_REFUSED:
         case MOSQ_ERR_AUTH:
             return QCoreApplication::translate("NetBroker", "The broker at %1 refused the connection: %2")
-                .arg(Where(), QString::fromUtf8(mosquitto_connack_string(refusal_))
+                .arg(Where(), QString::fromUtf8(Library().connack_string(refusal_))
                                   .remove(QStringLiteral("Connection Refused: ")));
         case MOSQ_ERR_CONN_LOST:
             return QCoreApplication::translate("NetBroker", "The connection to the broker at %1 was lost.")
                 .arg(Where());
         default:
             return QCoreApplication::translate("NetBroker", "The broker at %1: %2")
-                .arg(Where(), QString::fromUtf8(mosquitto_strerror(rc)));
+                .arg(Where(), QString::fromUtf8(Library().strerror(rc)));
         }
     }
 
@@ -276,10 +329,10 @@ class MqttWorker
             return;
         }
         const net::Role other = Other(self->role_);
-        mosquitto_subscribe(mosq, nullptr, self->Topic(other, "s").constData(), 1);
-        mosquitto_subscribe(mosq, nullptr, self->Topic(other, "d").constData(), 1);
+        Library().subscribe(mosq, nullptr, self->Topic(other, "s").constData(), 1);
+        Library().subscribe(mosq, nullptr, self->Topic(other, "d").constData(), 1);
         const QByteArray here = self->Presence(true);
-        mosquitto_publish(mosq, nullptr, self->Topic(self->role_, "s").constData(),
+        Library().publish(mosq, nullptr, self->Topic(self->role_, "s").constData(),
                           static_cast<int>(here.size()), here.constData(), 1, true);
         self->connected_ = true;
         self->everConnected_ = true;
@@ -301,9 +354,16 @@ class MqttWorker
 
     void Run()
     {
-        static std::once_flag initialised;
-        std::call_once(initialised, [] { mosquitto_lib_init(); });
-        mosquitto* mosq = mosquitto_new(nullptr, true, this);
+        if (const QString problem = Library().problem; !problem.isEmpty()) {
+            Post([problem](MqttLine& line) {
+                line.BrokerFailed(
+                    QCoreApplication::translate("NetBroker", "The broker's client library cannot be loaded: %1")
+                        .arg(problem));
+            });
+            Finish(nullptr);
+            return;
+        }
+        mosquitto* mosq = Library().new_(nullptr, true, this);
         if (!mosq) {
             Post([](MqttLine& line) {
                 line.BrokerFailed(
@@ -312,16 +372,16 @@ class MqttWorker
             Finish(nullptr);
             return;
         }
-        mosquitto_threaded_set(mosq, true);
-        mosquitto_int_option(mosq, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
-        mosquitto_int_option(mosq, MOSQ_OPT_TCP_NODELAY, 1);
+        Library().threaded_set(mosq, true);
+        Library().int_option(mosq, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+        Library().int_option(mosq, MOSQ_OPT_TCP_NODELAY, 1);
         if (broker_.Tls) {
             int rc = MOSQ_ERR_SUCCESS;
             if (broker_.CaFile.isEmpty()) {
-                mosquitto_int_option(mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
-                rc = mosquitto_tls_set(mosq, nullptr, "/etc/ssl/certs", nullptr, nullptr, nullptr);
+                Library().int_option(mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
+                rc = Library().tls_set(mosq, nullptr, "/etc/ssl/certs", nullptr, nullptr, nullptr);
             } else {
-                rc = mosquitto_tls_set(mosq, QFile::encodeName(broker_.CaFile).constData(), nullptr, nullptr,
+                rc = Library().tls_set(mosq, QFile::encodeName(broker_.CaFile).constData(), nullptr, nullptr,
                                        nullptr, nullptr);
             }
             if (rc != MOSQ_ERR_SUCCESS) {
@@ -339,11 +399,11 @@ class MqttWorker
             }
         }
         if (!broker_.User.isEmpty())
-            mosquitto_username_pw_set(mosq, broker_.User.toUtf8().constData(),
+            Library().username_pw_set(mosq, broker_.User.toUtf8().constData(),
                                       broker_.Password.isEmpty() ? nullptr
                                                                  : broker_.Password.toUtf8().constData());
-        mosquitto_connect_callback_set(mosq, &MqttWorker::OnConnect);
-        mosquitto_message_callback_set(mosq, &MqttWorker::OnMessage);
+        Library().connect_callback_set(mosq, &MqttWorker::OnConnect);
+        Library().message_callback_set(mosq, &MqttWorker::OnMessage);
         {
             std::lock_guard lock(handle_);
             mosq_ = mosq;
@@ -360,9 +420,9 @@ class MqttWorker
             {
                 std::lock_guard lock(handle_);
                 const QByteArray away = Presence(false);
-                mosquitto_will_set(mosq, Topic(role_, "s").constData(), static_cast<int>(away.size()),
+                Library().will_set(mosq, Topic(role_, "s").constData(), static_cast<int>(away.size()),
                                    away.constData(), 1, true);
-                rc = mosquitto_connect_async(mosq, host.constData(), broker_.Port, KeepAlive);
+                rc = Library().connect_async(mosq, host.constData(), broker_.Port, KeepAlive);
                 savedErrno = errno;
             }
             const auto began = std::chrono::steady_clock::now();
@@ -381,7 +441,7 @@ class MqttWorker
                 }
                 // A message handed over by the line's thread wakes this wait at once (the
                 // library's own wake-up); the time out only bounds how late Stop and Drop are seen.
-                rc = mosquitto_loop(mosq, 100, 1);
+                rc = Library().loop(mosq, 100, 1);
                 savedErrno = errno;
                 AckAtOnce(mosq);
                 const auto now = std::chrono::steady_clock::now();
@@ -394,7 +454,7 @@ class MqttWorker
                     now - said > std::chrono::milliseconds(PresenceEvery)) {
                     said = now;
                     const QByteArray here = Presence(true);
-                    mosquitto_publish(mosq, nullptr, Topic(role_, "s").constData(),
+                    Library().publish(mosq, nullptr, Topic(role_, "s").constData(),
                                       static_cast<int>(here.size()), here.constData(), 1, true);
                 }
             }
@@ -443,7 +503,7 @@ class MqttWorker
     static void AckAtOnce(mosquitto* mosq)
     {
 #ifdef TCP_QUICKACK
-        const int fd = mosquitto_socket(mosq);
+        const int fd = Library().socket(mosq);
         const int on = 1;
         if (fd >= 0)
             setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
@@ -455,12 +515,12 @@ class MqttWorker
     {
         if (forGood) {
             const QByteArray away = Presence(false);
-            mosquitto_publish(mosq, nullptr, Topic(role_, "s").constData(), static_cast<int>(away.size()),
+            Library().publish(mosq, nullptr, Topic(role_, "s").constData(), static_cast<int>(away.size()),
                               away.constData(), 1, false);
-            mosquitto_publish(mosq, nullptr, Topic(role_, "s").constData(), 0, nullptr, 1, true);
+            Library().publish(mosq, nullptr, Topic(role_, "s").constData(), 0, nullptr, 1, true);
         }
-        mosquitto_disconnect(mosq);
-        for (int i = 0; i < 5 && mosquitto_loop(mosq, 50, 1) == MOSQ_ERR_SUCCESS; ++i) {
+        Library().disconnect(mosq);
+        for (int i = 0; i < 5 && Library().loop(mosq, 50, 1) == MOSQ_ERR_SUCCESS; ++i) {
         }
         connected_ = false;
     }
@@ -472,7 +532,7 @@ class MqttWorker
             mosq_ = nullptr;
         }
         if (mosq)
-            mosquitto_destroy(mosq);
+            Library().destroy(mosq);
         std::lock_guard lock(mutex_);
         finished_ = true;
         wake_.notify_all();

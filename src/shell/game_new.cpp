@@ -19,6 +19,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace
 {
@@ -69,6 +72,11 @@ void TGame::BeginGame()
     ShowBattleLog();
     RedrawAll();
     ShowTurn(true);
+#ifdef __GLIBC__
+    // Reading and decoding the pictures left megabytes of freed memory in the heap: the system
+    // has it back now rather than never.
+    malloc_trim(0);
+#endif
 }
 
 void TGame::LayOutBoard()

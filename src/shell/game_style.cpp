@@ -129,12 +129,17 @@ void TGame::LoadStyle(const std::string& styleName)
     StyleDirectory = BaseDirectory + "Styles\\" + styleName + "\\";
     const std::string layoutFile = StyleDirectory + "Size.txt";
     StyleProblems problems;
-    try {
-        ReadStyleFile(layoutFile, [&](const StyleKey& key, const std::string& value) {
-            ApplyStyleKey(key, value, problems);
-        });
-    } catch (const DataError&) {
-        problems.Unreadable << QuotedFile(layoutFile);
+    {
+        // Each label measures its text once, in the font the style leaves it.
+        LabelControl::FitHold fitOnce;
+        LabelsAwaitStyle.reset();
+        try {
+            ReadStyleFile(layoutFile, [&](const StyleKey& key, const std::string& value) {
+                ApplyStyleKey(key, value, problems);
+            });
+        } catch (const DataError&) {
+            problems.Unreadable << QuotedFile(layoutFile);
+        }
     }
 
     const QString style = GameText(styleName);

@@ -147,6 +147,7 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     setFixedSize(DesignWindowSize);
     move(DesignPlace);
 
+    LabelsAwaitStyle = std::make_unique<LabelControl::FitHold>();
     CreateControls();
     CreateAnimation();
     // The folder's own translations of its words; a line that cannot be read is told, the rest kept.

@@ -51,6 +51,7 @@
 #include "shell/save_store.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
+#include "toolkit/label_control.h"
 #include "view/anim_layer.h"
 #include "view/battle_log_text.h"
 #include "view/board_view.h"
@@ -85,7 +86,6 @@ struct NewGameChoice;
 struct NetworkChoice;
 struct StyleKey;
 struct StyleProblems;
-class LabelControl;
 class SpeedButton;
 class TurnMark;
 class QAction;
@@ -326,6 +326,9 @@ class TGame : public QWidget
     ::Parameters Parameters;
 
     std::string StyleName; // the style last made current (Windows-1251)
+    // The window's labels, made in the design's fonts, measure their texts once the first style
+    // has given them its own (a font loaded only to be replaced costs a start-up dearly).
+    std::unique_ptr<LabelControl::FitHold> LabelsAwaitStyle;
     std::string StyleDirectory;
     static constexpr int DesignMultiplierSet = 2; // the scale before a style gives its own
     static constexpr int DesignMultiplierNormal = 1;

@@ -1,13 +1,21 @@
 #include "toolkit/game_text.h"
 
+#include "data/text_file.h"
+
 #include <QList>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
+// The code page's own table rather than the system's converter: a few hundred bytes, where the
+// converter maps its whole data set into the game's memory at start.
 QString GameText(const std::string& cp1251)
 {
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(QByteArrayView(cp1251.data(), qsizetype(cp1251.size())));
+    QString text(qsizetype(cp1251.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : cp1251) {
+        const char32_t character = Windows1251Character(static_cast<unsigned char>(byte));
+        *out++ = character == 0 && byte != 0 ? QChar(QChar::ReplacementCharacter) : QChar(char16_t(character));
+    }
+    return text;
 }
 
 QString MessageText(const std::string& message)
@@ -17,20 +25,15 @@ QString MessageText(const std::string& message)
     return utf8.hasError() ? GameText(message) : text;
 }
 
-// The converter writes the control character 0x1A for a character the code page lacks; the
-// game's files end at that byte, so such characters become '?' instead.
+// A character the code page lacks becomes '?' (the control character 0x1A, which ends the
+// game's files, stays only where the text holds it).
 std::string GameBytes(const QString& text)
 {
-    QStringEncoder encoder("windows-1251");
     std::string bytes;
     bytes.reserve(size_t(text.size()));
     for (const uint code : text.toUcs4()) {
-        const char32_t character = code;
-        const QByteArray encoded = encoder.encode(QString::fromUcs4(&character, 1));
-        if (encoded.size() == 1 && (encoded[0] != '\x1A' || character == 0x1A))
-            bytes += encoded[0];
-        else
-            bytes += '?';
+        const int byte = Windows1251ByteOf(char32_t(code));
+        bytes += byte < 0 ? '?' : char(byte);
     }
     return bytes;
 }

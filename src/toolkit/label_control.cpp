@@ -5,7 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <QPointer>
+
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -27,7 +30,28 @@ int DefaultPixelSize()
     return font.pixelSize() > 0 ? font.pixelSize() : PixelsOfPoints(font.pointSizeF());
 }
 
+int FitHolds = 0;
+std::vector<QPointer<LabelControl>> HeldFits;
+
 } // namespace
+
+LabelControl::FitHold::FitHold()
+{
+    ++FitHolds;
+}
+
+LabelControl::FitHold::~FitHold()
+{
+    if (--FitHolds > 0)
+        return;
+    const std::vector<QPointer<LabelControl>> held = std::move(HeldFits);
+    HeldFits.clear();
+    for (const QPointer<LabelControl>& label : held)
+        if (label) {
+            label->fitHeld_ = false;
+            label->fit();
+        }
+}
 
 LabelControl::LabelControl(QWidget* parent, const QString& name) : QWidget(parent), font_(font())
 {
@@ -147,8 +171,13 @@ QSize LabelControl::sizeHint() const
 // A right-aligned label keeps its right edge when it grows or shrinks, any other its left edge.
 void LabelControl::fit()
 {
-    if (!autoSize_)
+    if (!autoSize_ || fitHeld_)
         return;
+    if (FitHolds > 0) {
+        fitHeld_ = true;
+        HeldFits.emplace_back(this);
+        return;
+    }
     const QSize size = sizeHint();
     if (alignment_ & Qt::AlignRight)
         setGeometry(geometry().right() + 1 - size.width(), y(), size.width(), size.height());

@@ -46,6 +46,18 @@ class LabelControl : public QWidget
 
     QSize sizeHint() const override;
 
+    // While a hold lasts, auto-sized labels measure their texts only when the last hold ends,
+    // once each, in the font and text they then have: a window that makes its labels in one
+    // font and then gives them its style's loads no font it does not show.
+    class FitHold
+    {
+      public:
+        FitHold();
+        ~FitHold();
+        FitHold(const FitHold&) = delete;
+        FitHold& operator=(const FitHold&) = delete;
+    };
+
   signals:
     // The first click of a double click arrives as a click, then the double click;
     // the second press gives no further click.
@@ -73,4 +85,5 @@ class LabelControl : public QWidget
     int leastWidth_ = 0;
     bool pressed_ = false;
     bool swallowRelease_ = false;
+    bool fitHeld_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ai/computer_player.h"
 #include "duel.h"
 #include "game/start.h"
+#include "net/crypto.h"
 #include "net/frame.h"
 #include "net/message.h"
 #include "save/save_file.h"
@@ -21,6 +22,27 @@ std::string Frame(const Message& m)
 } // namespace
 
 // ---- the reader of frames ----
+
+// Peers built before and after must agree on every byte: the published vectors of each primitive,
+// and the key a game code gives the broker's line (as another implementation computes it).
+TEST(NetCrypto, EachPrimitiveGivesThePublishedBytes)
+{
+    EXPECT_EQ(net::Hex(net::Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(net::Hex(net::HmacSha256(std::string_view("Jefe"), "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(net::Hex(net::Pbkdf2Sha256("passwd", "salt", 1)),
+              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
+    EXPECT_EQ(net::Hex(net::Pbkdf2Sha256("CEN0ZAW2Q0D6", "velm broker game v1", 100000)),
+              "c584d2e097d80f739071f850f0348b59f1f11a6bcc85af0fafedca18c448b31e");
+
+    const net::Digest a = net::SecureRandom();
+    const net::Digest b = net::SecureRandom();
+    EXPECT_NE(a, b) << "two draws of 32 random bytes";
+    EXPECT_TRUE(net::SameBytes(a.data(), a.data(), a.size()));
+    net::Digest last = a;
+    last.back() ^= 1;
+    EXPECT_FALSE(net::SameBytes(a.data(), last.data(), a.size()));
+}
 
 TEST(NetFrameReader, TakesFramesInAnyPiecesAndRefusesBadOnesAtTheirHeader)
 {
