@@ -84,7 +84,8 @@ QLabel* TGame::AddOptionRow(const char* labelName, QWidget* field)
     label->setObjectName(QString::fromLatin1(labelName));
     field->setParent(OptRowsArea);
     OptRows->addRow(label, field);
-    LayOutOptionRows();
+    if (Built)
+        LayOutOptionRows(); // while the window is being built, once when every row is there
     return label;
 }
 
@@ -149,7 +150,8 @@ void TGame::Retranslate()
         label->setText(tr("Language"));
     RetranslateSound();
     RetranslateAnimation();
-    LayOutOptionRows();
+    if (Built)
+        LayOutOptionRows();
 
     if (!Built)
         return; // the game's own words come with the new game

@@ -165,6 +165,7 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     ConnectViews();
     ConnectEvents();
     CreateSoundControls();
+    LayOutOptionRows();
     NewGame();
     Built = true;
     Timer1->start();

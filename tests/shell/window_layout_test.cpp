@@ -82,7 +82,7 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem)
         {"ButtonOptions", "SpeedButton", "Game", {888, 576, 113, 42}, false, true},
         {"ButtonExit", "SpeedButton", "Game", {888, 616, 113, 41}, false, true},
         {"ListPanel", "QComboBox", "Game", {441, 718, 237, 40}, true, true},
-        {"OptionsPanel", "QGroupBox", "Game", {258, 62, 448, 418}, true, true}, // grown to hold its rows
+        {"OptionsPanel", "QGroupBox", "Game", {258, 62, 448, 420}, true, true}, // grown to hold its rows
         {"OptSeat1", "QComboBox", "OptionsPanel", {240, 57, 180, 27}, false, true},
         {"OptSeat2", "QComboBox", "OptionsPanel", {240, 124, 180, 27}, false, true},
         {"OptStr4", "LabelControl", "OptionsPanel", {67, 238, 0, 0}, false, false},
@@ -104,6 +104,10 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem)
             EXPECT_EQ(control->pos(), c.place.topLeft());
         EXPECT_EQ(control->isHidden(), c.hidden);
     }
+    // The rows were laid out with their words: words given again change nothing.
+    const QRect panel = game.OptionsPanel->geometry();
+    game.Retranslate();
+    EXPECT_EQ(Where(game.OptionsPanel->geometry()), Where(panel));
 }
 
 TEST_F(WindowTest, WindowIsFixedAtItsDesignSize)
