@@ -11,6 +11,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <utility>
 
 namespace
 {
@@ -109,11 +110,13 @@ CachedPicture Read(const std::string& path, const FileStamp& stamp)
     bytes.resize(std::size_t(in.gcount()));
     if (in)
         bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const QImage image = DecodePicture(path, bytes);
+    QImage image = DecodePicture(path, bytes);
     CachedPicture entry;
     entry.path = path;
     entry.stamp = stamp;
-    entry.opaque = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // In place where the formats allow (a picture of 24 bits a pixel is read as opaque 32-bit
+    // pixels, which already are premultiplied): no second copy of every picture at start.
+    entry.opaque = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The keyed copy is made when first asked for: the background and the book never are.
     return entry;
 }
@@ -142,7 +145,7 @@ QImage KeyedPicture(const QImage& image)
             if (line[x] == key)
                 line[x] = 0;
     }
-    return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return std::move(argb).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 std::string DoublePicturePath(const std::string& gamePath)
