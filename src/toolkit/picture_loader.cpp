@@ -145,7 +145,7 @@ QImage KeyedPicture(const QImage& image)
             if (line[x] == key)
                 line[x] = 0;
     }
-    return std::move(argb).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 std::string DoublePicturePath(const std::string& gamePath)
