@@ -42,6 +42,7 @@ void TGame::SpeedButton3Click()
     OptName1->setText(GameText(World->Players[0].Name));
     OptName2->setText(GameText(World->Players[1].Name));
     OptStyle->setText(GameText(StyleName));
+    ReadyOptionsPanel();
     OptionsPanel->show();
     EnableControls(*this, false);
     ButtonOptions->setEnabled(true);

@@ -66,8 +66,6 @@ std::string TranslatedWords(const char* context, const char* text, int n)
 
 void TGame::DressOptionsPanel()
 {
-    OptionsPanel->setStyleSheet(PanelSheet);
-    OptionsPanel->setAttribute(Qt::WA_StyledBackground);
     connect(OptLanguage, &QComboBox::activated, this, [this](int index) {
         const QString code = OptLanguage->itemData(index).toString();
         Language::SetSetting(code);
@@ -78,19 +76,30 @@ void TGame::DressOptionsPanel()
     SetGameWordsHook(&TranslatedWords);
 }
 
+void TGame::ReadyOptionsPanel()
+{
+    if (OptionsPanelReady)
+        return;
+    OptionsPanelReady = true;
+    OptionsPanel->setStyleSheet(PanelSheet);
+    OptionsPanel->setAttribute(Qt::WA_StyledBackground);
+    LayOutOptionRows();
+}
+
 QLabel* TGame::AddOptionRow(const char* labelName, QWidget* field)
 {
     auto* label = new QLabel(OptRowsArea);
     label->setObjectName(QString::fromLatin1(labelName));
     field->setParent(OptRowsArea);
     OptRows->addRow(label, field);
-    if (Built)
-        LayOutOptionRows(); // while the window is being built, once when every row is there
+    LayOutOptionRows();
     return label;
 }
 
 void TGame::LayOutOptionRows()
 {
+    if (!OptionsPanelReady)
+        return;
     const int width = OptionsPanel->width() - 2 * RowsSide;
     OptRows->activate();
     const int height =
@@ -150,8 +159,7 @@ void TGame::Retranslate()
         label->setText(tr("Language"));
     RetranslateSound();
     RetranslateAnimation();
-    if (Built)
-        LayOutOptionRows();
+    LayOutOptionRows();
 
     if (!Built)
         return; // the game's own words come with the new game

@@ -165,7 +165,6 @@ TGame::TGame(const std::string& baseDirectory, std::uint32_t seed, QWidget* pare
     ConnectViews();
     ConnectEvents();
     CreateSoundControls();
-    LayOutOptionRows();
     NewGame();
     Built = true;
     Timer1->start();

@@ -495,8 +495,13 @@ class TGame : public QWidget
     // The button pictures again, in the current language.
     void ReloadGlyphs();
     void CreateControls();
-    // The options panel in the game's look, and its rows placed under its fixed controls.
+    // The options panel's language list and the rules' words.
     void DressOptionsPanel();
+    // The options panel in the game's look, and its rows placed under its fixed controls: done
+    // when it is first shown (a window whose options are never opened pays for neither at
+    // start), then kept, the rows placed again at a change of language.
+    void ReadyOptionsPanel();
+    bool OptionsPanelReady = false;
     void LayOutOptionRows();
     // The options panel's sound controls, the setting read, and their handlers.
     void CreateSoundControls();

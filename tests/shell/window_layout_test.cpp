@@ -82,7 +82,7 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem)
         {"ButtonOptions", "SpeedButton", "Game", {888, 576, 113, 42}, false, true},
         {"ButtonExit", "SpeedButton", "Game", {888, 616, 113, 41}, false, true},
         {"ListPanel", "QComboBox", "Game", {441, 718, 237, 40}, true, true},
-        {"OptionsPanel", "QGroupBox", "Game", {258, 62, 448, 420}, true, true}, // grown to hold its rows
+        {"OptionsPanel", "QGroupBox", "Game", {258, 62, 448, 347}, true, true}, // grows when first shown
         {"OptSeat1", "QComboBox", "OptionsPanel", {240, 57, 180, 27}, false, true},
         {"OptSeat2", "QComboBox", "OptionsPanel", {240, 124, 180, 27}, false, true},
         {"OptStr4", "LabelControl", "OptionsPanel", {67, 238, 0, 0}, false, false},
@@ -104,10 +104,19 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem)
             EXPECT_EQ(control->pos(), c.place.topLeft());
         EXPECT_EQ(control->isHidden(), c.hidden);
     }
+}
+
+TEST_F(WindowTest, TheOptionsPanelGrowsToHoldItsRowsWhenShown)
+{
+    game.SpeedButton3Click();
+    ASSERT_FALSE(game.OptionsPanel->isHidden());
+    EXPECT_EQ(Where(game.OptionsPanel->geometry()), QStringLiteral("258,62 448x420"));
+    auto* rows = game.OptionsPanel->findChild<QWidget*>(QStringLiteral("OptRows"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_LE(rows->geometry().bottom(), game.OptionsPanel->height());
     // The rows were laid out with their words: words given again change nothing.
-    const QRect panel = game.OptionsPanel->geometry();
     game.Retranslate();
-    EXPECT_EQ(Where(game.OptionsPanel->geometry()), Where(panel));
+    EXPECT_EQ(Where(game.OptionsPanel->geometry()), QStringLiteral("258,62 448x420"));
 }
 
 TEST_F(WindowTest, WindowIsFixedAtItsDesignSize)
