@@ -16,9 +16,9 @@
 #include <cstring>
 #include <mosquitto.h>
 #include <mutex>
-#include <string_view>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <thread>
 #include <type_traits>
