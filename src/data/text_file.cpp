@@ -93,17 +93,6 @@ constexpr char32_t Windows1251High[128] = {
     0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443,
     0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
 
-// The Windows-1251 byte of a character, or -1 when it has none.
-int Windows1251Byte(char32_t c)
-{
-    if (c < 0x80)
-        return static_cast<int>(c);
-    for (int i = 0; i < 128; ++i)
-        if (Windows1251High[i] == c && c != 0)
-            return 0x80 + i;
-    return -1;
-}
-
 // The character of the UTF-8 sequence at text[at], its length in length; false when the bytes
 // there are no well-formed UTF-8 (overlong forms and surrogates included).
 bool NextUtf8(std::string_view text, std::size_t at, char32_t& c, std::size_t& length)
@@ -195,7 +184,7 @@ bool DecodeGameText(std::string_view bytes, std::string& text, TextEncoding& enc
     std::size_t length = 0;
     for (std::size_t at = 0; at < bytes.size(); at += length) {
         const bool valid = NextUtf8(bytes, at, c, length);
-        const int byte = valid ? Windows1251Byte(c) : -1;
+        const int byte = valid ? Windows1251ByteOf(c) : -1;
         if (byte < 0) {
             if (failure) {
                 failure->Line = line;
@@ -218,7 +207,12 @@ char32_t Windows1251Character(unsigned char byte)
 
 int Windows1251ByteOf(char32_t character)
 {
-    return Windows1251Byte(character);
+    if (character < 0x80)
+        return static_cast<int>(character);
+    for (int i = 0; i < 128; ++i)
+        if (Windows1251High[i] == character && character != 0)
+            return 0x80 + i;
+    return -1;
 }
 
 std::string Utf8FromWindows1251(std::string_view text)
@@ -227,7 +221,7 @@ std::string Utf8FromWindows1251(std::string_view text)
     result.reserve(text.size() * 2);
     for (char byte : text) {
         const auto b = static_cast<unsigned char>(byte);
-        const char32_t c = b < 0x80 ? b : Windows1251High[b - 0x80];
+        const char32_t c = Windows1251Character(b);
         if (c == 0) {
             result += '?';
         } else if (c < 0x80) {
@@ -250,7 +244,7 @@ bool Windows1251FromUtf8(std::string_view text, std::string& result)
     char32_t c = 0;
     std::size_t length = 0;
     for (std::size_t at = 0; at < text.size(); at += length) {
-        const int byte = NextUtf8(text, at, c, length) ? Windows1251Byte(c) : -1;
+        const int byte = NextUtf8(text, at, c, length) ? Windows1251ByteOf(c) : -1;
         if (byte < 0)
             return false;
         result.push_back(static_cast<char>(byte));
